@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the program needs to build, run and be tested.
+# Idempotent and without questions; does nothing when everything is already there.
+set -euo pipefail
+
+packages=(build-essential cmake ninja-build pkg-config libsqlite3-dev
+    qt6-base-dev qt6-5compat-dev libqt6sql6-sqlite qt6-translations-l10n fonts-liberation
+    libgl-dev xvfb xauth poppler-utils imagemagick)
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo_cmd=()
+[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+echo "Installing: ${missing[*]}"
+"${sudo_cmd[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// The numbered message catalogue, 1 to 124. Number 20 and numbers outside the range have
+// no text.
+QString TextZpravy(int nCislo);
+
+// Shows message N: kind 3 (error), kind 1 for message 1, OK only; nothing outside 1..124.
+class CZprava {
+public:
+    explicit CZprava(int nCislo)
+        : m_nCislo(nCislo) {}
+    void Zobraz() const;
+
+private:
+    int m_nCislo;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <functional>
+
+// The settings record, stored as 164 bytes in tstts.dat in the working folder (little-endian,
+// written field by field at fixed offsets).
+class CNastaveni {
+public:
+    static constexpr int nVelikostZaznamu = 164;
+    static constexpr quint32 nHodnotaMagie1 = 65535;
+    static constexpr quint32 nHodnotaMagie2 = 61455;
+
+    quint32 nMagie1 = 0;
+    quint16 nTiskPujcky = 0;  // 0 always, 1 on request, 2 never
+    quint16 nTiskVraceni = 0; // the same
+    qint32 bHesloPriStartu = 0;
+    qint32 bZamykani = 0;
+    quint16 bNeomezovat = 0; // 1 = the loan length is not limited
+    std::array<char, 2> aRezerva1{};
+    qint32 nDnuVypujcky = 30;
+    quint16 nZobrazeniSestavy = 0; // 1 = the report view always maximised
+    quint16 nDelkaHesla = 0;
+    std::array<qint32, 16> aHeslo{};
+    std::array<char, 68> aRezerva2{};
+    quint32 nMagie2 = 0;
+
+    bool Nacti();
+    bool Zapis() const;
+
+    // What the first-run dialog gives.
+    struct SZakladniVolby {
+        quint16 nTiskPujcky = 1;
+        quint16 nTiskVraceni = 1;
+        bool bHesloPriStartu = false;
+        bool bZamykani = false;
+        bool bNeomezovat = false;
+        qint32 nDnuVypujcky = 30;
+        quint16 nZobrazeniSestavy = 0;
+        QString strHeslo;
+    };
+    // Creates the file with the values of the first-run dialog; fnDialog returns false when
+    // the dialog was not confirmed.
+    bool Vytvor(const std::function<bool(SZakladniVolby&)>& fnDialog);
+
+    void ZakodujHeslo(const QString& strHeslo);
+    bool OverHeslo(const QString& strHeslo) const;
+
+    QByteArray Zaznam() const;
+    bool NastavZaznam(const QByteArray& zaznam);
+
+    // The file name; tests may point it elsewhere.
+    QString m_strSoubor = QStringLiteral("tstts.dat");
+};

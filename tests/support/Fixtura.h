@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+class CDatabaze;
+
+// Rows for test fixtures, written straight into the tables; each takes its identifier from
+// the IDS counter as the program would, and returns it.
+struct SKniha {
+    QString strKod;
+    QString strNazev = QStringLiteral("Název");
+    QString strAutor = QStringLiteral("Autor");
+    qint32 nKategorie = -1; // -1: the first category, made when there is none
+    qint32 nPrirustek = -1; // -1: the next accession number
+    qint32 nDatumPorizeni = 20000101;
+    float fCena = 100.0f;
+};
+qint32 PridejKategorii(CDatabaze& db, const QString& strNazev, bool bUkazovat = true);
+qint32 PridejKlienta(CDatabaze& db, const QString& strKod, const QString& strJmeno,
+                     const QString& strPrijmeni, bool bUkazovat = true);
+qint32 PridejKnihu(CDatabaze& db, const SKniha& kniha);
+
+// Lends books to a client as one loan (VYPUJCKY rows and the books' flags); returns the loan
+// number. nDatumMax -1: no limit.
+qint32 Pujc(CDatabaze& db, qint32 nKlient, const QList<qint32>& knihy, qint32 nDatumPujcky,
+            qint32 nDatumMax);
+
+// A temporary trigger that makes every statement of the kind on the table fail
+// ("INSERT", "UPDATE" or "DELETE"), for rollback tests; gone with the connection.
+void ZakazZapis(CDatabaze& db, const QString& strTabulka, const QString& strUdalost);
