@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <memory>
+
+// One test program per source folder, made of several test classes. Each test file registers
+// its class with TESMAR_TEST(Class); the program's main runs them all inside one application
+// object (CTesmar2App), or only the class named by the first argument.
+bool RegistrujTest(const char* szJmeno, std::function<std::unique_ptr<QObject>()> fnVytvor);
+int SpustTesty(int argc, char** argv);
+
+#define TESMAR_TEST(Trida)                                                                         \
+    static const bool s_bRegistrovan##Trida =                                                      \
+        RegistrujTest(#Trida, [] { return std::unique_ptr<QObject>(new Trida); });

@@ -1,0 +1,5 @@
+#include "support/TestMain.h"
+
+int main(int argc, char** argv) {
+    return SpustTesty(argc, argv);
+}
