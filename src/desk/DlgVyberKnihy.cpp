@@ -1,0 +1,6 @@
+#include "desk/DlgVyberKnihy.h"
+
+CDlgVyberKnihy::CDlgVyberKnihy(QWidget* pParent)
+    : QDialog(pParent) {}
+
+CDlgVyberKnihy::~CDlgVyberKnihy() = default;
