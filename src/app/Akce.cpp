@@ -1,0 +1,5 @@
+#include "app/Akce.h"
+
+QAction* AkcePrikazu(int) {
+    return nullptr;
+}

@@ -1,0 +1,3 @@
+#include "app/Napoveda.h"
+
+void OtevriNapovedu(int, QWidget*) {}

@@ -1,0 +1,6 @@
+#include "settings/DlgOProgramu.h"
+
+CDlgOProgramu::CDlgOProgramu(QWidget* pParent)
+    : QDialog(pParent) {}
+
+CDlgOProgramu::~CDlgOProgramu() = default;

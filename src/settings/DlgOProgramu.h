@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QDialog>
+
+class CDlgOProgramu : public QDialog {
+    Q_OBJECT
+public:
+    explicit CDlgOProgramu(QWidget* pParent = nullptr);
+    ~CDlgOProgramu() override;
+};

@@ -1,0 +1,6 @@
+#include "settings/DlgZamceni.h"
+
+CDlgZamceni::CDlgZamceni(QWidget* pParent)
+    : QDialog(pParent) {}
+
+CDlgZamceni::~CDlgZamceni() = default;
