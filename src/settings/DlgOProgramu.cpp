@@ -31,7 +31,6 @@ CDlgOProgramu::CDlgOProgramu(QWidget* pParent)
         QPalette paleta = palette();
         paleta.setBrush(QPalette::Window, QBrush(m_pozadi));
         setPalette(paleta);
-        setAutoFillBackground(true);
     }
 
     auto* pNapoveda = new QShortcut(QKeySequence::HelpContents, this);
