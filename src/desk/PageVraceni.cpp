@@ -183,8 +183,18 @@ void CPageVraceni::ZobrazPole() {
 
 // Partial: the book part, after each book operation. Full: also the batch.
 void CPageVraceni::Vymaz(bool bUplne) {
-    m_strHledanyKod.clear();
     m_strKodKnihy.clear();
+    ZapomenKnihu();
+    if (bUplne) {
+        m_pUi->seznam->setRowCount(0);
+        m_nDatumVraceni = nZadneDatum;
+        m_strVratitDne = DatumNaText(CHodiny::Dnes());
+    }
+    ZobrazPole();
+}
+
+void CPageVraceni::ZapomenKnihu() {
+    m_strHledanyKod.clear();
     m_strNazev.clear();
     m_strAutor.clear();
     m_strKategorie.clear();
@@ -199,12 +209,6 @@ void CPageVraceni::Vymaz(bool bUplne) {
     m_nDatumPujcky = -1;
     m_bOmezovat = false;
     m_nProdleni = -1;
-    if (bUplne) {
-        m_pUi->seznam->setRowCount(0);
-        m_nDatumVraceni = nZadneDatum;
-        m_strVratitDne = DatumNaText(CHodiny::Dnes());
-    }
-    ZobrazPole();
 }
 
 void CPageVraceni::HledejKnihu() {
@@ -217,6 +221,8 @@ void CPageVraceni::HledejKnihu() {
         ui.editKodKnihy->setFocus();
         return;
     }
+    // A refused code must not leave the previous book looked up behind it.
+    ZapomenKnihu();
     ZobrazPole();
     if (!KontrolaZnaku(m_strKodKnihy, ui.editKodKnihy)) {
         return;

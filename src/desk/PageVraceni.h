@@ -51,6 +51,7 @@ private:
     void VezmiPole();
     void ZobrazPole();
     void Vymaz(bool bUplne);
+    void ZapomenKnihu();
 
     void HledejKnihu();
     void NalistujKnihu();

@@ -164,6 +164,7 @@ void CPageVypujcky::NastavKlienta(qint32 nIdKlienta, const QString& strKod,
     VezmiPole();
     m_nIdKlienta = nIdKlienta;
     m_strKodKlienta = strKod;
+    m_strHledanyKlient = strKod;
     m_strJmeno = strPrijmeni + QLatin1Char(' ') + strJmeno;
     ZobrazPole();
     m_pUi->editPujcitDne->setFocus();
@@ -207,8 +208,19 @@ void CPageVypujcky::NastavVratitDo() {
     m_strVratitDo = m_bVratitDo ? VychoziVratitDo() : QString();
 }
 
+void CPageVypujcky::ZapomenKnihu() {
+    m_nIdKnihy = -1;
+    m_nIdKategorie = -1;
+    m_nDatumPorizeni = -1;
+    m_strHledanyKod.clear();
+    m_strNazev.clear();
+    m_strAutor.clear();
+    m_strKategorie.clear();
+}
+
 void CPageVypujcky::VymazKlienta() {
     m_nIdKlienta = -1;
+    m_strHledanyKlient.clear();
     m_strKodKlienta.clear();
     m_strJmeno.clear();
 }
@@ -217,14 +229,8 @@ void CPageVypujcky::VymazKlienta() {
 // and the list.
 void CPageVypujcky::Vymaz(bool bUplne) {
     NastavVratitDo();
-    m_nIdKnihy = -1;
-    m_nIdKategorie = -1;
-    m_nDatumPorizeni = -1;
-    m_strHledanyKod.clear();
+    ZapomenKnihu();
     m_strKodKnihy.clear();
-    m_strNazev.clear();
-    m_strAutor.clear();
-    m_strKategorie.clear();
     if (bUplne) {
         m_strPujcitDne = DatumNaText(CHodiny::Dnes());
         VymazKlienta();
@@ -242,6 +248,8 @@ void CPageVypujcky::HledejKnihu() {
         m_pUi->editKodKnihy->setFocus();
         return;
     }
+    // A refused code must not leave the previous book looked up behind it.
+    ZapomenKnihu();
     ZobrazPole();
     if (!KontrolaZnaku(m_strKodKnihy, m_pUi->editKodKnihy)) {
         return;
@@ -396,6 +404,10 @@ void CPageVypujcky::HledejKlienta() {
     if (m_strKodKlienta.isEmpty()) {
         nZprava = 63;
     } else {
+        // A refused code must not leave the previous client chosen behind it.
+        const QString strKod = m_strKodKlienta;
+        VymazKlienta();
+        m_strKodKlienta = strKod;
         ZobrazPole();
         if (!KontrolaZnaku(m_strKodKlienta, m_pUi->editKodKlienta)) {
             return;
@@ -409,6 +421,7 @@ void CPageVypujcky::HledejKlienta() {
                 nZprava = 64;
             } else {
                 m_nIdKlienta = lide.m_ID_LIDE_LIDE;
+                m_strHledanyKlient = m_strKodKlienta;
                 m_strJmeno = lide.m_PRIJMENI + QLatin1Char(' ') + lide.m_JMENO;
             }
         } catch (const CDatabazovaChyba&) {
@@ -444,6 +457,7 @@ void CPageVypujcky::NalistujKlienta() {
         if (!lide.IsEmpty()) {
             m_nIdKlienta = lide.m_ID_LIDE_LIDE;
             m_strKodKlienta = lide.m_KOD;
+            m_strHledanyKlient = lide.m_KOD;
             m_strJmeno = lide.m_PRIJMENI + QLatin1Char(' ') + lide.m_JMENO;
             bNalezen = true;
         }
@@ -558,8 +572,14 @@ void CPageVypujcky::Pujc() {
         ui.editPujcitDne->setFocus();
         return;
     }
-    if (m_nIdKlienta == -1) {
+    // A code typed over the chosen client's one, without looking it up, must not lend to
+    // the client chosen before.
+    if (m_nIdKlienta == -1 || Vycisti(m_strKodKlienta) != m_strHledanyKlient) {
         CZprava(63).Zobraz();
+        m_nIdKlienta = -1;
+        m_strHledanyKlient.clear();
+        m_strJmeno.clear();
+        ZobrazPole();
         ui.editKodKlienta->setFocus();
         return;
     }

@@ -53,6 +53,7 @@ private:
     void ZobrazPole();
     void Vymaz(bool bUplne);
     void NastavVratitDo();
+    void ZapomenKnihu();
     void VymazKlienta();
 
     void HledejKnihu();
@@ -90,6 +91,7 @@ private:
     QString m_strKategorie;
 
     qint32 m_nIdKlienta = -1;
+    QString m_strHledanyKlient; // the code the client was chosen by
     QString m_strKodKlienta;
     QString m_strJmeno;
 
