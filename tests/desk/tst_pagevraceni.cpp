@@ -1,16 +1,19 @@
 #include "app/Tesmar2App.h"
+#include "catalogue/DlgDetailKnihy.h"
 #include "common/Hodiny.h"
 #include "controls/ZREdit.h"
 #include "data/Databaze.h"
 #include "desk/PageVraceni.h"
 #include "reports/TiskProtokoluVraceni.h"
 #include "support/Fixtura.h"
+#include "support/ModalniDialog.h"
 #include "support/PracovniSlozka.h"
 #include "support/Psani.h"
 #include "support/TestMain.h"
 #include "support/ZaznamZprav.h"
 
 #include <QHeaderView>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTableWidget>
@@ -54,6 +57,7 @@ private Q_SLOTS:
     void protokol_podle_nastaveni_data();
     void protokol_podle_nastaveni();
     void razeni_podle_prodleni();
+    void detail_knihy_ze_seznamu();
 
 private:
     template <class T>
@@ -502,6 +506,23 @@ void CTestPageVraceni::razeni_podle_prodleni() {
         poradi.append(Seznam()->item(nRadek, 0)->text() + "=" + Seznam()->item(nRadek, 3)->text());
     }
     QCOMPARE(poradi, (QStringList{"B3=", "B1=9", "B5=32"}));
+}
+
+void CTestPageVraceni::detail_knihy_ze_seznamu() {
+    QVERIFY(Pridej("B1"));
+    QVERIFY(Pridej("B3"));
+    QTableWidget* pSeznam = Seznam();
+    pSeznam->setFocus();
+    pSeznam->selectRow(1);
+    qint32 nIdKnihy = -2;
+    PriModalnimDialogu([&nIdKnihy](QWidget* pDialog) {
+        if (auto* pDetail = qobject_cast<CDlgDetailKnihy*>(pDialog)) {
+            nIdKnihy = pDetail->m_nIdKnihy;
+        }
+        pDialog->close();
+    });
+    QTest::keyClick(pSeznam, Qt::Key_Enter);
+    QCOMPARE(nIdKnihy, m_knihy["B1"]);
 }
 
 TESMAR_TEST(CTestPageVraceni)

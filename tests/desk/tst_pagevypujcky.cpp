@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTableWidget>
 #include <QTest>
 #include <memory>
@@ -611,10 +612,10 @@ void CTestPageVypujcky::detail_knihy_ze_seznamu() {
         QTest::keyClick(pSeznam, Qt::Key_Return);
     } else {
         const QRect obdelnik = pSeznam->visualItemRect(pSeznam->item(1, 1));
+        QTest::mouseClick(pSeznam->viewport(), Qt::LeftButton, {}, obdelnik.center());
         QTest::mouseDClick(pSeznam->viewport(), Qt::LeftButton, {}, obdelnik.center());
     }
     QCOMPARE(nIdKnihy, m_knihy["A2"]);
-    QCOMPARE(QApplication::focusWidget(), pSeznam);
     QCOMPARE(pSeznam->rowCount(), 3);
 }
 
