@@ -15,6 +15,7 @@
 #include "ui_DlgDetailKnihy.h"
 
 #include <QHash>
+#include <QHeaderView>
 #include <QScrollBar>
 #include <QShortcut>
 #include <new>
@@ -76,6 +77,13 @@ CDlgDetailKnihy::CDlgDetailKnihy(QWidget* pParent)
     m_pUi->klicovaSlova->setFixedWidth(
         184 + m_pUi->klicovaSlova->verticalScrollBar()->sizeHint().width() +
         2 * m_pUi->klicovaSlova->frameWidth());
+    m_pUi->klicovaSlova->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    const int nSirkaData = fontMetrics().horizontalAdvance(QStringLiteral("88.88.8888")) + 16;
+    for (QLineEdit* pPole :
+         {m_pUi->datumPorizeni, m_pUi->datumPujcky, m_pUi->datumMax, m_pUi->datumVyrazeni}) {
+        pPole->setFixedWidth(nSirkaData);
+    }
+    m_pUi->klient->setMinimumWidth(fontMetrics().averageCharWidth() * 30);
     // The two check boxes only show a state.
     for (QCheckBox* pPole : {m_pUi->vypujceno, m_pUi->vyrazeno}) {
         pPole->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -100,6 +108,10 @@ int CDlgDetailKnihy::exec() {
         CZprava(nChyba).Zobraz();
         setResult(QDialog::Rejected);
         return QDialog::Rejected;
+    }
+    // Long texts show their beginning.
+    for (QLineEdit* pPole : findChildren<QLineEdit*>()) {
+        pPole->setCursorPosition(0);
     }
     return QDialog::exec();
 }

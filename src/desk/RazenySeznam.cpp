@@ -3,6 +3,7 @@
 #include <QCollator>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <algorithm>
 
 namespace {
 
@@ -53,9 +54,12 @@ void CRazenySeznam::NastavSirkySloupcu(std::initializer_list<int> sirky) {
     setColumnCount(std::max(columnCount(), static_cast<int>(sirky.size())));
     int nSloupec = 0;
     int nCelkem = 0;
+    // A font wider than the one the widths were chosen for would clip the headings: those
+    // columns grow to their heading.
     for (int nSirka : sirky) {
-        setColumnWidth(nSloupec++, nSirka);
-        nCelkem += nSirka;
+        const int nSkutecna = std::max(nSirka, horizontalHeader()->sectionSizeHint(nSloupec));
+        setColumnWidth(nSloupec++, nSkutecna);
+        nCelkem += nSkutecna;
     }
     setMinimumWidth(nCelkem + verticalScrollBar()->sizeHint().width() + 2 * frameWidth());
 }

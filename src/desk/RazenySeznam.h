@@ -12,7 +12,8 @@ class CRazenySeznam : public QTableWidget {
 public:
     explicit CRazenySeznam(QWidget* pParent = nullptr);
 
-    // Column widths in pixels; the list asks for room to show them all beside its scroll bar.
+    // Column widths in pixels (at least the width of the column's heading); the list asks for
+    // room to show them all beside its scroll bar. Call after the headings are set.
     void NastavSirkySloupcu(std::initializer_list<int> sirky);
 
     // A cell sorted by its text.
