@@ -83,10 +83,11 @@ private Q_SLOTS:
         QTest::newRow("always full screen") << 1 << false << 0 << true << false << true;
         QTest::newRow("always full screen, restored in the report")
             << 1 << false << 2 << true << false << true;
+        // Leaving the entry view, the report takes the entry view's size again.
         QTest::newRow("normal, maximised in the report")
-            << 0 << false << 1 << false << false << true;
+            << 0 << false << 1 << false << false << false;
         QTest::newRow("maximised entry, restored in the report")
-            << 0 << true << 2 << true << true << false;
+            << 0 << true << 2 << true << true << true;
     }
     void velikostOkna() {
         QFETCH(int, nZobrazeniSestavy);
@@ -158,7 +159,7 @@ private Q_SLOTS:
 
         // The next request makes a new search view.
         Prepni(ram, 3);
-        QCOMPARE(nVyhledavani, bUzExistuje ? 1 : 2);
+        QCOMPARE(nVyhledavani, 2);
     }
 
     // The search view asks the switch to show itself again (after an import) and cannot be
