@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -120,9 +121,30 @@ void CNapovedaOkno::Zobraz(int nKontext, QWidget* pRodic) {
         PrevesNa(pOkno);
     }
     m_pProhlizec->setSource(AdresaKontextu(nKontext));
+    if (!m_bUmisteno && pOkno) {
+        UmistiVedle(pOkno->frameGeometry(), pOkno->screen()->availableGeometry());
+        m_bUmisteno = true;
+    }
     show();
     raise();
     activateWindow();
+}
+
+// Beside the window it explains where the screen has room, so that it hides none of its
+// buttons; otherwise at the screen's edge.
+void CNapovedaOkno::UmistiVedle(const QRect& okno, const QRect& obrazovka) {
+    const QRect napoveda = frameGeometry();
+    int nX = okno.right() + 1;
+    if (nX + napoveda.width() > obrazovka.right() + 1) {
+        nX = okno.left() - napoveda.width();
+    }
+    if (nX < obrazovka.left()) {
+        nX = std::max(obrazovka.left(), obrazovka.right() + 1 - napoveda.width());
+    }
+    const int nY =
+        std::clamp(okno.top(), obrazovka.top(),
+                   std::max(obrazovka.top(), obrazovka.bottom() + 1 - napoveda.height()));
+    move(nX, nY);
 }
 
 // A window over a modal dialog is usable only as the dialog's child; it must leave the

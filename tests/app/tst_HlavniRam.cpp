@@ -13,6 +13,8 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPageSetupDialog>
+#include <QPrinter>
 #include <QTest>
 #include <QToolBar>
 
@@ -392,6 +394,35 @@ private Q_SLOTS:
 
         QCOMPARE(strTrida, QStringLiteral("CDlgZamceni"));
         QVERIFY(!ram.isVisible());
+    }
+
+    void dialogyRamu_data() {
+        QTest::addColumn<int>("nId");
+        QTest::addColumn<QString>("strTrida");
+        QTest::newRow("settings") << int(ID_NASTAVENI_PROGRAMU) << "CDlgNastaveni";
+        QTest::newRow("about") << int(ID_O_PROGRAMU) << "CDlgOProgramu";
+        QTest::newRow("print setup") << int(ID_NASTAVENI_TISKU) << "QPageSetupDialog";
+    }
+    void dialogyRamu() {
+        QFETCH(int, nId);
+        QFETCH(QString, strTrida);
+        CMainFrame ram(nullptr, TestovaciTovarna());
+        ram.show();
+        QString strOtevreny;
+        QPrinter* pTiskarna = nullptr;
+        PriModalnimDialogu([&](QWidget* pDialog) {
+            strOtevreny = QString::fromLatin1(pDialog->metaObject()->className());
+            if (auto* pNastaveniTisku = qobject_cast<QPageSetupDialog*>(pDialog)) {
+                pTiskarna = pNastaveniTisku->printer();
+            }
+            static_cast<QDialog*>(pDialog)->reject();
+        });
+        ram.Akce(nId)->trigger();
+        QCOMPARE(strOtevreny, strTrida);
+        // Print setup works on the printer every printout uses.
+        if (nId == ID_NASTAVENI_TISKU) {
+            QCOMPARE(pTiskarna, &Aplikace()->Tiskarna());
+        }
     }
 
     void klavesaNapovedy_data() {
