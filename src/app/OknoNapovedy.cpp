@@ -1,5 +1,7 @@
 #include "app/OknoNapovedy.h"
 
+#include "app/MainFrame.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -117,6 +119,9 @@ QUrl CNapovedaOkno::Stranka() const {
 
 void CNapovedaOkno::Zobraz(int nKontext, QWidget* pRodic) {
     QWidget* pOkno = pRodic ? pRodic->window() : QApplication::activeModalWidget();
+    if (!pOkno) {
+        pOkno = CMainFrame::Hlavni();
+    }
     if (pOkno != parentWidget()) {
         PrevesNa(pOkno);
     }
@@ -148,7 +153,8 @@ void CNapovedaOkno::UmistiVedle(const QRect& okno, const QRect& obrazovka) {
 }
 
 // A window over a modal dialog is usable only as the dialog's child; it must leave the
-// dialog before the dialog goes, or it would go with it.
+// dialog before the dialog goes, or it would go with it. Otherwise it belongs to the main
+// window and closes with the program.
 void CNapovedaOkno::PrevesNa(QWidget* pOkno) {
     if (QWidget* pPuvodni = parentWidget()) {
         pPuvodni->removeEventFilter(this);
@@ -170,7 +176,7 @@ bool CNapovedaOkno::eventFilter(QObject* pObjekt, QEvent* pUdalost) {
     if (pDialog && pObjekt == pDialog && pUdalost->type() == QEvent::Hide &&
         !pUdalost->spontaneous()) {
         QWidget* pDalsi = pDialog->parentWidget();
-        PrevesNa(pDalsi ? pDalsi->window() : nullptr);
+        PrevesNa(pDalsi ? pDalsi->window() : CMainFrame::Hlavni());
     }
     return QWidget::eventFilter(pObjekt, pUdalost);
 }
