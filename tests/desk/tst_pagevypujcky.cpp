@@ -4,7 +4,9 @@
 #include "controls/ZREdit.h"
 #include "controls/xShadeButton.h"
 #include "data/Databaze.h"
+#include "desk/PageVraceni.h"
 #include "desk/PageVypujcky.h"
+#include "desk/Sheet.h"
 #include "reports/TiskProtokoluVypujcky.h"
 #include "support/Fixtura.h"
 #include "support/ModalniDialog.h"
@@ -85,7 +87,10 @@ private:
 
     std::unique_ptr<CPracovniSlozka> m_pSlozka;
     std::unique_ptr<CZaznamZprav> m_pZpravy;
-    std::unique_ptr<CStrankaVypujcky> m_pStranka;
+    // The page lives in the desk sheet beside the returns page, as in the entry view.
+    std::unique_ptr<CSheet> m_pSheet;
+    CStrankaVypujcky* m_pStranka = nullptr;
+    CPageVraceni* m_pVraceni = nullptr;
     qint32 m_nKlient = -1;
     QMap<QString, qint32> m_knihy;
 };
@@ -120,16 +125,22 @@ void CTestPageVypujcky::init() {
         .exec(QStringLiteral("UPDATE KNIHY SET VYRAZENO = 1 WHERE KOD = 'VYRAZENA'"));
 
     m_pZpravy = std::make_unique<CZaznamZprav>();
-    m_pStranka = std::make_unique<CStrankaVypujcky>();
-    m_pStranka->resize(m_pStranka->sizeHint());
-    m_pStranka->show();
-    m_pStranka->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_pStranka.get()));
+    m_pSheet = std::make_unique<CSheet>();
+    m_pStranka = new CStrankaVypujcky;
+    m_pVraceni = new CPageVraceni;
+    m_pSheet->PridejStranku(m_pStranka);
+    m_pSheet->PridejStranku(m_pVraceni);
+    m_pSheet->resize(m_pSheet->sizeHint());
+    m_pSheet->show();
+    m_pSheet->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_pSheet.get()));
     QVERIFY(m_pStranka->priAktivaci());
 }
 
 void CTestPageVypujcky::cleanup() {
-    m_pStranka.reset();
+    m_pSheet.reset();
+    m_pStranka = nullptr;
+    m_pVraceni = nullptr;
     m_pZpravy.reset();
     Aplikace()->m_pDB = nullptr;
     m_pSlozka.reset();
@@ -564,7 +575,7 @@ void CTestPageVypujcky::vratit_do_podle_prepinace_a_nastaveni() {
     QCOMPARE(pVratitDo->text(), QStringLiteral(" 1. 3.2005"));
 }
 
-// Leaving the page and coming back, through the sheet as the entry view does.
+// Leaving the page for the returns tab and coming back, through the sheet.
 void CTestPageVypujcky::zmena_stranky_vyprazdni_seznam() {
     QVERIFY(!Pole<QPushButton>("btnNovyKlient")->isEnabled());
     QVERIFY(Pridej("A1"));
@@ -572,8 +583,10 @@ void CTestPageVypujcky::zmena_stranky_vyprazdni_seznam() {
     Hledej("A2");
     QCOMPARE(Seznam()->rowCount(), 1);
 
-    QVERIFY(m_pStranka->priDeaktivaci());
-    QVERIFY(m_pStranka->priAktivaci());
+    QVERIFY(m_pSheet->NastavAktivniStranku(1));
+    QCOMPARE(QApplication::focusWidget(), m_pVraceni->findChild<QWidget*>("editKodKnihy"));
+    QVERIFY(m_pSheet->NastavAktivniStranku(0));
+    QCOMPARE(QApplication::focusWidget(), KodKnihy());
 
     QCOMPARE(Seznam()->rowCount(), 0);
     QVERIFY(Pole<CZREdit>("editKodKlienta")->text().isEmpty());
