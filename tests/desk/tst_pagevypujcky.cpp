@@ -1,3 +1,5 @@
+#include "app/Akce.h"
+#include "app/MainFrame.h"
 #include "app/Tesmar2App.h"
 #include "catalogue/DlgDetailKnihy.h"
 #include "common/Hodiny.h"
@@ -17,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTableWidget>
@@ -63,6 +66,8 @@ private Q_SLOTS:
     void detail_knihy_ze_seznamu_data();
     void detail_knihy_ze_seznamu();
     void kategorie_se_obnovi();
+    void klient_z_registru();
+    void novy_klient_je_prikaz_ramu();
 
 private:
     template <class T>
@@ -638,6 +643,49 @@ void CTestPageVypujcky::kategorie_se_obnovi() {
     m_pStranka->KategorieZmeneny();
     QCOMPARE(Pole<QLineEdit>("editKategorie")->text(), QStringLiteral("Poezie"));
     QCOMPARE(Pole<QLineEdit>("editNazev")->text(), QStringLiteral("Titul A1"));
+}
+
+// The client registers hand a new client to the page, and take a removed one away.
+void CTestPageVypujcky::klient_z_registru() {
+    QVERIFY(Pridej("A1"));
+    m_pStranka->NastavKlienta(m_nKlient, "K1", "Novák", "Jan");
+    QCOMPARE(Pole<CZREdit>("editKodKlienta")->text(), QStringLiteral("K1"));
+    QCOMPARE(Pole<QLineEdit>("editJmeno")->text(), QStringLiteral("Novák Jan"));
+    QCOMPARE(QApplication::focusWidget(), Pole<QWidget>("editPujcitDne"));
+    QCOMPARE(m_pStranka->IdKlienta(), m_nKlient);
+
+    m_pStranka->ZapomenKlienta();
+    QVERIFY(Pole<CZREdit>("editKodKlienta")->text().isEmpty());
+    Pole<QPushButton>("btnPujcit")->click();
+    QCOMPARE(m_pZpravy->Cisla(), QList<int>{63});
+    QCOMPARE(Seznam()->rowCount(), 1);
+
+    m_pZpravy->Vymaz();
+    m_pStranka->NastavKlienta(m_nKlient, "K1", "Novák", "Jan");
+    Pole<QPushButton>("btnPujcit")->click();
+    QCOMPARE(m_pZpravy->Cisla(), QList<int>());
+    QCOMPARE(Cislo("SELECT ID_LIDE_KNIHY FROM KNIHY WHERE KOD = 'A1'"), m_nKlient);
+}
+
+// "Nový klient" follows the frame's command: disabled while nothing serves it, and a click
+// issues it.
+void CTestPageVypujcky::novy_klient_je_prikaz_ramu() {
+    CMainFrame ram;
+    ram.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ram));
+    CPageVypujcky* pStranka = ram.findChild<CPageVypujcky*>();
+    QVERIFY(pStranka != nullptr);
+    QPushButton* pTlacitko = pStranka->findChild<QPushButton*>("btnNovyKlient");
+    QAction* pAkce = AkcePrikazu(32799);
+    QVERIFY(pAkce != nullptr);
+
+    pAkce->setEnabled(false);
+    QVERIFY(!pTlacitko->isEnabled());
+    pAkce->setEnabled(true);
+    QVERIFY(pTlacitko->isEnabled());
+    QSignalSpy spusteni(pAkce, &QAction::triggered);
+    pTlacitko->click();
+    QCOMPARE(spusteni.count(), 1);
 }
 
 TESMAR_TEST(CTestPageVypujcky)
