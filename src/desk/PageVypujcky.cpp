@@ -462,7 +462,7 @@ void CPageVypujcky::NalistujKlienta() {
             bNalezen = true;
         }
     } catch (const CDatabazovaChyba&) {
-        bNalezen = false;
+        // Reported below, as a client that could not be read.
     }
     if (!bNalezen) {
         CZprava(59).Zobraz();

@@ -1,10 +1,14 @@
+#include "app/Akce.h"
+#include "app/MainFrame.h"
 #include "app/Tesmar2App.h"
 #include "catalogue/DlgDetailKnihy.h"
 #include "common/Hodiny.h"
 #include "controls/ZREdit.h"
 #include "controls/xShadeButton.h"
 #include "data/Databaze.h"
+#include "desk/PageVraceni.h"
 #include "desk/PageVypujcky.h"
+#include "desk/Sheet.h"
 #include "reports/TiskProtokoluVypujcky.h"
 #include "support/Fixtura.h"
 #include "support/ModalniDialog.h"
@@ -15,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTableWidget>
@@ -61,6 +66,8 @@ private Q_SLOTS:
     void detail_knihy_ze_seznamu_data();
     void detail_knihy_ze_seznamu();
     void kategorie_se_obnovi();
+    void klient_z_registru();
+    void novy_klient_je_prikaz_ramu();
 
 private:
     template <class T>
@@ -85,7 +92,10 @@ private:
 
     std::unique_ptr<CPracovniSlozka> m_pSlozka;
     std::unique_ptr<CZaznamZprav> m_pZpravy;
-    std::unique_ptr<CStrankaVypujcky> m_pStranka;
+    // The page lives in the desk sheet beside the returns page, as in the entry view.
+    std::unique_ptr<CSheet> m_pSheet;
+    CStrankaVypujcky* m_pStranka = nullptr;
+    CPageVraceni* m_pVraceni = nullptr;
     qint32 m_nKlient = -1;
     QMap<QString, qint32> m_knihy;
 };
@@ -120,16 +130,22 @@ void CTestPageVypujcky::init() {
         .exec(QStringLiteral("UPDATE KNIHY SET VYRAZENO = 1 WHERE KOD = 'VYRAZENA'"));
 
     m_pZpravy = std::make_unique<CZaznamZprav>();
-    m_pStranka = std::make_unique<CStrankaVypujcky>();
-    m_pStranka->resize(m_pStranka->sizeHint());
-    m_pStranka->show();
-    m_pStranka->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_pStranka.get()));
+    m_pSheet = std::make_unique<CSheet>();
+    m_pStranka = new CStrankaVypujcky;
+    m_pVraceni = new CPageVraceni;
+    m_pSheet->PridejStranku(m_pStranka);
+    m_pSheet->PridejStranku(m_pVraceni);
+    m_pSheet->resize(m_pSheet->sizeHint());
+    m_pSheet->show();
+    m_pSheet->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_pSheet.get()));
     QVERIFY(m_pStranka->priAktivaci());
 }
 
 void CTestPageVypujcky::cleanup() {
-    m_pStranka.reset();
+    m_pSheet.reset();
+    m_pStranka = nullptr;
+    m_pVraceni = nullptr;
     m_pZpravy.reset();
     Aplikace()->m_pDB = nullptr;
     m_pSlozka.reset();
@@ -564,7 +580,7 @@ void CTestPageVypujcky::vratit_do_podle_prepinace_a_nastaveni() {
     QCOMPARE(pVratitDo->text(), QStringLiteral(" 1. 3.2005"));
 }
 
-// Leaving the page and coming back, through the sheet as the entry view does.
+// Leaving the page for the returns tab and coming back, through the sheet.
 void CTestPageVypujcky::zmena_stranky_vyprazdni_seznam() {
     QVERIFY(!Pole<QPushButton>("btnNovyKlient")->isEnabled());
     QVERIFY(Pridej("A1"));
@@ -572,8 +588,10 @@ void CTestPageVypujcky::zmena_stranky_vyprazdni_seznam() {
     Hledej("A2");
     QCOMPARE(Seznam()->rowCount(), 1);
 
-    QVERIFY(m_pStranka->priDeaktivaci());
-    QVERIFY(m_pStranka->priAktivaci());
+    QVERIFY(m_pSheet->NastavAktivniStranku(1));
+    QCOMPARE(QApplication::focusWidget(), m_pVraceni->findChild<QWidget*>("editKodKnihy"));
+    QVERIFY(m_pSheet->NastavAktivniStranku(0));
+    QCOMPARE(QApplication::focusWidget(), KodKnihy());
 
     QCOMPARE(Seznam()->rowCount(), 0);
     QVERIFY(Pole<CZREdit>("editKodKlienta")->text().isEmpty());
@@ -625,6 +643,49 @@ void CTestPageVypujcky::kategorie_se_obnovi() {
     m_pStranka->KategorieZmeneny();
     QCOMPARE(Pole<QLineEdit>("editKategorie")->text(), QStringLiteral("Poezie"));
     QCOMPARE(Pole<QLineEdit>("editNazev")->text(), QStringLiteral("Titul A1"));
+}
+
+// The client registers hand a new client to the page, and take a removed one away.
+void CTestPageVypujcky::klient_z_registru() {
+    QVERIFY(Pridej("A1"));
+    m_pStranka->NastavKlienta(m_nKlient, "K1", "Novák", "Jan");
+    QCOMPARE(Pole<CZREdit>("editKodKlienta")->text(), QStringLiteral("K1"));
+    QCOMPARE(Pole<QLineEdit>("editJmeno")->text(), QStringLiteral("Novák Jan"));
+    QCOMPARE(QApplication::focusWidget(), Pole<QWidget>("editPujcitDne"));
+    QCOMPARE(m_pStranka->IdKlienta(), m_nKlient);
+
+    m_pStranka->ZapomenKlienta();
+    QVERIFY(Pole<CZREdit>("editKodKlienta")->text().isEmpty());
+    Pole<QPushButton>("btnPujcit")->click();
+    QCOMPARE(m_pZpravy->Cisla(), QList<int>{63});
+    QCOMPARE(Seznam()->rowCount(), 1);
+
+    m_pZpravy->Vymaz();
+    m_pStranka->NastavKlienta(m_nKlient, "K1", "Novák", "Jan");
+    Pole<QPushButton>("btnPujcit")->click();
+    QCOMPARE(m_pZpravy->Cisla(), QList<int>());
+    QCOMPARE(Cislo("SELECT ID_LIDE_KNIHY FROM KNIHY WHERE KOD = 'A1'"), m_nKlient);
+}
+
+// "Nový klient" follows the frame's command: disabled while nothing serves it, and a click
+// issues it.
+void CTestPageVypujcky::novy_klient_je_prikaz_ramu() {
+    CMainFrame ram;
+    ram.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ram));
+    CPageVypujcky* pStranka = ram.findChild<CPageVypujcky*>();
+    QVERIFY(pStranka != nullptr);
+    QPushButton* pTlacitko = pStranka->findChild<QPushButton*>("btnNovyKlient");
+    QAction* pAkce = AkcePrikazu(32799);
+    QVERIFY(pAkce != nullptr);
+
+    pAkce->setEnabled(false);
+    QVERIFY(!pTlacitko->isEnabled());
+    pAkce->setEnabled(true);
+    QVERIFY(pTlacitko->isEnabled());
+    QSignalSpy spusteni(pAkce, &QAction::triggered);
+    pTlacitko->click();
+    QCOMPARE(spusteni.count(), 1);
 }
 
 TESMAR_TEST(CTestPageVypujcky)
