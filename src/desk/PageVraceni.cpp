@@ -20,11 +20,10 @@
 #include "data/SetVraceni.h"
 #include "data/SetVypujcky.h"
 #include "desk/DlgVyberKnihy.h"
+#include "desk/RazenySeznam.h"
 #include "desk/ViewZadavani.h"
 #include "reports/TiskProtokoluVraceni.h"
 
-#include <QCollator>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QTableWidgetItem>
 #include <algorithm>
@@ -35,8 +34,7 @@ namespace {
 
 enum ESloupec { SLOUPEC_KOD, SLOUPEC_NAZEV, SLOUPEC_AUTOR, SLOUPEC_PRODLENI };
 
-// Every cell carries the key it sorts by; the code cell also carries the row's data.
-constexpr int nRoleKlic = Qt::UserRole;
+// The code cell carries the row's data.
 constexpr int nRoleIdKnihy = Qt::UserRole + 1;
 constexpr int nRoleIdKlienta = Qt::UserRole + 2;
 constexpr int nRoleIdVypujcky = Qt::UserRole + 3;
@@ -46,25 +44,6 @@ constexpr int nRoleDatumPujcky = Qt::UserRole + 6;
 constexpr int nRoleProdleni = Qt::UserRole + 7;
 constexpr int nRoleOmezovat = Qt::UserRole + 8;
 constexpr int nRolePoradi = Qt::UserRole + 9;
-
-// A cell that sorts by its key: numbers as numbers, texts in Czech order.
-class CPolozka : public QTableWidgetItem {
-public:
-    CPolozka(const QString& strText, const QVariant& klic)
-        : QTableWidgetItem(strText) {
-        setData(nRoleKlic, klic);
-    }
-
-    bool operator<(const QTableWidgetItem& jina) const override {
-        const QVariant klic = data(nRoleKlic);
-        const QVariant jinyKlic = jina.data(nRoleKlic);
-        if (klic.typeId() == QMetaType::Int) {
-            return klic.toInt() < jinyKlic.toInt();
-        }
-        static const QCollator razeni{QLocale(QLocale::Czech)};
-        return razeni.compare(klic.toString(), jinyKlic.toString()) < 0;
-    }
-};
 
 CDatabaze& Databaze() {
     CTesmar2App* pAplikace = Aplikace();
@@ -104,17 +83,9 @@ CPageVraceni::CPageVraceni(QWidget* pParent)
     ui.btnOkKnihy->SetShade(0, 0, 10, 0, 0);
     ui.btnNalistovatKnihu->SetShade(0, 0, 10, 0, 0);
 
-    QHeaderView* pHlavicka = ui.seznam->horizontalHeader();
-    pHlavicka->setSectionsClickable(true);
-    pHlavicka->setHighlightSections(false);
-    pHlavicka->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     ui.seznam->horizontalHeaderItem(SLOUPEC_PRODLENI)
         ->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    const int aSirky[] = {60, 254, 96, 70};
-    for (int nSloupec = 0; nSloupec < 4; ++nSloupec) {
-        pHlavicka->resizeSection(nSloupec, aSirky[nSloupec]);
-    }
-    ui.seznam->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    ui.seznam->NastavSirkySloupcu({60, 254, 96, 70});
     ui.seznam->installEventFilter(this);
 
     connect(ui.btnOkKnihy, &QPushButton::clicked, this, &CPageVraceni::HledejKnihu);
@@ -128,7 +99,6 @@ CPageVraceni::CPageVraceni(QWidget* pParent)
     });
     connect(ui.seznam, &QTableWidget::cellDoubleClicked, this,
             [this](int nRadek, int) { ZobrazDetail(nRadek); });
-    connect(pHlavicka, &QHeaderView::sectionClicked, this, &CPageVraceni::Serad);
 
     Vymaz(true);
 }
@@ -345,7 +315,7 @@ bool CPageVraceni::JeVSeznamu(qint32 nIdKnihy) const {
 void CPageVraceni::VlozRadek(const QString& strKod, const QString& strNazev,
                              const QString& strAutor, const SRadek& radek) {
     QTableWidget& seznam = *m_pUi->seznam;
-    auto pKod = std::make_unique<CPolozka>(strKod, strKod);
+    auto pKod = std::unique_ptr<QTableWidgetItem>(CRazenySeznam::Bunka(strKod));
     pKod->setData(nRoleIdKnihy, radek.nIdKnihy);
     pKod->setData(nRoleIdKlienta, radek.nIdKlienta);
     pKod->setData(nRoleIdVypujcky, radek.nIdVypujcky);
@@ -355,9 +325,10 @@ void CPageVraceni::VlozRadek(const QString& strKod, const QString& strNazev,
     pKod->setData(nRoleProdleni, radek.nProdleni);
     pKod->setData(nRoleOmezovat, radek.bOmezovat);
     pKod->setData(nRolePoradi, ++m_nPoradi);
-    auto pNazev = std::make_unique<CPolozka>(strNazev, strNazev);
-    auto pAutor = std::make_unique<CPolozka>(strAutor, strAutor);
-    auto pProdleni = std::make_unique<CPolozka>(TextProdleni(radek.nProdleni), radek.nProdleni);
+    auto pNazev = std::unique_ptr<QTableWidgetItem>(CRazenySeznam::Bunka(strNazev));
+    auto pAutor = std::unique_ptr<QTableWidgetItem>(CRazenySeznam::Bunka(strAutor));
+    auto pProdleni = std::unique_ptr<QTableWidgetItem>(
+        CRazenySeznam::Bunka(TextProdleni(radek.nProdleni), radek.nProdleni));
     pProdleni->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     seznam.insertRow(0);
     seznam.setItem(0, SLOUPEC_KOD, pKod.release());
@@ -569,10 +540,6 @@ void CPageVraceni::ZobrazDetail(int nRadek) {
     dialog.m_nIdKnihy = pKod->data(nRoleIdKnihy).toInt();
     dialog.exec();
     m_pUi->seznam->setFocus();
-}
-
-void CPageVraceni::Serad(int nSloupec) {
-    m_pUi->seznam->sortItems(nSloupec, Qt::AscendingOrder);
 }
 
 bool CPageVraceni::eventFilter(QObject* pObjekt, QEvent* pUdalost) {

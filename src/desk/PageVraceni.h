@@ -60,7 +60,6 @@ private:
     void Vrat();
     void NabidniProtokol(qint32 nCisloVraceni);
     void ZobrazDetail(int nRadek);
-    void Serad(int nSloupec);
 
     bool JeVSeznamu(qint32 nIdKnihy) const;
     void VlozRadek(const QString& strKod, const QString& strNazev, const QString& strAutor,

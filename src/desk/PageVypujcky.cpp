@@ -21,12 +21,11 @@
 #include "data/SetVypujcky.h"
 #include "desk/DlgVyberKlienta.h"
 #include "desk/DlgVyberKnihy.h"
+#include "desk/RazenySeznam.h"
 #include "desk/ViewZadavani.h"
 #include "reports/TiskProtokoluVypujcky.h"
 
 #include <QAction>
-#include <QCollator>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QTableWidgetItem>
 #include <algorithm>
@@ -37,33 +36,13 @@ namespace {
 
 enum ESloupec { SLOUPEC_KOD, SLOUPEC_NAZEV, SLOUPEC_AUTOR, SLOUPEC_VRATIT_DO };
 
-// Every cell carries the key it sorts by; the code cell also carries the row's data.
-constexpr int nRoleKlic = Qt::UserRole;
+// The code cell carries the row's data.
 constexpr int nRoleIdKnihy = Qt::UserRole + 1;
 constexpr int nRoleDatumMax = Qt::UserRole + 2;
 constexpr int nRoleDatumPorizeni = Qt::UserRole + 3;
 constexpr int nRolePoradi = Qt::UserRole + 4;
 
 constexpr int nPrikazNovyKlient = 32799;
-
-// A cell that sorts by its key: numbers as numbers, texts in Czech order.
-class CPolozka : public QTableWidgetItem {
-public:
-    CPolozka(const QString& strText, const QVariant& klic)
-        : QTableWidgetItem(strText) {
-        setData(nRoleKlic, klic);
-    }
-
-    bool operator<(const QTableWidgetItem& jina) const override {
-        const QVariant klic = data(nRoleKlic);
-        const QVariant jinyKlic = jina.data(nRoleKlic);
-        if (klic.typeId() == QMetaType::Int) {
-            return klic.toInt() < jinyKlic.toInt();
-        }
-        static const QCollator razeni{QLocale(QLocale::Czech)};
-        return razeni.compare(klic.toString(), jinyKlic.toString()) < 0;
-    }
-};
 
 CDatabaze& Databaze() {
     CTesmar2App* pAplikace = Aplikace();
@@ -101,15 +80,7 @@ CPageVypujcky::CPageVypujcky(QWidget* pParent)
         pTlacitko->SetShade(0, 0, 10, 0, 0);
     }
 
-    QHeaderView* pHlavicka = ui.seznam->horizontalHeader();
-    pHlavicka->setSectionsClickable(true);
-    pHlavicka->setHighlightSections(false);
-    pHlavicka->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    const int aSirky[] = {60, 254, 96, 70};
-    for (int nSloupec = 0; nSloupec < 4; ++nSloupec) {
-        pHlavicka->resizeSection(nSloupec, aSirky[nSloupec]);
-    }
-    ui.seznam->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    ui.seznam->NastavSirkySloupcu({60, 254, 96, 70});
     ui.seznam->installEventFilter(this);
 
     connect(ui.btnOkKnihy, &QPushButton::clicked, this, &CPageVypujcky::HledejKnihu);
@@ -127,7 +98,6 @@ CPageVypujcky::CPageVypujcky(QWidget* pParent)
     });
     connect(ui.seznam, &QTableWidget::cellDoubleClicked, this,
             [this](int nRadek, int) { ZobrazDetail(nRadek); });
-    connect(pHlavicka, &QHeaderView::sectionClicked, this, &CPageVypujcky::Serad);
 
     Vymaz(true);
     ObnovNovyKlient();
@@ -319,15 +289,16 @@ bool CPageVypujcky::JeVSeznamu(qint32 nIdKnihy) const {
 void CPageVypujcky::VlozRadek(const QString& strKod, const QString& strNazev,
                               const QString& strAutor, const SRadek& radek) {
     QTableWidget& seznam = *m_pUi->seznam;
-    auto pKod = std::make_unique<CPolozka>(strKod, strKod);
+    auto pKod = std::unique_ptr<QTableWidgetItem>(CRazenySeznam::Bunka(strKod));
     pKod->setData(nRoleIdKnihy, radek.nIdKnihy);
     pKod->setData(nRoleDatumMax, radek.nDatumMax);
     pKod->setData(nRoleDatumPorizeni, radek.nDatumPorizeni);
     pKod->setData(nRolePoradi, ++m_nPoradi);
-    auto pNazev = std::make_unique<CPolozka>(strNazev, strNazev);
-    auto pAutor = std::make_unique<CPolozka>(strAutor, strAutor);
-    auto pVratitDo = std::make_unique<CPolozka>(
-        radek.nDatumMax == nZadneDatum ? QString() : CisloNaText(radek.nDatumMax), radek.nDatumMax);
+    auto pNazev = std::unique_ptr<QTableWidgetItem>(CRazenySeznam::Bunka(strNazev));
+    auto pAutor = std::unique_ptr<QTableWidgetItem>(CRazenySeznam::Bunka(strAutor));
+    auto pVratitDo = std::unique_ptr<QTableWidgetItem>(CRazenySeznam::Bunka(
+        radek.nDatumMax == nZadneDatum ? QString() : CisloNaText(radek.nDatumMax),
+        radek.nDatumMax));
     seznam.insertRow(0);
     seznam.setItem(0, SLOUPEC_KOD, pKod.release());
     seznam.setItem(0, SLOUPEC_NAZEV, pNazev.release());
@@ -690,10 +661,6 @@ void CPageVypujcky::ZobrazDetail(int nRadek) {
     dialog.m_nIdKnihy = pKod->data(nRoleIdKnihy).toInt();
     dialog.exec();
     m_pUi->seznam->setFocus();
-}
-
-void CPageVypujcky::Serad(int nSloupec) {
-    m_pUi->seznam->sortItems(nSloupec, Qt::AscendingOrder);
 }
 
 void CPageVypujcky::NovyKlient() {

@@ -66,7 +66,6 @@ private:
     void Pujc();
     void NabidniProtokol(qint32 nCisloVypujcky);
     void ZobrazDetail(int nRadek);
-    void Serad(int nSloupec);
     void NovyKlient();
     void ObnovNovyKlient();
 
