@@ -3,7 +3,6 @@
 #include "ui_PageVraceni.h"
 
 #include "app/Tesmar2App.h"
-#include "catalogue/DlgDetailKnihy.h"
 #include "common/Datum.h"
 #include "common/Hodiny.h"
 #include "common/MessageBox.h"
@@ -20,30 +19,16 @@
 #include "data/SetVraceni.h"
 #include "data/SetVypujcky.h"
 #include "desk/DlgVyberKnihy.h"
-#include "desk/RazenySeznam.h"
+#include "desk/SeznamPripravenychKnih.h"
 #include "desk/ViewZadavani.h"
 #include "reports/TiskProtokoluVraceni.h"
 
-#include <QKeyEvent>
 #include <QTableWidgetItem>
-#include <algorithm>
-#include <functional>
 #include <new>
 
 namespace {
 
 enum ESloupec { SLOUPEC_KOD, SLOUPEC_NAZEV, SLOUPEC_AUTOR, SLOUPEC_PRODLENI };
-
-// The code cell carries the row's data.
-constexpr int nRoleIdKnihy = Qt::UserRole + 1;
-constexpr int nRoleIdKlienta = Qt::UserRole + 2;
-constexpr int nRoleIdVypujcky = Qt::UserRole + 3;
-constexpr int nRoleDatumVraceni = Qt::UserRole + 4;
-constexpr int nRoleDatumMax = Qt::UserRole + 5;
-constexpr int nRoleDatumPujcky = Qt::UserRole + 6;
-constexpr int nRoleProdleni = Qt::UserRole + 7;
-constexpr int nRoleOmezovat = Qt::UserRole + 8;
-constexpr int nRolePoradi = Qt::UserRole + 9;
 
 CDatabaze& Databaze() {
     CTesmar2App* pAplikace = Aplikace();
@@ -86,7 +71,6 @@ CPageVraceni::CPageVraceni(QWidget* pParent)
     ui.seznam->horizontalHeaderItem(SLOUPEC_PRODLENI)
         ->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ui.seznam->NastavSirkySloupcu({60, 254, 96, 70});
-    ui.seznam->installEventFilter(this);
 
     connect(ui.btnOkKnihy, &QPushButton::clicked, this, &CPageVraceni::HledejKnihu);
     connect(ui.btnNalistovatKnihu, &QPushButton::clicked, this, &CPageVraceni::NalistujKnihu);
@@ -97,8 +81,6 @@ CPageVraceni::CPageVraceni(QWidget* pParent)
         Vymaz(true);
         m_pUi->editKodKnihy->setFocus();
     });
-    connect(ui.seznam, &QTableWidget::cellDoubleClicked, this,
-            [this](int nRadek, int) { ZobrazDetail(nRadek); });
 
     Vymaz(true);
 }
@@ -302,39 +284,16 @@ void CPageVraceni::NalistujKnihu() {
     HledejKnihu();
 }
 
-bool CPageVraceni::JeVSeznamu(qint32 nIdKnihy) const {
-    const QTableWidget& seznam = *m_pUi->seznam;
-    for (int nRadek = 0; nRadek < seznam.rowCount(); ++nRadek) {
-        if (seznam.item(nRadek, SLOUPEC_KOD)->data(nRoleIdKnihy).toInt() == nIdKnihy) {
-            return true;
-        }
-    }
-    return false;
-}
-
 void CPageVraceni::VlozRadek(const QString& strKod, const QString& strNazev,
                              const QString& strAutor, const SRadek& radek) {
-    QTableWidget& seznam = *m_pUi->seznam;
-    auto pKod = std::unique_ptr<QTableWidgetItem>(CRazenySeznam::Bunka(strKod));
-    pKod->setData(nRoleIdKnihy, radek.nIdKnihy);
-    pKod->setData(nRoleIdKlienta, radek.nIdKlienta);
-    pKod->setData(nRoleIdVypujcky, radek.nIdVypujcky);
-    pKod->setData(nRoleDatumVraceni, radek.nDatumVraceni);
-    pKod->setData(nRoleDatumMax, radek.nDatumMax);
-    pKod->setData(nRoleDatumPujcky, radek.nDatumPujcky);
-    pKod->setData(nRoleProdleni, radek.nProdleni);
-    pKod->setData(nRoleOmezovat, radek.bOmezovat);
-    pKod->setData(nRolePoradi, ++m_nPoradi);
-    auto pNazev = std::unique_ptr<QTableWidgetItem>(CRazenySeznam::Bunka(strNazev));
-    auto pAutor = std::unique_ptr<QTableWidgetItem>(CRazenySeznam::Bunka(strAutor));
-    auto pProdleni = std::unique_ptr<QTableWidgetItem>(
+    std::vector<std::unique_ptr<QTableWidgetItem>> bunky(4);
+    bunky[SLOUPEC_KOD].reset(CRazenySeznam::Bunka(strKod));
+    bunky[SLOUPEC_NAZEV].reset(CRazenySeznam::Bunka(strNazev));
+    bunky[SLOUPEC_AUTOR].reset(CRazenySeznam::Bunka(strAutor));
+    bunky[SLOUPEC_PRODLENI].reset(
         CRazenySeznam::Bunka(TextProdleni(radek.nProdleni), radek.nProdleni));
-    pProdleni->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    seznam.insertRow(0);
-    seznam.setItem(0, SLOUPEC_KOD, pKod.release());
-    seznam.setItem(0, SLOUPEC_NAZEV, pNazev.release());
-    seznam.setItem(0, SLOUPEC_AUTOR, pAutor.release());
-    seznam.setItem(0, SLOUPEC_PRODLENI, pProdleni.release());
+    bunky[SLOUPEC_PRODLENI]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_pUi->seznam->VlozRadek(radek.nIdKnihy, QVariant::fromValue(radek), std::move(bunky));
 }
 
 void CPageVraceni::Pridej() {
@@ -346,7 +305,7 @@ void CPageVraceni::Pridej() {
         nZprava = 75;
     } else if (m_nDatumVraceni < m_nDatumPujcky) {
         nZprava = 84;
-    } else if (JeVSeznamu(m_nIdKnihy)) {
+    } else if (m_pUi->seznam->ObsahujeKnihu(m_nIdKnihy)) {
         nZprava = 77;
     } else {
         try {
@@ -365,17 +324,8 @@ void CPageVraceni::Pridej() {
 }
 
 void CPageVraceni::Odeber() {
-    QList<int> radky;
-    for (const QModelIndex& index : m_pUi->seznam->selectionModel()->selectedRows()) {
-        radky.append(index.row());
-    }
-    if (radky.isEmpty()) {
+    if (!m_pUi->seznam->OdeberVybrane()) {
         CZprava(76).Zobraz();
-        return;
-    }
-    std::sort(radky.begin(), radky.end(), std::greater<>());
-    for (int nRadek : radky) {
-        m_pUi->seznam->removeRow(nRadek);
     }
 }
 
@@ -406,26 +356,6 @@ void CPageVraceni::KategorieZmeneny() {
     }
 }
 
-QList<CPageVraceni::SRadek> CPageVraceni::RadkyVPoradiPridani() const {
-    const QTableWidget& seznam = *m_pUi->seznam;
-    QList<std::pair<int, SRadek>> radky;
-    for (int nRadek = 0; nRadek < seznam.rowCount(); ++nRadek) {
-        const QTableWidgetItem* pKod = seznam.item(nRadek, SLOUPEC_KOD);
-        radky.append({pKod->data(nRolePoradi).toInt(),
-                      {pKod->data(nRoleIdKnihy).toInt(), pKod->data(nRoleIdKlienta).toInt(),
-                       pKod->data(nRoleIdVypujcky).toInt(), pKod->data(nRoleDatumVraceni).toInt(),
-                       pKod->data(nRoleDatumMax).toInt(), pKod->data(nRoleDatumPujcky).toInt(),
-                       pKod->data(nRoleProdleni).toInt(), pKod->data(nRoleOmezovat).toBool()}});
-    }
-    std::sort(radky.begin(), radky.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-    QList<SRadek> vysledek;
-    for (const auto& radek : radky) {
-        vysledek.append(radek.second);
-    }
-    return vysledek;
-}
-
 void CPageVraceni::Vrat() {
     VezmiPole();
     Ui::CPageVraceni& ui = *m_pUi;
@@ -435,7 +365,7 @@ void CPageVraceni::Vrat() {
         ui.editKodKnihy->setFocus();
         return;
     }
-    const QList<SRadek> radky = RadkyVPoradiPridani();
+    const QList<SRadek> radky = m_pUi->seznam->RadkyVPoradiPridani<SRadek>();
     qint32 nCisloVraceni = -1;
     try {
         CCekaciKurzor kurzor;
@@ -529,29 +459,4 @@ void CPageVraceni::TiskniProtokolIhned() {
             return;
         }
     }
-}
-
-void CPageVraceni::ZobrazDetail(int nRadek) {
-    const QTableWidgetItem* pKod = m_pUi->seznam->item(nRadek, SLOUPEC_KOD);
-    if (pKod == nullptr) {
-        return;
-    }
-    CDlgDetailKnihy dialog(this);
-    dialog.m_nIdKnihy = pKod->data(nRoleIdKnihy).toInt();
-    dialog.exec();
-    m_pUi->seznam->setFocus();
-}
-
-bool CPageVraceni::eventFilter(QObject* pObjekt, QEvent* pUdalost) {
-    if (pObjekt == m_pUi->seznam && pUdalost->type() == QEvent::KeyPress) {
-        const int nKlavesa = static_cast<QKeyEvent*>(pUdalost)->key();
-        if (nKlavesa == Qt::Key_Return || nKlavesa == Qt::Key_Enter) {
-            const int nRadek = m_pUi->seznam->currentRow();
-            if (nRadek >= 0 && m_pUi->seznam->item(nRadek, SLOUPEC_KOD)->isSelected()) {
-                ZobrazDetail(nRadek);
-            }
-            return true;
-        }
-    }
-    return CPage::eventFilter(pObjekt, pUdalost);
 }

@@ -4,7 +4,6 @@
 
 #include "app/Akce.h"
 #include "app/Tesmar2App.h"
-#include "catalogue/DlgDetailKnihy.h"
 #include "common/Datum.h"
 #include "common/Hodiny.h"
 #include "common/MessageBox.h"
@@ -21,26 +20,18 @@
 #include "data/SetVypujcky.h"
 #include "desk/DlgVyberKlienta.h"
 #include "desk/DlgVyberKnihy.h"
-#include "desk/RazenySeznam.h"
+#include "desk/SeznamPripravenychKnih.h"
 #include "desk/ViewZadavani.h"
 #include "reports/TiskProtokoluVypujcky.h"
 
 #include <QAction>
-#include <QKeyEvent>
 #include <QTableWidgetItem>
 #include <algorithm>
-#include <functional>
 #include <new>
 
 namespace {
 
 enum ESloupec { SLOUPEC_KOD, SLOUPEC_NAZEV, SLOUPEC_AUTOR, SLOUPEC_VRATIT_DO };
-
-// The code cell carries the row's data.
-constexpr int nRoleIdKnihy = Qt::UserRole + 1;
-constexpr int nRoleDatumMax = Qt::UserRole + 2;
-constexpr int nRoleDatumPorizeni = Qt::UserRole + 3;
-constexpr int nRolePoradi = Qt::UserRole + 4;
 
 constexpr int nPrikazNovyKlient = 32799;
 
@@ -81,7 +72,6 @@ CPageVypujcky::CPageVypujcky(QWidget* pParent)
     }
 
     ui.seznam->NastavSirkySloupcu({60, 254, 96, 70});
-    ui.seznam->installEventFilter(this);
 
     connect(ui.btnOkKnihy, &QPushButton::clicked, this, &CPageVypujcky::HledejKnihu);
     connect(ui.btnNalistovatKnihu, &QPushButton::clicked, this, &CPageVypujcky::NalistujKnihu);
@@ -96,8 +86,6 @@ CPageVypujcky::CPageVypujcky(QWidget* pParent)
         Vymaz(true);
         m_pUi->editKodKnihy->setFocus();
     });
-    connect(ui.seznam, &QTableWidget::cellDoubleClicked, this,
-            [this](int nRadek, int) { ZobrazDetail(nRadek); });
 
     Vymaz(true);
     ObnovNovyKlient();
@@ -276,34 +264,16 @@ void CPageVypujcky::NalistujKnihu() {
     HledejKnihu();
 }
 
-bool CPageVypujcky::JeVSeznamu(qint32 nIdKnihy) const {
-    const QTableWidget& seznam = *m_pUi->seznam;
-    for (int nRadek = 0; nRadek < seznam.rowCount(); ++nRadek) {
-        if (seznam.item(nRadek, SLOUPEC_KOD)->data(nRoleIdKnihy).toInt() == nIdKnihy) {
-            return true;
-        }
-    }
-    return false;
-}
-
 void CPageVypujcky::VlozRadek(const QString& strKod, const QString& strNazev,
                               const QString& strAutor, const SRadek& radek) {
-    QTableWidget& seznam = *m_pUi->seznam;
-    auto pKod = std::unique_ptr<QTableWidgetItem>(CRazenySeznam::Bunka(strKod));
-    pKod->setData(nRoleIdKnihy, radek.nIdKnihy);
-    pKod->setData(nRoleDatumMax, radek.nDatumMax);
-    pKod->setData(nRoleDatumPorizeni, radek.nDatumPorizeni);
-    pKod->setData(nRolePoradi, ++m_nPoradi);
-    auto pNazev = std::unique_ptr<QTableWidgetItem>(CRazenySeznam::Bunka(strNazev));
-    auto pAutor = std::unique_ptr<QTableWidgetItem>(CRazenySeznam::Bunka(strAutor));
-    auto pVratitDo = std::unique_ptr<QTableWidgetItem>(CRazenySeznam::Bunka(
+    std::vector<std::unique_ptr<QTableWidgetItem>> bunky(4);
+    bunky[SLOUPEC_KOD].reset(CRazenySeznam::Bunka(strKod));
+    bunky[SLOUPEC_NAZEV].reset(CRazenySeznam::Bunka(strNazev));
+    bunky[SLOUPEC_AUTOR].reset(CRazenySeznam::Bunka(strAutor));
+    bunky[SLOUPEC_VRATIT_DO].reset(CRazenySeznam::Bunka(
         radek.nDatumMax == nZadneDatum ? QString() : CisloNaText(radek.nDatumMax),
         radek.nDatumMax));
-    seznam.insertRow(0);
-    seznam.setItem(0, SLOUPEC_KOD, pKod.release());
-    seznam.setItem(0, SLOUPEC_NAZEV, pNazev.release());
-    seznam.setItem(0, SLOUPEC_AUTOR, pAutor.release());
-    seznam.setItem(0, SLOUPEC_VRATIT_DO, pVratitDo.release());
+    m_pUi->seznam->VlozRadek(radek.nIdKnihy, QVariant::fromValue(radek), std::move(bunky));
 }
 
 void CPageVypujcky::Pridej() {
@@ -311,7 +281,7 @@ void CPageVypujcky::Pridej() {
     int nZprava = 0;
     if (m_nIdKnihy == -1) {
         nZprava = 60;
-    } else if (JeVSeznamu(m_nIdKnihy)) {
+    } else if (m_pUi->seznam->ObsahujeKnihu(m_nIdKnihy)) {
         nZprava = 61;
     } else {
         try {
@@ -354,17 +324,8 @@ void CPageVypujcky::Pridej() {
 }
 
 void CPageVypujcky::Odeber() {
-    QList<int> radky;
-    for (const QModelIndex& index : m_pUi->seznam->selectionModel()->selectedRows()) {
-        radky.append(index.row());
-    }
-    if (radky.isEmpty()) {
+    if (!m_pUi->seznam->OdeberVybrane()) {
         CZprava(52).Zobraz();
-        return;
-    }
-    std::sort(radky.begin(), radky.end(), std::greater<>());
-    for (int nRadek : radky) {
-        m_pUi->seznam->removeRow(nRadek);
     }
 }
 
@@ -493,24 +454,6 @@ void CPageVypujcky::KategorieZmeneny() {
     }
 }
 
-QList<CPageVypujcky::SRadek> CPageVypujcky::RadkyVPoradiPridani() const {
-    const QTableWidget& seznam = *m_pUi->seznam;
-    QList<std::pair<int, SRadek>> radky;
-    for (int nRadek = 0; nRadek < seznam.rowCount(); ++nRadek) {
-        const QTableWidgetItem* pKod = seznam.item(nRadek, SLOUPEC_KOD);
-        radky.append({pKod->data(nRolePoradi).toInt(),
-                      {pKod->data(nRoleIdKnihy).toInt(), pKod->data(nRoleDatumMax).toInt(),
-                       pKod->data(nRoleDatumPorizeni).toInt()}});
-    }
-    std::sort(radky.begin(), radky.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-    QList<SRadek> vysledek;
-    for (const auto& radek : radky) {
-        vysledek.append(radek.second);
-    }
-    return vysledek;
-}
-
 void CPageVypujcky::Pujc() {
     VezmiPole();
     Ui::CPageVypujcky& ui = *m_pUi;
@@ -526,7 +469,7 @@ void CPageVypujcky::Pujc() {
         return;
     }
     const qint32 nDatumPujcky = DatumNaCislo(datum);
-    const QList<SRadek> radky = RadkyVPoradiPridani();
+    const QList<SRadek> radky = ui.seznam->RadkyVPoradiPridani<SRadek>();
     const auto bVraceniPredPujckou = [nDatumPujcky](const SRadek& r) {
         return r.nDatumMax != nZadneDatum && r.nDatumMax < nDatumPujcky;
     };
@@ -652,17 +595,6 @@ void CPageVypujcky::TiskniProtokolIhned() {
     }
 }
 
-void CPageVypujcky::ZobrazDetail(int nRadek) {
-    const QTableWidgetItem* pKod = m_pUi->seznam->item(nRadek, SLOUPEC_KOD);
-    if (pKod == nullptr) {
-        return;
-    }
-    CDlgDetailKnihy dialog(this);
-    dialog.m_nIdKnihy = pKod->data(nRoleIdKnihy).toInt();
-    dialog.exec();
-    m_pUi->seznam->setFocus();
-}
-
 void CPageVypujcky::NovyKlient() {
     ObnovNovyKlient();
     if (m_pAkceNovyKlient && m_pAkceNovyKlient->isEnabled()) {
@@ -685,18 +617,4 @@ void CPageVypujcky::ObnovNovyKlient() {
 void CPageVypujcky::showEvent(QShowEvent* pUdalost) {
     ObnovNovyKlient();
     CPage::showEvent(pUdalost);
-}
-
-bool CPageVypujcky::eventFilter(QObject* pObjekt, QEvent* pUdalost) {
-    if (pObjekt == m_pUi->seznam && pUdalost->type() == QEvent::KeyPress) {
-        const int nKlavesa = static_cast<QKeyEvent*>(pUdalost)->key();
-        if (nKlavesa == Qt::Key_Return || nKlavesa == Qt::Key_Enter) {
-            const int nRadek = m_pUi->seznam->currentRow();
-            if (nRadek >= 0 && m_pUi->seznam->item(nRadek, SLOUPEC_KOD)->isSelected()) {
-                ZobrazDetail(nRadek);
-            }
-            return true;
-        }
-    }
-    return CPage::eventFilter(pObjekt, pUdalost);
 }
