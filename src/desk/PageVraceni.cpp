@@ -18,6 +18,7 @@
 #include "data/SetLide.h"
 #include "data/SetVraceni.h"
 #include "data/SetVypujcky.h"
+#include "desk/DatabazeAplikace.h"
 #include "desk/DlgVyberKnihy.h"
 #include "desk/SeznamPripravenychKnih.h"
 #include "desk/ViewZadavani.h"
@@ -29,14 +30,6 @@
 namespace {
 
 enum ESloupec { SLOUPEC_KOD, SLOUPEC_NAZEV, SLOUPEC_AUTOR, SLOUPEC_PRODLENI };
-
-CDatabaze& Databaze() {
-    CTesmar2App* pAplikace = Aplikace();
-    if (pAplikace == nullptr || pAplikace->m_pDB == nullptr) {
-        throw CDatabazovaChyba(QStringLiteral("Databáze není otevřena"));
-    }
-    return *pAplikace->m_pDB;
-}
 
 QString TextKlienta(const QString& strKod, const QString& strPrijmeni, const QString& strJmeno) {
     return strKod + QStringLiteral("  (") + strPrijmeni + QLatin1Char(' ') + strJmeno +
@@ -183,7 +176,7 @@ void CPageVraceni::HledejKnihu() {
     QWidget* pFokusPoChybe = ui.editKodKnihy;
     try {
         CCekaciKurzor kurzor;
-        CDatabaze& db = Databaze();
+        CDatabaze& db = DatabazeAplikace();
         CSetKnihy knihy(&db);
         knihy.Open(QStringLiteral("SELECT * FROM KNIHY WHERE KNIHY.KOD = ? AND NOT KNIHY.VYRAZENO"),
                    {m_strKodKnihy});
@@ -334,7 +327,7 @@ void CPageVraceni::KategorieZmeneny() {
         return;
     }
     try {
-        CDatabaze& db = Databaze();
+        CDatabaze& db = DatabazeAplikace();
         CSetKnihy knihy(&db);
         knihy.Open(QStringLiteral("SELECT * FROM KNIHY WHERE KNIHY.ID_KNIHY_KNIHY = ?"),
                    {m_nIdKnihy});
@@ -369,7 +362,7 @@ void CPageVraceni::Vrat() {
     qint32 nCisloVraceni = -1;
     try {
         CCekaciKurzor kurzor;
-        CDatabaze& db = Databaze();
+        CDatabaze& db = DatabazeAplikace();
         CTransakce transakce(db);
         nCisloVraceni = VezmiCislo(db, ECitac::Vraceni);
         for (const SRadek& radek : radky) {

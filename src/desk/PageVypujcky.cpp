@@ -18,6 +18,7 @@
 #include "data/SetKnihy.h"
 #include "data/SetLide.h"
 #include "data/SetVypujcky.h"
+#include "desk/DatabazeAplikace.h"
 #include "desk/DlgVyberKlienta.h"
 #include "desk/DlgVyberKnihy.h"
 #include "desk/SeznamPripravenychKnih.h"
@@ -34,14 +35,6 @@ namespace {
 enum ESloupec { SLOUPEC_KOD, SLOUPEC_NAZEV, SLOUPEC_AUTOR, SLOUPEC_VRATIT_DO };
 
 constexpr int nPrikazNovyKlient = 32799;
-
-CDatabaze& Databaze() {
-    CTesmar2App* pAplikace = Aplikace();
-    if (pAplikace == nullptr || pAplikace->m_pDB == nullptr) {
-        throw CDatabazovaChyba(QStringLiteral("Databáze není otevřena"));
-    }
-    return *pAplikace->m_pDB;
-}
 
 const CNastaveni& Nastaveni() {
     return Aplikace()->m_Nastaveni;
@@ -215,7 +208,7 @@ void CPageVypujcky::HledejKnihu() {
     int nZprava = 0;
     try {
         CCekaciKurzor kurzor;
-        CDatabaze& db = Databaze();
+        CDatabaze& db = DatabazeAplikace();
         CSetKnihy knihy(&db);
         knihy.Open(QStringLiteral("SELECT * FROM KNIHY WHERE KNIHY.KOD = ? AND NOT KNIHY.VYRAZENO"),
                    {m_strKodKnihy});
@@ -286,7 +279,7 @@ void CPageVypujcky::Pridej() {
     } else {
         try {
             CCekaciKurzor kurzor;
-            CSetKnihy knihy(&Databaze());
+            CSetKnihy knihy(&DatabazeAplikace());
             knihy.Open(QStringLiteral("SELECT * FROM KNIHY WHERE KNIHY.ID_KNIHY_KNIHY = ?"),
                        {m_nIdKnihy});
             if (knihy.IsEmpty()) {
@@ -346,7 +339,7 @@ void CPageVypujcky::HledejKlienta() {
         }
         try {
             CCekaciKurzor kurzor;
-            CSetLide lide(&Databaze());
+            CSetLide lide(&DatabazeAplikace());
             lide.Open(QStringLiteral("SELECT * FROM LIDE WHERE LIDE.KOD = ? AND LIDE.UKAZOVAT"),
                       {m_strKodKlienta});
             if (lide.IsEmpty()) {
@@ -384,7 +377,7 @@ void CPageVypujcky::NalistujKlienta() {
     bool bNalezen = false;
     try {
         CCekaciKurzor kurzor;
-        CSetLide lide(&Databaze());
+        CSetLide lide(&DatabazeAplikace());
         lide.Open(QStringLiteral("SELECT * FROM LIDE WHERE LIDE.KOD = ?"), {dialog.m_strKod});
         if (!lide.IsEmpty()) {
             m_nIdKlienta = lide.m_ID_LIDE_LIDE;
@@ -432,7 +425,7 @@ void CPageVypujcky::KategorieZmeneny() {
         return;
     }
     try {
-        CDatabaze& db = Databaze();
+        CDatabaze& db = DatabazeAplikace();
         CSetKnihy knihy(&db);
         knihy.Open(QStringLiteral("SELECT * FROM KNIHY WHERE KNIHY.ID_KNIHY_KNIHY = ?"),
                    {m_nIdKnihy});
@@ -502,7 +495,7 @@ void CPageVypujcky::Pujc() {
     bool bKlientOdstranen = false;
     try {
         CCekaciKurzor kurzor;
-        CDatabaze& db = Databaze();
+        CDatabaze& db = DatabazeAplikace();
         CSetLide lide(&db);
         lide.Open(
             QStringLiteral("SELECT * FROM LIDE WHERE LIDE.ID_LIDE_LIDE = ? AND LIDE.UKAZOVAT"),
