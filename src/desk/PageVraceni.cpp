@@ -20,6 +20,7 @@
 #include "data/SetVypujcky.h"
 #include "desk/DatabazeAplikace.h"
 #include "desk/DlgVyberKnihy.h"
+#include "desk/HledaniKnihy.h"
 #include "desk/SeznamPripravenychKnih.h"
 #include "desk/ViewZadavani.h"
 #include "reports/TiskProtokoluVraceni.h"
@@ -178,76 +179,69 @@ void CPageVraceni::HledejKnihu() {
         CCekaciKurzor kurzor;
         CDatabaze& db = DatabazeAplikace();
         CSetKnihy knihy(&db);
-        knihy.Open(QStringLiteral("SELECT * FROM KNIHY WHERE KNIHY.KOD = ? AND NOT KNIHY.VYRAZENO"),
-                   {m_strKodKnihy});
-        if (knihy.IsEmpty()) {
+        CSetKategorie kategorie(&db);
+        const ENalezKnihy eNalez = NajdiKnihu(m_strKodKnihy, knihy, kategorie);
+        QDate datumVraceni;
+        if (eNalez == ENalezKnihy::ZadnaKniha) {
             nZprava = 70;
+        } else if (eNalez == ENalezKnihy::ZadnaKategorie) {
+            nZprava = 71;
+        } else if (m_nDatumVraceni == nZadneDatum &&
+                   !ui.editVratitDne->GetAsOleDate(datumVraceni)) {
+            nZprava = 73;
+            pFokusPoChybe = ui.editVratitDne;
         } else {
-            CSetKategorie kategorie(&db);
-            kategorie.Open(QStringLiteral("SELECT * FROM KATEGORIE WHERE "
-                                          "KATEGORIE.ID_KATEGORIE_KATEGORIE = ?"),
-                           {knihy.m_ID_KATEGORIE_KNIHY});
-            QDate datumVraceni;
-            if (kategorie.IsEmpty()) {
-                nZprava = 71;
-            } else if (m_nDatumVraceni == nZadneDatum &&
-                       !ui.editVratitDne->GetAsOleDate(datumVraceni)) {
-                nZprava = 73;
-                pFokusPoChybe = ui.editVratitDne;
-            } else {
-                if (m_nDatumVraceni == nZadneDatum) {
-                    m_nDatumVraceni = DatumNaCislo(datumVraceni);
-                    m_strVratitDne = DatumNaText(datumVraceni);
+            if (m_nDatumVraceni == nZadneDatum) {
+                m_nDatumVraceni = DatumNaCislo(datumVraceni);
+                m_strVratitDne = DatumNaText(datumVraceni);
+            }
+            const qint32 nIdKlienta = knihy.m_ID_LIDE_KNIHY;
+            const qint32 nIdVypujcky = knihy.m_ID_VYPUJCKY_KNIHY;
+            QString strKlient;
+            qint32 nDatumPujcky = nZadneDatum;
+            qint32 nDatumMax = nZadneDatum;
+            bool bOmezovat = false;
+            if (nIdKlienta != -1) {
+                CSetLide lide(&db);
+                lide.Open(QStringLiteral("SELECT * FROM LIDE WHERE LIDE.ID_LIDE_LIDE = ?"),
+                          {nIdKlienta});
+                if (lide.IsEmpty()) {
+                    nZprava = 71;
+                } else {
+                    strKlient = TextKlienta(lide.m_KOD, lide.m_PRIJMENI, lide.m_JMENO);
                 }
-                const qint32 nIdKlienta = knihy.m_ID_LIDE_KNIHY;
-                const qint32 nIdVypujcky = knihy.m_ID_VYPUJCKY_KNIHY;
-                QString strKlient;
-                qint32 nDatumPujcky = nZadneDatum;
-                qint32 nDatumMax = nZadneDatum;
-                bool bOmezovat = false;
-                if (nIdKlienta != -1) {
-                    CSetLide lide(&db);
-                    lide.Open(QStringLiteral("SELECT * FROM LIDE WHERE LIDE.ID_LIDE_LIDE = ?"),
-                              {nIdKlienta});
-                    if (lide.IsEmpty()) {
-                        nZprava = 71;
-                    } else {
-                        strKlient = TextKlienta(lide.m_KOD, lide.m_PRIJMENI, lide.m_JMENO);
-                    }
+            }
+            if (nZprava == 0 && nIdVypujcky != -1) {
+                CSetVypujcky vypujcky(&db);
+                vypujcky.Open(QStringLiteral("SELECT * FROM VYPUJCKY WHERE "
+                                             "VYPUJCKY.ID_VYPUJCKY_VYPUJCKY = ? AND "
+                                             "VYPUJCKY.ID_KNIHY_VYPUJCKY = ?"),
+                              {nIdVypujcky, knihy.m_ID_KNIHY_KNIHY});
+                if (vypujcky.IsEmpty()) {
+                    nZprava = 71;
+                } else {
+                    nDatumPujcky = vypujcky.m_DATUM_PUJCKY;
+                    nDatumMax = vypujcky.m_DATUM_MAX;
+                    bOmezovat = vypujcky.m_OMEZOVAT;
                 }
-                if (nZprava == 0 && nIdVypujcky != -1) {
-                    CSetVypujcky vypujcky(&db);
-                    vypujcky.Open(QStringLiteral("SELECT * FROM VYPUJCKY WHERE "
-                                                 "VYPUJCKY.ID_VYPUJCKY_VYPUJCKY = ? AND "
-                                                 "VYPUJCKY.ID_KNIHY_VYPUJCKY = ?"),
-                                  {nIdVypujcky, knihy.m_ID_KNIHY_KNIHY});
-                    if (vypujcky.IsEmpty()) {
-                        nZprava = 71;
-                    } else {
-                        nDatumPujcky = vypujcky.m_DATUM_PUJCKY;
-                        nDatumMax = vypujcky.m_DATUM_MAX;
-                        bOmezovat = vypujcky.m_OMEZOVAT;
-                    }
-                }
-                if (nZprava == 0) {
-                    m_strNazev = knihy.m_NAZEV;
-                    m_strAutor = knihy.m_AUTOR;
-                    m_strKategorie = kategorie.m_NAZEV;
-                    m_nIdKnihy = knihy.m_ID_KNIHY_KNIHY;
-                    m_nIdKategorie = knihy.m_ID_KATEGORIE_KNIHY;
-                    m_nIdKlienta = nIdKlienta;
-                    m_nIdVypujcky = nIdVypujcky;
-                    m_strKlient = strKlient;
-                    m_nDatumPujcky = nDatumPujcky;
-                    m_nDatumMax = nDatumMax;
-                    m_bOmezovat = bOmezovat;
-                    m_strPujcka =
-                        nDatumPujcky == nZadneDatum ? QString() : CisloNaText(nDatumPujcky);
-                    const int nDnu = bOmezovat ? DnuMezi(nDatumMax, m_nDatumVraceni) : 0;
-                    m_nProdleni = nDnu > 0 ? nDnu : 0;
-                    m_strProdleni = TextProdleni(m_nProdleni);
-                    m_strHledanyKod = m_strKodKnihy;
-                }
+            }
+            if (nZprava == 0) {
+                m_strNazev = knihy.m_NAZEV;
+                m_strAutor = knihy.m_AUTOR;
+                m_strKategorie = kategorie.m_NAZEV;
+                m_nIdKnihy = knihy.m_ID_KNIHY_KNIHY;
+                m_nIdKategorie = knihy.m_ID_KATEGORIE_KNIHY;
+                m_nIdKlienta = nIdKlienta;
+                m_nIdVypujcky = nIdVypujcky;
+                m_strKlient = strKlient;
+                m_nDatumPujcky = nDatumPujcky;
+                m_nDatumMax = nDatumMax;
+                m_bOmezovat = bOmezovat;
+                m_strPujcka = nDatumPujcky == nZadneDatum ? QString() : CisloNaText(nDatumPujcky);
+                const int nDnu = bOmezovat ? DnuMezi(nDatumMax, m_nDatumVraceni) : 0;
+                m_nProdleni = nDnu > 0 ? nDnu : 0;
+                m_strProdleni = TextProdleni(m_nProdleni);
+                m_strHledanyKod = m_strKodKnihy;
             }
         }
     } catch (const CDatabazovaChyba&) {
@@ -323,29 +317,8 @@ void CPageVraceni::Odeber() {
 }
 
 void CPageVraceni::KategorieZmeneny() {
-    if (m_nIdKnihy == -1) {
-        return;
-    }
-    try {
-        CDatabaze& db = DatabazeAplikace();
-        CSetKnihy knihy(&db);
-        knihy.Open(QStringLiteral("SELECT * FROM KNIHY WHERE KNIHY.ID_KNIHY_KNIHY = ?"),
-                   {m_nIdKnihy});
-        if (knihy.IsEmpty()) {
-            return;
-        }
-        CSetKategorie kategorie(&db);
-        kategorie.Open(
-            QStringLiteral("SELECT * FROM KATEGORIE WHERE KATEGORIE.ID_KATEGORIE_KATEGORIE = ?"),
-            {knihy.m_ID_KATEGORIE_KNIHY});
-        if (kategorie.IsEmpty()) {
-            return;
-        }
-        m_nIdKategorie = knihy.m_ID_KATEGORIE_KNIHY;
-        m_strKategorie = kategorie.m_NAZEV;
+    if (m_nIdKnihy != -1 && ObnovKategoriiKnihy(m_nIdKnihy, m_nIdKategorie, m_strKategorie)) {
         m_pUi->editKategorie->setText(m_strKategorie);
-    } catch (const CDatabazovaChyba&) {
-        // The name on display stays; the next lookup shows the current one.
     }
 }
 

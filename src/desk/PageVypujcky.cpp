@@ -21,6 +21,7 @@
 #include "desk/DatabazeAplikace.h"
 #include "desk/DlgVyberKlienta.h"
 #include "desk/DlgVyberKnihy.h"
+#include "desk/HledaniKnihy.h"
 #include "desk/SeznamPripravenychKnih.h"
 #include "desk/ViewZadavani.h"
 #include "reports/TiskProtokoluVypujcky.h"
@@ -210,26 +211,20 @@ void CPageVypujcky::HledejKnihu() {
         CCekaciKurzor kurzor;
         CDatabaze& db = DatabazeAplikace();
         CSetKnihy knihy(&db);
-        knihy.Open(QStringLiteral("SELECT * FROM KNIHY WHERE KNIHY.KOD = ? AND NOT KNIHY.VYRAZENO"),
-                   {m_strKodKnihy});
-        if (knihy.IsEmpty()) {
+        CSetKategorie kategorie(&db);
+        const ENalezKnihy eNalez = NajdiKnihu(m_strKodKnihy, knihy, kategorie);
+        if (eNalez == ENalezKnihy::ZadnaKniha) {
             nZprava = 57;
+        } else if (eNalez == ENalezKnihy::ZadnaKategorie) {
+            nZprava = 58;
         } else {
-            CSetKategorie kategorie(&db);
-            kategorie.Open(QStringLiteral("SELECT * FROM KATEGORIE WHERE "
-                                          "KATEGORIE.ID_KATEGORIE_KATEGORIE = ?"),
-                           {knihy.m_ID_KATEGORIE_KNIHY});
-            if (kategorie.IsEmpty()) {
-                nZprava = 58;
-            } else {
-                m_strNazev = knihy.m_NAZEV;
-                m_strAutor = knihy.m_AUTOR;
-                m_strKategorie = kategorie.m_NAZEV;
-                m_nIdKategorie = knihy.m_ID_KATEGORIE_KNIHY;
-                m_nIdKnihy = knihy.m_ID_KNIHY_KNIHY;
-                m_nDatumPorizeni = knihy.m_DATUM_PORIZENI;
-                m_strHledanyKod = m_strKodKnihy;
-            }
+            m_strNazev = knihy.m_NAZEV;
+            m_strAutor = knihy.m_AUTOR;
+            m_strKategorie = kategorie.m_NAZEV;
+            m_nIdKategorie = knihy.m_ID_KATEGORIE_KNIHY;
+            m_nIdKnihy = knihy.m_ID_KNIHY_KNIHY;
+            m_nDatumPorizeni = knihy.m_DATUM_PORIZENI;
+            m_strHledanyKod = m_strKodKnihy;
         }
     } catch (const CDatabazovaChyba&) {
         nZprava = 59;
@@ -421,29 +416,8 @@ void CPageVypujcky::NastaveniZmeneno() {
 }
 
 void CPageVypujcky::KategorieZmeneny() {
-    if (m_nIdKnihy == -1) {
-        return;
-    }
-    try {
-        CDatabaze& db = DatabazeAplikace();
-        CSetKnihy knihy(&db);
-        knihy.Open(QStringLiteral("SELECT * FROM KNIHY WHERE KNIHY.ID_KNIHY_KNIHY = ?"),
-                   {m_nIdKnihy});
-        if (knihy.IsEmpty()) {
-            return;
-        }
-        CSetKategorie kategorie(&db);
-        kategorie.Open(
-            QStringLiteral("SELECT * FROM KATEGORIE WHERE KATEGORIE.ID_KATEGORIE_KATEGORIE = ?"),
-            {knihy.m_ID_KATEGORIE_KNIHY});
-        if (kategorie.IsEmpty()) {
-            return;
-        }
-        m_nIdKategorie = knihy.m_ID_KATEGORIE_KNIHY;
-        m_strKategorie = kategorie.m_NAZEV;
+    if (m_nIdKnihy != -1 && ObnovKategoriiKnihy(m_nIdKnihy, m_nIdKategorie, m_strKategorie)) {
         m_pUi->editKategorie->setText(m_strKategorie);
-    } catch (const CDatabazovaChyba&) {
-        // The name on display stays; the next lookup shows the current one.
     }
 }
 
