@@ -5,7 +5,6 @@
 #include "app/Tesmar2App.h"
 #include "common/Datum.h"
 #include "common/Hodiny.h"
-#include "common/MessageBox.h"
 #include "common/Vstup.h"
 #include "common/Zpravy.h"
 #include "controls/CekaciKurzor.h"
@@ -21,8 +20,8 @@
 #include "desk/DatabazeAplikace.h"
 #include "desk/DlgVyberKnihy.h"
 #include "desk/HledaniKnihy.h"
+#include "desk/ProtokolOperace.h"
 #include "desk/SeznamPripravenychKnih.h"
-#include "desk/ViewZadavani.h"
 #include "reports/TiskProtokoluVraceni.h"
 
 #include <QTableWidgetItem>
@@ -398,18 +397,9 @@ void CPageVraceni::Vrat() {
 
 void CPageVraceni::NabidniProtokol(qint32 nCisloVraceni) {
     CTesmar2App* pAplikace = Aplikace();
-    switch (pAplikace->m_Nastaveni.nTiskVraceni) {
-    case 0:
-        break;
-    case 1:
-        if (ZRMessageBox({},
-                         QStringLiteral("Přejete si vytisknout protokol o právě provedeném "
-                                        "vrácení knih?"),
-                         ZPRAVA_INFORMACE, TLACITKA_ANO_NE) != IDANO) {
-            return;
-        }
-        break;
-    default:
+    if (!TisknoutProtokol(pAplikace->m_Nastaveni.nTiskVraceni,
+                          QStringLiteral("Přejete si vytisknout protokol o právě provedeném "
+                                         "vrácení knih?"))) {
         return;
     }
     pAplikace->m_nRezimTisku = 2;
@@ -419,10 +409,5 @@ void CPageVraceni::NabidniProtokol(qint32 nCisloVraceni) {
 }
 
 void CPageVraceni::TiskniProtokolIhned() {
-    for (QWidget* pPredek = parentWidget(); pPredek != nullptr; pPredek = pPredek->parentWidget()) {
-        if (auto* pPohled = qobject_cast<CViewZadavani*>(pPredek)) {
-            pPohled->TiskniProtokolIhned();
-            return;
-        }
-    }
+    TiskniProtokolVPohledu(this);
 }

@@ -6,7 +6,6 @@
 #include "app/Tesmar2App.h"
 #include "common/Datum.h"
 #include "common/Hodiny.h"
-#include "common/MessageBox.h"
 #include "common/Vstup.h"
 #include "common/Zpravy.h"
 #include "controls/CekaciKurzor.h"
@@ -22,8 +21,8 @@
 #include "desk/DlgVyberKlienta.h"
 #include "desk/DlgVyberKnihy.h"
 #include "desk/HledaniKnihy.h"
+#include "desk/ProtokolOperace.h"
 #include "desk/SeznamPripravenychKnih.h"
-#include "desk/ViewZadavani.h"
 #include "reports/TiskProtokoluVypujcky.h"
 
 #include <QAction>
@@ -533,18 +532,9 @@ void CPageVypujcky::Pujc() {
 
 void CPageVypujcky::NabidniProtokol(qint32 nCisloVypujcky) {
     CTesmar2App* pAplikace = Aplikace();
-    switch (pAplikace->m_Nastaveni.nTiskPujcky) {
-    case 0:
-        break;
-    case 1:
-        if (ZRMessageBox({},
-                         QStringLiteral("Přejete si vytisknout protokol o právě provedené "
-                                        "výpůjčce?"),
-                         ZPRAVA_INFORMACE, TLACITKA_ANO_NE) != IDANO) {
-            return;
-        }
-        break;
-    default:
+    if (!TisknoutProtokol(pAplikace->m_Nastaveni.nTiskPujcky,
+                          QStringLiteral("Přejete si vytisknout protokol o právě provedené "
+                                         "výpůjčce?"))) {
         return;
     }
     pAplikace->m_nRezimTisku = 1;
@@ -554,12 +544,7 @@ void CPageVypujcky::NabidniProtokol(qint32 nCisloVypujcky) {
 }
 
 void CPageVypujcky::TiskniProtokolIhned() {
-    for (QWidget* pPredek = parentWidget(); pPredek != nullptr; pPredek = pPredek->parentWidget()) {
-        if (auto* pPohled = qobject_cast<CViewZadavani*>(pPredek)) {
-            pPohled->TiskniProtokolIhned();
-            return;
-        }
-    }
+    TiskniProtokolVPohledu(this);
 }
 
 void CPageVypujcky::NovyKlient() {
