@@ -55,6 +55,29 @@ void KlikNaZahlavi(CRazenySeznam* pSeznam, int nSloupec) {
     QTest::mouseClick(pZahlavi->viewport(), Qt::LeftButton, {}, QPoint(nX, pZahlavi->height() / 2));
 }
 
+// The ways a row is chosen, as the data of a test.
+void ZpusobyVolby() {
+    QTest::addColumn<QString>("strZpusob");
+    QTest::newRow("OK") << "OK";
+    QTest::newRow("Enter v seznamu") << "Enter";
+    QTest::newRow("dvojklik") << "dvojklik";
+}
+
+// Chooses the row of the dialog's list in that way.
+void ZvolRadek(QWidget* pDialog, const QString& strZpusob, int nRadek) {
+    CRazenySeznam* pSeznam = Seznam(pDialog);
+    if (strZpusob == "dvojklik") {
+        DvojklikNaRadek(pSeznam, nRadek);
+        return;
+    }
+    pSeznam->VyberRadek(nRadek);
+    if (strZpusob == "Enter") {
+        QTest::keyClick(pSeznam, Qt::Key_Return);
+    } else {
+        Tlacitko(pDialog, "OK")->click();
+    }
+}
+
 // Runs exec() and fails, instead of hanging, if the dialog shows itself.
 bool SkoncilHned(QDialog& dialog) {
     bool bZobrazen = false;
@@ -121,30 +144,13 @@ private Q_SLOTS:
         QVERIFY(m_pZpravy->m_zpravy.isEmpty());
     }
 
-    void knihaZvolenaTlacitkemEnteremDvojklikem_data() {
-        QTest::addColumn<QString>("strZpusob");
-        QTest::newRow("OK") << "OK";
-        QTest::newRow("Enter v seznamu") << "Enter";
-        QTest::newRow("dvojklik") << "dvojklik";
-    }
+    void knihaZvolenaTlacitkemEnteremDvojklikem_data() { ZpusobyVolby(); }
     void knihaZvolenaTlacitkemEnteremDvojklikem() {
         QFETCH(QString, strZpusob);
         CDlgVyberKnihy dialog;
         dialog.m_strVyzva = strVyzva;
         dialog.m_strSQL = strKnihyKPujceni;
-        PriModalnimDialogu([&](QWidget* pDialog) {
-            CRazenySeznam* pSeznam = Seznam(pDialog);
-            if (strZpusob == "dvojklik") {
-                DvojklikNaRadek(pSeznam, 2);
-                return;
-            }
-            pSeznam->VyberRadek(2);
-            if (strZpusob == "Enter") {
-                QTest::keyClick(pSeznam, Qt::Key_Return);
-            } else {
-                Tlacitko(pDialog, "OK")->click();
-            }
-        });
+        PriModalnimDialogu([&](QWidget* pDialog) { ZvolRadek(pDialog, strZpusob, 2); });
         QCOMPARE(dialog.exec(), QDialog::Accepted);
         QCOMPARE(dialog.m_strKod, QStringLiteral("K003"));
         QCOMPARE(dialog.m_nIdKnihy, m_idKnih.value("K003"));
@@ -261,29 +267,12 @@ private Q_SLOTS:
         QCOMPARE(dialog.m_nIndex, -1);
     }
 
-    void klientZvolen_data() {
-        QTest::addColumn<QString>("strZpusob");
-        QTest::newRow("OK") << "OK";
-        QTest::newRow("Enter v seznamu") << "Enter";
-        QTest::newRow("dvojklik") << "dvojklik";
-    }
+    void klientZvolen_data() { ZpusobyVolby(); }
     void klientZvolen() {
         QFETCH(QString, strZpusob);
         PridejKlienta(Db(), "C2", "Eva", "Adámková");
         CDlgVyberKlienta dialog;
-        PriModalnimDialogu([&](QWidget* pDialog) {
-            CRazenySeznam* pSeznam = Seznam(pDialog);
-            if (strZpusob == "dvojklik") {
-                DvojklikNaRadek(pSeznam, 1);
-                return;
-            }
-            pSeznam->VyberRadek(1);
-            if (strZpusob == "Enter") {
-                QTest::keyClick(pSeznam, Qt::Key_Return);
-            } else {
-                Tlacitko(pDialog, "OK")->click();
-            }
-        });
+        PriModalnimDialogu([&](QWidget* pDialog) { ZvolRadek(pDialog, strZpusob, 1); });
         QCOMPARE(dialog.exec(), QDialog::Accepted);
         QCOMPARE(dialog.m_strKod, QStringLiteral("C1"));
         QCOMPARE(dialog.m_nIndex, 1);
