@@ -9,7 +9,7 @@ CDlgVyberKlienta::CDlgVyberKlienta(QWidget* pParent)
     , m_pUi(std::make_unique<Ui::CDlgVyberKlienta>()) {
     m_pUi->setupUi(this);
     Pripoj(m_pUi->ok, m_pUi->storno, m_pUi->seznam);
-    m_pUi->seznam->NastavSirkySloupcu({159, 159, 144});
+    m_pUi->seznam->NastavSirkySloupcu({159, 159, {144, CRazenySeznam::EObsah::Kod}});
 
     connect(m_pUi->ok, &QPushButton::clicked, this, &CDlgVyberKlienta::NaOK);
     connect(m_pUi->seznam, &QTableWidget::cellDoubleClicked, this,

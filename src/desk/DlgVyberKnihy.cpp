@@ -9,7 +9,7 @@ CDlgVyberKnihy::CDlgVyberKnihy(QWidget* pParent)
     , m_pUi(std::make_unique<Ui::CDlgVyberKnihy>()) {
     m_pUi->setupUi(this);
     Pripoj(m_pUi->ok, m_pUi->storno, m_pUi->seznam);
-    m_pUi->seznam->NastavSirkySloupcu({62, 200, 200});
+    m_pUi->seznam->NastavSirkySloupcu({{62, CRazenySeznam::EObsah::Kod}, 200, 200});
     m_pUi->seznam->viewport()->installEventFilter(this);
 
     connect(m_pUi->ok, &QPushButton::clicked, this, &CDlgVyberKnihy::NaOK);

@@ -63,7 +63,8 @@ CPageVraceni::CPageVraceni(QWidget* pParent)
 
     ui.seznam->horizontalHeaderItem(SLOUPEC_PRODLENI)
         ->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    ui.seznam->NastavSirkySloupcu({60, 254, 96, 70});
+    ui.seznam->NastavSirkySloupcu(
+        {{60, CRazenySeznam::EObsah::Kod}, 254, 96, {70, CRazenySeznam::EObsah::Cislo}});
 
     connect(ui.btnOkKnihy, &QPushButton::clicked, this, &CPageVraceni::HledejKnihu);
     connect(ui.btnNalistovatKnihu, &QPushButton::clicked, this, &CPageVraceni::NalistujKnihu);

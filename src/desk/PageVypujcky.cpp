@@ -64,7 +64,8 @@ CPageVypujcky::CPageVypujcky(QWidget* pParent)
         pTlacitko->SetShade(0, 0, 10, 0, 0);
     }
 
-    ui.seznam->NastavSirkySloupcu({60, 254, 96, 70});
+    ui.seznam->NastavSirkySloupcu(
+        {{60, CRazenySeznam::EObsah::Kod}, 254, 96, {70, CRazenySeznam::EObsah::Datum}});
 
     connect(ui.btnOkKnihy, &QPushButton::clicked, this, &CPageVypujcky::HledejKnihu);
     connect(ui.btnNalistovatKnihu, &QPushButton::clicked, this, &CPageVypujcky::NalistujKnihu);
