@@ -46,5 +46,12 @@ public:
 void NastavZobrazovacZprav(CZobrazovacZprav* pZobrazovac);
 CZobrazovacZprav* ZobrazovacZprav();
 
+// The code of the first button of a button set: what a box answers when nobody chooses.
+int PrvniTlacitko(int nTlacitka);
+
+// Every box goes through here, catalogue messages (with their number) and other texts alike,
+// so that the installed implementation sees all of them.
+int ZobrazZpravu(const SZpravaBox& zprava);
+
 int ZRMessageBox(const QString& strTitulek, const QString& strText, int nDruh, int nTlacitka,
                  int nIkona = 0);

@@ -45,10 +45,18 @@ public:
     // the dialog was not confirmed.
     bool Vytvor(const std::function<bool(SZakladniVolby&)>& fnDialog);
 
+    // The dialogs' values of the record (the password field empty) and back; NastavVolby
+    // leaves the password alone and stores 30 days when the loan length is not limited.
+    SZakladniVolby Volby() const;
+    void NastavVolby(const SZakladniVolby& volby);
+
     void ZakodujHeslo(const QString& strHeslo);
     bool OverHeslo(const QString& strHeslo) const;
 
+    // The 164 bytes as stored.
     QByteArray Zaznam() const;
+    // Takes the first 164 bytes; false, and the record unchanged, when there are fewer or a
+    // magic value is wrong.
     bool NastavZaznam(const QByteArray& zaznam);
 
     // The file name; tests may point it elsewhere.
