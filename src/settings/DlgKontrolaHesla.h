@@ -1,10 +1,13 @@
 #pragma once
 
-#include <QDialog>
+#include "settings/DlgOvereniHesla.h"
 
-class CDlgKontrolaHesla : public QDialog {
+// The password asked at start-up: OK with the right password, cancelled otherwise.
+class CDlgKontrolaHesla : public CDlgOvereniHesla {
     Q_OBJECT
 public:
+    // Checks against the running application's settings.
     explicit CDlgKontrolaHesla(QWidget* pParent = nullptr);
+    explicit CDlgKontrolaHesla(CNastaveni& nastaveni, QWidget* pParent = nullptr);
     ~CDlgKontrolaHesla() override;
 };

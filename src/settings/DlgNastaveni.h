@@ -1,10 +1,37 @@
 #pragma once
 
-#include <QDialog>
+#include "settings/DlgVolbyNastaveni.h"
 
-class CDlgNastaveni : public QDialog {
+#include <memory>
+
+namespace Ui {
+class CDlgNastaveni;
+}
+
+// The settings dialog: the security switches and the password are guarded by the current
+// password. It saves by itself: a copy of the record is written first and adopted only once
+// the file holds it, so a failed save leaves the settings in force untouched.
+class CDlgNastaveni : public CDlgVolbyNastaveni {
     Q_OBJECT
 public:
+    // Works on the running application's settings.
     explicit CDlgNastaveni(QWidget* pParent = nullptr);
+    CDlgNastaveni(CNastaveni& nastaveni, QWidget* pParent = nullptr);
     ~CDlgNastaveni() override;
+
+private:
+    bool PocatekZabezpeceny() const;
+    bool PrepinaceZmeneny() const;
+    void Povol();
+    void UkonciRezimZmeny();
+    void ZobrazNastaveni();
+    void PriZabezpeceni();
+    void PriZmenit();
+    void PriOK();
+
+    std::unique_ptr<Ui::CDlgNastaveni> m_pUi;
+    CNastaveni& m_nastaveni;
+    bool m_bPuvodniHesloPriStartu;
+    bool m_bPuvodniZamykani;
+    bool m_bRezimZmeny = false;
 };

@@ -1,14 +1,75 @@
 #include "settings/DlgZakladniNastaveni.h"
 
+#include "ui_DlgZakladniNastaveni.h"
+
 CDlgZakladniNastaveni::CDlgZakladniNastaveni(QWidget* pParent)
-    : QDialog(pParent) {}
+    : CDlgVolbyNastaveni(pParent)
+    , m_pUi(std::make_unique<Ui::CDlgZakladniNastaveni>()) {
+    m_pUi->setupUi(this);
+    Pripoj(
+        {.pHesloPriStartu = m_pUi->chkHesloPriStartu,
+         .pZamykani = m_pUi->chkZamykani,
+         .pNoveHeslo = m_pUi->editNoveHeslo,
+         .pKopieHesla = m_pUi->editKopieHesla,
+         .apTiskPujcky = {m_pUi->radTiskPujcky0, m_pUi->radTiskPujcky1, m_pUi->radTiskPujcky2},
+         .apTiskVraceni = {m_pUi->radTiskVraceni0, m_pUi->radTiskVraceni1, m_pUi->radTiskVraceni2},
+         .pOmezovat = m_pUi->radOmezovat,
+         .pNeomezovat = m_pUi->radNeomezovat,
+         .pDny = m_pUi->editDny,
+         .pNormalni = m_pUi->radNormalni,
+         .pMaximalni = m_pUi->radMaximalni});
+    m_pUi->btnOK->SetIcon(142, CxShadeButton::BS_LEFT);
+    m_pUi->btnOK->SetShade(0, 0, 10, 0, 0);
+    m_pUi->btnOK->setDefault(true);
+
+    ZobrazVolby(m_volby);
+    PriZabezpeceni();
+    m_pUi->btnOK->setFocus();
+
+    connect(m_pUi->chkHesloPriStartu, &QCheckBox::clicked, this,
+            &CDlgZakladniNastaveni::PriZabezpeceni);
+    connect(m_pUi->chkZamykani, &QCheckBox::clicked, this, &CDlgZakladniNastaveni::PriZabezpeceni);
+    connect(m_pUi->btnOK, &QPushButton::clicked, this, &CDlgZakladniNastaveni::PriOK);
+}
 
 CDlgZakladniNastaveni::~CDlgZakladniNastaveni() = default;
 
-bool CDlgZakladniNastaveni::Vytvor(CNastaveni&) {
-    return false;
+bool CDlgZakladniNastaveni::Vytvor(CNastaveni& nastaveni) {
+    return nastaveni.Vytvor([](CNastaveni::SZakladniVolby& volby) {
+        CDlgZakladniNastaveni dialog;
+        if (dialog.exec() != QDialog::Accepted) {
+            return false;
+        }
+        volby = dialog.Volby();
+        return true;
+    });
 }
 
 CNastaveni::SZakladniVolby CDlgZakladniNastaveni::Volby() const {
-    return {};
+    return m_volby;
+}
+
+void CDlgZakladniNastaveni::PriZabezpeceni() {
+    const bool bZapnuto = ZabezpeceniZapnuto();
+    if (!bZapnuto) {
+        VymazNoveHeslo();
+    }
+    m_pUi->editNoveHeslo->setEnabled(bZapnuto);
+    m_pUi->editKopieHesla->setEnabled(bZapnuto);
+}
+
+void CDlgZakladniNastaveni::PriOK() {
+    // The texts count as typed: the first run does not trim them.
+    CNastaveni::SZakladniVolby volby;
+    if (!PrevezmiVolby(volby)) {
+        return;
+    }
+    if (ZabezpeceniZapnuto()) {
+        volby.strHeslo = m_pUi->editNoveHeslo->text();
+        if (!KontrolaNovehoHesla(volby.strHeslo, m_pUi->editKopieHesla->text())) {
+            return;
+        }
+    }
+    m_volby = volby;
+    accept();
 }

@@ -1,9 +1,15 @@
 #pragma once
 
-#include "settings/Nastaveni.h"
-#include <QDialog>
+#include "settings/DlgVolbyNastaveni.h"
 
-class CDlgZakladniNastaveni : public QDialog {
+#include <memory>
+
+namespace Ui {
+class CDlgZakladniNastaveni;
+}
+
+// The first-run settings: OK only; closing it any other way cancels the first run.
+class CDlgZakladniNastaveni : public CDlgVolbyNastaveni {
     Q_OBJECT
 public:
     explicit CDlgZakladniNastaveni(QWidget* pParent = nullptr);
@@ -11,5 +17,13 @@ public:
     // Runs CNastaveni::Vytvor with this dialog (first run); false when not confirmed or
     // not written.
     static bool Vytvor(CNastaveni& nastaveni);
+    // What OK confirmed.
     CNastaveni::SZakladniVolby Volby() const;
+
+private:
+    void PriZabezpeceni();
+    void PriOK();
+
+    std::unique_ptr<Ui::CDlgZakladniNastaveni> m_pUi;
+    CNastaveni::SZakladniVolby m_volby;
 };

@@ -1,6 +1,28 @@
 #include "settings/DlgZamceni.h"
 
+#include "app/Tesmar2App.h"
+#include "common/MessageBox.h"
+#include "controls/xShadeButton.h"
+
 CDlgZamceni::CDlgZamceni(QWidget* pParent)
-    : QDialog(pParent) {}
+    : CDlgZamceni(Aplikace()->m_Nastaveni, pParent) {}
+
+CDlgZamceni::CDlgZamceni(CNastaveni& nastaveni, QWidget* pParent)
+    : CDlgOvereniHesla(nastaveni, QStringLiteral("  Konec"), pParent) {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    connect(DruheTlacitko(), &QPushButton::clicked, this, &CDlgZamceni::PriKonec);
+}
 
 CDlgZamceni::~CDlgZamceni() = default;
+
+void CDlgZamceni::reject() {}
+
+void CDlgZamceni::PriKonec() {
+    if (ZRMessageBox(QString(),
+                     QStringLiteral("          Chcete skutečně ukončit program?          "),
+                     ZPRAVA_OTAZKA, TLACITKA_ANO_NE) == IDANO) {
+        done(IDKONEC);
+        return;
+    }
+    ZamerHeslo();
+}

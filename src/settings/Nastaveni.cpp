@@ -22,6 +22,18 @@ qint32 KodZnakuHesla(QChar znak, int nPozice) {
     return static_cast<qint8>(KodWin1250(znak)) * aNasobiteleHesla[nPozice];
 }
 
+// The new file is written beside the old one and renamed over it, so a failed write keeps
+// the old settings. Unbuffered, because a buffered save file takes a short write (a full
+// disk) for success and commits a truncated file.
+bool OtevriProZapis(QSaveFile& soubor) {
+    soubor.setDirectWriteFallback(true);
+    return soubor.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+}
+
+bool ZapisCely(QSaveFile& soubor, const QByteArray& zaznam) {
+    return soubor.write(zaznam) == zaznam.size() && soubor.commit();
+}
+
 } // namespace
 
 bool CNastaveni::Nacti() {
@@ -33,23 +45,15 @@ bool CNastaveni::Nacti() {
 }
 
 bool CNastaveni::Zapis() const {
-    // Written beside the old file and renamed over it, so a failed write keeps the old
-    // settings instead of leaving a truncated file.
     QSaveFile soubor(m_strSoubor);
-    soubor.setDirectWriteFallback(true);
-    if (!soubor.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    const QByteArray zaznam = Zaznam();
-    return soubor.write(zaznam) == zaznam.size() && soubor.commit();
+    return OtevriProZapis(soubor) && ZapisCely(soubor, Zaznam());
 }
 
 bool CNastaveni::Vytvor(const std::function<bool(SZakladniVolby&)>& fnDialog) {
     // Opened before the dialog runs, so the operator fills nothing in where nothing can be
     // saved. Left uncommitted, the file keeps what it held.
     QSaveFile soubor(m_strSoubor);
-    soubor.setDirectWriteFallback(true);
-    if (!soubor.open(QIODevice::WriteOnly)) {
+    if (!OtevriProZapis(soubor)) {
         return false;
     }
     SZakladniVolby volby;
@@ -62,8 +66,7 @@ bool CNastaveni::Vytvor(const std::function<bool(SZakladniVolby&)>& fnDialog) {
     novy.nMagie2 = nHodnotaMagie2;
     novy.NastavVolby(volby);
     novy.ZakodujHeslo(volby.strHeslo);
-    const QByteArray zaznam = novy.Zaznam();
-    if (soubor.write(zaznam) != zaznam.size() || !soubor.commit()) {
+    if (!ZapisCely(soubor, novy.Zaznam())) {
         return false;
     }
     *this = novy;

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+// The program's images, compiled in from resources/ikony.qrc. The button and picture icons
+// are addressed by their number (":/ikony/<n>.svg"), the toolbar's by the command id
+// (":/ikony/toolbar/<id>.svg").
+enum EIkona : int {
+    IKONA_PRIDAT = 138,       // put an item into a list ("Přidat")
+    IKONA_ODEBRAT = 139,      // take an item out of a list ("Odebrat")
+    IKONA_PLUS = 140,         // small add button (a keyword)
+    IKONA_MINUS = 141,        // small remove button (a keyword)
+    IKONA_OK = 142,           // confirm: "OK", "  Půjčit", "  Vrátit", "Start"
+    IKONA_STORNO = 143,       // cancel: "  Storno"
+    IKONA_OPRAVIT = 144,      // save a correction ("  Opravit")
+    IKONA_PUVODNI = 145,      // back to the stored values ("    Původní")
+    IKONA_VYMAZAT = 146,      // delete for good ("  Vymazat")
+    IKONA_KATEGORIE = 147,    // picture: a category of books
+    IKONA_KLIENT = 148,       // picture: a client
+    IKONA_DISK = 149,         // picture: the hard disk (backup to a file)
+    IKONA_DISKETA = 150,      // picture: a diskette (backup to diskettes, diskette prompts)
+    IKONA_KNIHA_HLEDAT = 151, // picture: looking a book up by its code
+    IKONA_KNIHA_ZPET = 152,   // picture: a discarded book taken back into stock
+    IKONA_OBNOVA = 153,       // picture: restoring the data from a backup
+    IKONA_ZALOHA = 154,       // picture: backing the data up
+    IKONA_DATUM = 179,        // picture: a day (calendar)
+};
+
+// The image of the icon number; a null icon for a number the program has no image for.
+QIcon IkonaCislo(int nCislo);
+// The toolbar image of the command; a null icon for a command without one.
+QIcon IkonaPrikazu(int nIdPrikazu);
+// The program's own icon (window and about box).
+QIcon IkonaProgramu();
+
+// Resource paths of the same images, for .ui files and style sheets.
+QString CestaIkony(int nCislo);
+QString CestaIkonyPrikazu(int nIdPrikazu);
+
+// Makes the compiled-in images reachable by their ":/ikony/..." paths; the functions above
+// call it, code that uses the paths directly calls it once at start.
+void ZpristupniIkony();

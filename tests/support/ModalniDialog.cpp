@@ -1,0 +1,39 @@
+#include "support/ModalniDialog.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+
+namespace {
+
+constexpr int nInterval = 10;       // ms between looks
+constexpr int nNejdele = 10 * 1000; // a dialog that has not come by then never will
+
+} // namespace
+
+void PriModalnimDialogu(std::function<void(QWidget*)> fnAkce) {
+    // A dialog already open when the helper is armed is the one that opens the awaited dialog,
+    // not the awaited dialog itself.
+    QPointer<QWidget> pDrivejsi = QApplication::activeModalWidget();
+    auto* pCasovac = new QTimer(qApp);
+    auto nZbyva = std::make_shared<int>(nNejdele / nInterval);
+    QObject::connect(pCasovac, &QTimer::timeout, pCasovac,
+                     [pCasovac, pDrivejsi, nZbyva, fnAkce = std::move(fnAkce)] {
+                         QWidget* pDialog = QApplication::activeModalWidget();
+                         const bool bNovy = pDialog != nullptr && pDialog != pDrivejsi.data() &&
+                                            pDialog->isVisible();
+                         if (!bNovy && --*nZbyva > 0) {
+                             return;
+                         }
+                         pCasovac->stop();
+                         pCasovac->deleteLater();
+                         if (bNovy) {
+                             fnAkce(pDialog);
+                         } else {
+                             qWarning("PriModalnimDialogu: no modal dialog appeared");
+                         }
+                     });
+    pCasovac->start(nInterval);
+}
