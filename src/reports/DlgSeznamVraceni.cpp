@@ -2,6 +2,7 @@
 
 #include "app/Tesmar2App.h"
 #include "common/Datum.h"
+#include "controls/Ikony.h"
 #include "data/SetVraceni.h"
 #include "ui_DlgSeznamVraceni.h"
 
@@ -11,8 +12,8 @@ CDlgSeznamVraceni::CDlgSeznamVraceni(QWidget* pParent)
     : CDlgSeznamProtokolu(pParent, 117, 118)
     , m_pUi(std::make_unique<Ui::CDlgSeznamVraceni>()) {
     m_pUi->setupUi(this);
-    m_pUi->m_pOk->SetIcon(142, CxShadeButton::BS_LEFT);
-    m_pUi->m_pStorno->SetIcon(143, CxShadeButton::BS_LEFT);
+    m_pUi->m_pOk->SetIcon(IKONA_OK, CxShadeButton::BS_LEFT);
+    m_pUi->m_pStorno->SetIcon(IKONA_STORNO, CxShadeButton::BS_LEFT);
     m_pUi->m_pSeznam->NastavSloupce({
         {QStringLiteral("Čís. vrácení"), 130, Qt::AlignLeft, ERazeni::Cislo},
         {QStringLiteral("Datum vrácení"), 130, Qt::AlignRight, ERazeni::Cislo},

@@ -2,6 +2,7 @@
 
 #include "app/Tesmar2App.h"
 #include "common/Datum.h"
+#include "controls/Ikony.h"
 #include "data/SetLide.h"
 #include "data/SetVypujcky.h"
 #include "ui_DlgSeznamVypujcek.h"
@@ -12,8 +13,8 @@ CDlgSeznamVypujcek::CDlgSeznamVypujcek(QWidget* pParent)
     : CDlgSeznamProtokolu(pParent, 113, 115)
     , m_pUi(std::make_unique<Ui::CDlgSeznamVypujcek>()) {
     m_pUi->setupUi(this);
-    m_pUi->m_pOk->SetIcon(142, CxShadeButton::BS_LEFT);
-    m_pUi->m_pStorno->SetIcon(143, CxShadeButton::BS_LEFT);
+    m_pUi->m_pOk->SetIcon(IKONA_OK, CxShadeButton::BS_LEFT);
+    m_pUi->m_pStorno->SetIcon(IKONA_STORNO, CxShadeButton::BS_LEFT);
     m_pUi->m_pSeznam->NastavSloupce({
         {QStringLiteral("Čís. výpůjčky"), 80, Qt::AlignLeft, ERazeni::Cislo},
         {QStringLiteral("Kód klienta"), 80, Qt::AlignLeft, ERazeni::Text},

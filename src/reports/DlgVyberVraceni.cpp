@@ -2,6 +2,7 @@
 
 #include "app/Tesmar2App.h"
 #include "common/Datum.h"
+#include "controls/Ikony.h"
 #include "reports/DlgSeznamVraceni.h"
 #include "reports/ObsahVraceni.h"
 #include "ui_DlgVyberVraceni.h"
@@ -12,8 +13,8 @@ CDlgVyberVraceni::CDlgVyberVraceni(QWidget* pParent)
     : CDlgVyberProtokolu(pParent)
     , m_pUi(std::make_unique<Ui::CDlgVyberVraceni>()) {
     m_pUi->setupUi(this);
-    m_pUi->m_pOk->SetIcon(142, CxShadeButton::BS_LEFT);
-    m_pUi->m_pStorno->SetIcon(143, CxShadeButton::BS_LEFT);
+    m_pUi->m_pOk->SetIcon(IKONA_OK, CxShadeButton::BS_LEFT);
+    m_pUi->m_pStorno->SetIcon(IKONA_STORNO, CxShadeButton::BS_LEFT);
     m_pUi->m_pSeznam->NastavSloupce({
         {QStringLiteral("Kód knihy"), 60, Qt::AlignLeft, ERazeni::Text},
         {QStringLiteral("Název knihy"), 114, Qt::AlignLeft, ERazeni::Text},

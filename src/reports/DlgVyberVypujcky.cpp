@@ -2,6 +2,7 @@
 
 #include "app/Tesmar2App.h"
 #include "common/Datum.h"
+#include "controls/Ikony.h"
 #include "reports/DlgSeznamVypujcek.h"
 #include "reports/ObsahVypujcky.h"
 #include "ui_DlgVyberVypujcky.h"
@@ -12,8 +13,8 @@ CDlgVyberVypujcky::CDlgVyberVypujcky(QWidget* pParent)
     : CDlgVyberProtokolu(pParent)
     , m_pUi(std::make_unique<Ui::CDlgVyberVypujcky>()) {
     m_pUi->setupUi(this);
-    m_pUi->m_pOk->SetIcon(142, CxShadeButton::BS_LEFT);
-    m_pUi->m_pStorno->SetIcon(143, CxShadeButton::BS_LEFT);
+    m_pUi->m_pOk->SetIcon(IKONA_OK, CxShadeButton::BS_LEFT);
+    m_pUi->m_pStorno->SetIcon(IKONA_STORNO, CxShadeButton::BS_LEFT);
     m_pUi->m_pSeznam->NastavSloupce({
         {QStringLiteral("Kód"), 70, Qt::AlignLeft, ERazeni::Text},
         {QStringLiteral("Název"), 150, Qt::AlignLeft, ERazeni::Text},
