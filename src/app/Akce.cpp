@@ -1,5 +1,8 @@
 #include "app/Akce.h"
 
-QAction* AkcePrikazu(int) {
-    return nullptr;
+#include "app/MainFrame.h"
+
+QAction* AkcePrikazu(int nId) {
+    const CMainFrame* pRam = CMainFrame::Hlavni();
+    return pRam ? pRam->Akce(nId) : nullptr;
 }

@@ -1,3 +1,7 @@
 #include "app/Napoveda.h"
 
-void OtevriNapovedu(int, QWidget*) {}
+#include "app/OknoNapovedy.h"
+
+void OtevriNapovedu(int nKontext, QWidget* pRodic) {
+    CNapovedaOkno::Okno()->Zobraz(nKontext, pRodic);
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/PozadavekPohledu.h"
+
 #include <QWidget>
 
 // One of the frame's three views. Commands go to the active view first; a command that
@@ -16,4 +18,14 @@ public:
     // Asked only for commands the view serves.
     virtual bool PrikazPovolen(int /*nId*/) const { return true; }
     virtual void ProvedPrikaz(int nId) = 0;
+
+    // The view switch asks this every time before it shows the view, right after creating
+    // it too (the search view fills its category list here). False: the view could not be
+    // made ready and has told the operator why; the switch drops it and shows the entry view.
+    virtual bool PripravZobrazeni() { return true; }
+    // The request the view is being shown for, after the frame has taken its size: the
+    // report view takes the query, fills its list, then takes the heading and the kind.
+    virtual void PrevezmiPozadavek(const PozadavekPohledu& /*pozadavek*/) {}
+    // The help context of the help key pressed in this view.
+    virtual int KontextNapovedy() const { return 1; }
 };

@@ -1,14 +1,22 @@
 #include "app/Tesmar2App.h"
 
+#include "app/MainFrame.h"
+#include "app/Tesmar2Doc.h"
 #include "reports/TiskProtokoluVraceni.h"
 #include "reports/TiskProtokoluVypujcky.h"
+
+#include <QPrinter>
 
 CTesmar2App::CTesmar2App(int& argc, char** argv)
     : QApplication(argc, argv)
     , m_pTiskProtokoluVypujcky(std::make_unique<CTiskProtokoluVypujcky>())
     , m_pTiskProtokoluVraceni(std::make_unique<CTiskProtokoluVraceni>()) {}
 
-CTesmar2App::~CTesmar2App() = default;
+// The frame goes before the document: its views may still hold queries on the database.
+CTesmar2App::~CTesmar2App() {
+    delete m_pRamec.data();
+    m_pDokument.reset();
+}
 
 CTiskProtokoluVypujcky& CTesmar2App::TiskProtokoluVypujcky() {
     return *m_pTiskProtokoluVypujcky;
@@ -16,6 +24,14 @@ CTiskProtokoluVypujcky& CTesmar2App::TiskProtokoluVypujcky() {
 
 CTiskProtokoluVraceni& CTesmar2App::TiskProtokoluVraceni() {
     return *m_pTiskProtokoluVraceni;
+}
+
+// Made on first use: looking up the printers takes a moment and many runs never print.
+QPrinter& CTesmar2App::Tiskarna() {
+    if (!m_pTiskarna) {
+        m_pTiskarna = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    }
+    return *m_pTiskarna;
 }
 
 CTesmar2App* Aplikace() {

@@ -4,11 +4,15 @@
 #include "settings/Nastaveni.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <memory>
 
 class CDatabaze;
+class CMainFrame;
+class CTesmar2Doc;
 class CTiskProtokoluVypujcky;
 class CTiskProtokoluVraceni;
+class QPrinter;
 
 // The application object: what lives for the whole run.
 class CTesmar2App : public QApplication {
@@ -25,8 +29,13 @@ public:
     CHistoriePoli m_HistoriePoli;
     int m_nRezimTisku = 0; // 0 report, 1 loan protocol, 2 return protocol
 
+    CTesmar2Doc* Dokument() const { return m_pDokument.get(); }
     CTiskProtokoluVypujcky& TiskProtokoluVypujcky();
     CTiskProtokoluVraceni& TiskProtokoluVraceni();
+
+    // The one printer of the run: print setup changes it, every printout prints on it, so
+    // the printer and paper chosen once stay chosen.
+    QPrinter& Tiskarna();
 
 Q_SIGNALS:
     // The settings dialog saved new settings.
@@ -35,6 +44,9 @@ Q_SIGNALS:
 private:
     std::unique_ptr<CTiskProtokoluVypujcky> m_pTiskProtokoluVypujcky;
     std::unique_ptr<CTiskProtokoluVraceni> m_pTiskProtokoluVraceni;
+    std::unique_ptr<QPrinter> m_pTiskarna;
+    std::unique_ptr<CTesmar2Doc> m_pDokument;
+    QPointer<CMainFrame> m_pRamec;
 };
 
 // The running application object.

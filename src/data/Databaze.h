@@ -1,7 +1,13 @@
 #pragma once
 
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+struct sqlite3;
+class CRecordSet;
 
 // The one connection to Tesmar.mdb, held exclusively for the whole run. Every failure is
 // thrown as CDatabazovaChyba.
@@ -12,22 +18,42 @@ public:
     CDatabaze(const CDatabaze&) = delete;
     CDatabaze& operator=(const CDatabaze&) = delete;
 
-    // Opens an existing database file exclusively; a second process fails at once.
+    // Opens an existing database file exclusively; a second process fails at once. A file
+    // that is not an SQLite database, or lacks a table or column of this program, is refused.
     void Open(const QString& strCesta);
+    // Closes the record sets still open on the connection too, so none is left dangling.
     void Close();
     bool IsOpen() const;
     QString Cesta() const;
     QSqlDatabase Spojeni() const;
+    // The SQLite handle under the Qt connection; the record sets work on it directly.
+    sqlite3* Handle() const { return m_pHandle; }
 
+    // Transactions nest: an inner begin is a savepoint, so an operation that begins its own
+    // transaction can run inside a caller's. Vrat without a transaction does nothing, so that
+    // an error handler may call it unconditionally.
     void ZacniTransakci();
     void Potvrd();
     void Vrat();
     bool JeTransakce() const;
 
+    // One statement with bound values (UPDATE, DELETE, INSERT ...); the number of rows changed.
+    int Proved(const QString& strSQL, const QVariantList& parametry = {});
+    // The first column of the first row; an invalid QVariant when there is no row.
+    QVariant Hodnota(const QString& strSQL, const QVariantList& parametry = {});
+
 private:
+    friend class CRecordSet;
+    void Prihlas(CRecordSet* pSet);
+    void Odhlas(CRecordSet* pSet);
+    void OverTabulky();
+    void ProvedPrimo(const char* szSQL);
+
     QString m_strJmenoSpojeni;
     QString m_strCesta;
-    bool m_bTransakce = false;
+    sqlite3* m_pHandle = nullptr;
+    int m_nUrovenTransakce = 0;
+    QList<CRecordSet*> m_otevreneSety;
 };
 
 // A transaction for one operation: rolled back unless confirmed.

@@ -21,4 +21,11 @@ public:
     virtual void KategorieZmeneny() {}
     virtual void NastaveniZmeneno() {}
     virtual int KontextNapovedy() const { return 3; }
+
+    // The field history number (CHistoriePoli) of one of the page's fields; 0 for a widget
+    // without history.
+    virtual int CisloHistorie(const QWidget* /*pPole*/) const { return 0; }
+    // Puts a stored history value into a field that has a history number, replacing what it
+    // held (the keyword field puts it into the page's keyword list instead).
+    virtual void VlozHistorii(QWidget* /*pPole*/, const QString& /*strHodnota*/) {}
 };

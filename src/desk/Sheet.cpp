@@ -2,13 +2,28 @@
 
 #include "desk/Page.h"
 
-CSheet::CSheet(QWidget* pParent)
-    : QTabWidget(pParent) {}
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTabBar>
 
-CSheet::~CSheet() = default;
+CSheet::CSheet(QWidget* pParent)
+    : QTabWidget(pParent) {
+    tabBar()->installEventFilter(this);
+    connect(this, &QTabWidget::currentChanged, this, &CSheet::PriZmeneBezKontroly);
+}
+
+// The pages go with the sheet's base class, which changes the current tab as it removes them:
+// nothing of this class may run by then.
+CSheet::~CSheet() {
+    disconnect(this, &QTabWidget::currentChanged, this, &CSheet::PriZmeneBezKontroly);
+    tabBar()->removeEventFilter(this);
+}
 
 void CSheet::PridejStranku(CPage* pStranka) {
+    m_bMenim = true;
     addTab(pStranka, pStranka->Titulek());
+    m_bMenim = false;
+    m_pAktivni = currentWidget();
 }
 
 CPage* CSheet::AktivniStranka() const {
@@ -20,6 +35,118 @@ int CSheet::AktivniIndex() const {
 }
 
 bool CSheet::NastavAktivniStranku(int nIndex) {
+    if (nIndex == currentIndex()) {
+        return true;
+    }
+    CPage* pNova = qobject_cast<CPage*>(widget(nIndex));
+    if (pNova == nullptr) {
+        return false;
+    }
+    CPage* pStara = AktivniStranka();
+    if (pStara != nullptr && !pStara->priDeaktivaci()) {
+        return false;
+    }
+    if (!pNova->priAktivaci()) {
+        if (pStara != nullptr) {
+            pStara->priAktivaci();
+        }
+        return false;
+    }
+    m_bMenim = true;
     setCurrentIndex(nIndex);
-    return currentIndex() == nIndex;
+    m_bMenim = false;
+    m_pAktivni = pNova;
+    return true;
+}
+
+// A change that bypassed NastavAktivniStranku (the mouse wheel over the tabs, a tab
+// mnemonic, a direct setCurrentIndex): undo it before anything paints, then ask the pages.
+// Tabs inserted or removed before the active one only move its index; a removed active page
+// leaves the sheet where the tab widget put it.
+void CSheet::PriZmeneBezKontroly(int nIndex) {
+    if (m_bMenim || currentWidget() == m_pAktivni) {
+        return;
+    }
+    const int nPuvodni = m_pAktivni != nullptr ? indexOf(m_pAktivni) : -1;
+    if (nPuvodni < 0) {
+        m_pAktivni = currentWidget();
+        return;
+    }
+    m_bMenim = true;
+    setCurrentIndex(nPuvodni);
+    m_bMenim = false;
+    NastavAktivniStranku(nIndex);
+}
+
+int CSheet::DalsiPovolena(int nOd, int nKrok, bool bDokola) const {
+    const int nPocet = count();
+    int nIndex = nOd;
+    for (int nKolo = 0; nKolo < nPocet; ++nKolo) {
+        nIndex += nKrok;
+        if (nIndex < 0 || nIndex >= nPocet) {
+            if (!bDokola) {
+                return -1;
+            }
+            nIndex = (nIndex + nPocet) % nPocet;
+        }
+        if (isTabEnabled(nIndex) && isTabVisible(nIndex)) {
+            return nIndex;
+        }
+    }
+    return -1;
+}
+
+bool CSheet::eventFilter(QObject* pObjekt, QEvent* pUdalost) {
+    if (pObjekt != tabBar()) {
+        return QTabWidget::eventFilter(pObjekt, pUdalost);
+    }
+    if (pUdalost->type() == QEvent::MouseButtonPress ||
+        pUdalost->type() == QEvent::MouseButtonDblClick) {
+        auto* pMys = static_cast<QMouseEvent*>(pUdalost);
+        const int nIndex = tabBar()->tabAt(pMys->position().toPoint());
+        if (pMys->button() == Qt::LeftButton && nIndex >= 0 && nIndex != currentIndex()) {
+            if (isTabEnabled(nIndex)) {
+                NastavAktivniStranku(nIndex);
+            }
+            return true;
+        }
+    } else if (pUdalost->type() == QEvent::KeyPress) {
+        auto* pKlavesa = static_cast<QKeyEvent*>(pUdalost);
+        if (pKlavesa->key() == Qt::Key_Left || pKlavesa->key() == Qt::Key_Right) {
+            const bool bZpet = (pKlavesa->key() == Qt::Key_Left) != isRightToLeft();
+            const int nIndex = DalsiPovolena(currentIndex(), bZpet ? -1 : 1, false);
+            if (nIndex >= 0) {
+                NastavAktivniStranku(nIndex);
+            }
+            return true;
+        }
+    }
+    return QTabWidget::eventFilter(pObjekt, pUdalost);
+}
+
+void CSheet::keyPressEvent(QKeyEvent* pUdalost) {
+    const int nKlavesa = pUdalost->key();
+    const bool bCtrl = pUdalost->modifiers() & Qt::ControlModifier;
+    const bool bTab = nKlavesa == Qt::Key_Tab || nKlavesa == Qt::Key_Backtab;
+    const bool bStrana = nKlavesa == Qt::Key_PageUp || nKlavesa == Qt::Key_PageDown;
+    if (!bCtrl || !(bTab || bStrana) || count() < 2) {
+        QTabWidget::keyPressEvent(pUdalost);
+        return;
+    }
+    const bool bZpet = nKlavesa == Qt::Key_Backtab || nKlavesa == Qt::Key_PageUp;
+    const int nIndex = DalsiPovolena(currentIndex(), bZpet ? -1 : 1, !pUdalost->isAutoRepeat());
+    if (nIndex >= 0) {
+        NastavAktivniStranku(nIndex);
+    }
+}
+
+// The sheet opens on its first page, which is entered as the sheet first appears.
+void CSheet::showEvent(QShowEvent* pUdalost) {
+    QTabWidget::showEvent(pUdalost);
+    if (!m_bAktivovano) {
+        m_bAktivovano = true;
+        if (CPage* pStranka = AktivniStranka()) {
+            pStranka->priAktivaci();
+        }
+    }
 }

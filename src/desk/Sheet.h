@@ -1,20 +1,43 @@
 #pragma once
 
+#include <QPointer>
 #include <QTabWidget>
 
 class CPage;
 
 // The desk sheet: the tabbed pages of the entry view. A page that refuses to be left or
-// entered keeps the sheet where it was.
+// entered keeps the sheet where it was. Every way of changing the page (a click on a tab, the
+// arrow keys on the tabs, Ctrl+Tab and Ctrl+PgUp/PgDn, a direct setCurrentIndex) goes
+// through the same checks.
 class CSheet : public QTabWidget {
     Q_OBJECT
 public:
     explicit CSheet(QWidget* pParent = nullptr);
     ~CSheet() override;
 
+    static constexpr int nKontextNapovedy = 3;
+    int KontextNapovedy() const { return nKontextNapovedy; }
+
     void PridejStranku(CPage* pStranka);
     CPage* AktivniStranka() const;
     int AktivniIndex() const;
-    // False when the page being left or the new page refuses.
+    // Asks the active page to let itself be left, then the new page to let itself be entered;
+    // when the new page refuses, the old one is entered again. False when the change was
+    // refused (or the index is not a page).
     bool NastavAktivniStranku(int nIndex);
+
+protected:
+    bool eventFilter(QObject* pObjekt, QEvent* pUdalost) override;
+    void keyPressEvent(QKeyEvent* pUdalost) override;
+    void showEvent(QShowEvent* pUdalost) override;
+
+private:
+    // The next enabled tab from nOd in the direction nKrok; -1 when there is none.
+    int DalsiPovolena(int nOd, int nKrok, bool bDokola) const;
+    void PriZmeneBezKontroly(int nIndex);
+
+    // The page the pages agreed on last.
+    QPointer<QWidget> m_pAktivni;
+    bool m_bMenim = false;
+    bool m_bAktivovano = false;
 };

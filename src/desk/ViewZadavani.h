@@ -4,11 +4,23 @@
 
 class CSheet;
 class CPage;
+class QScrollArea;
 
-// The entry view: the desk sheet with its six pages.
+// The entry view: the desk sheet with its six pages, centred in the view, with scroll bars
+// when the view is smaller than the sheet.
 class CViewZadavani : public CPohled {
     Q_OBJECT
 public:
+    // The pages by their index on the sheet.
+    enum EStranka : int {
+        STRANKA_VYPUJCKY = 0,
+        STRANKA_VRACENI = 1,
+        STRANKA_NOVE_KNIHY = 2,
+        STRANKA_VYRAZENI = 3,
+        STRANKA_OPRAVY = 4,
+        STRANKA_PROHLIZENI = 5,
+    };
+
     explicit CViewZadavani(QWidget* pParent = nullptr);
     ~CViewZadavani() override;
 
@@ -22,7 +34,26 @@ public:
     // The loans or returns page has set the print mode and the protocol number: print now
     // (print dialog, then printing).
     void TiskniProtokolIhned();
-    // Passed on to the pages.
+    // Passed on to the active page.
     void KategorieZmeneny();
+    // Passed on to the loans page only while it is active: it recomputes its latest return
+    // date itself when it is entered again.
     void NastaveniZmeneno();
+
+protected:
+    void focusInEvent(QFocusEvent* pUdalost) override;
+    void showEvent(QShowEvent* pUdalost) override;
+    bool eventFilter(QObject* pObjekt, QEvent* pUdalost) override;
+
+private:
+    void UmistiSheet();
+    // The focused widget when it lies inside this view.
+    QWidget* PoleSFokusem() const;
+    // The active page when it is the new-books or the corrections page and the focused
+    // field has a history number there (returned in nCislo).
+    CPage* StrankaSHistorii(QWidget* pPole, int& nCislo) const;
+
+    QScrollArea* m_pOblast;
+    QWidget* m_pPlocha;
+    CSheet* m_pSheet;
 };

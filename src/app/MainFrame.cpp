@@ -1,0 +1,332 @@
+#include "app/MainFrame.h"
+
+#include "app/NabidkaRamu.h"
+#include "app/Napoveda.h"
+#include "app/OknoNapovedy.h"
+#include "app/Pohled.h"
+#include "app/Prikazy.h"
+#include "app/StavovyRadek.h"
+#include "app/Tesmar2App.h"
+#include "app/Tesmar2Doc.h"
+#include "common/MessageBox.h"
+#include "controls/CekaciKurzor.h"
+#include "settings/DlgNastaveni.h"
+#include "settings/DlgOProgramu.h"
+#include "settings/DlgZamceni.h"
+
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPageSetupDialog>
+#include <QPointer>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QToolBar>
+#include <vector>
+
+namespace {
+
+constexpr int nSirkaRamu = 710;
+constexpr int nVyskaRamu = 590;
+constexpr int nKontextNabidky = 7;
+constexpr int nKontextProgramu = 1;
+
+CMainFrame* s_pHlavni = nullptr;
+
+} // namespace
+
+CMainFrame::CMainFrame(CTesmar2Doc* pDokument, CTovarnaPohledu tovarna, QWidget* pRodic)
+    : QMainWindow(pRodic)
+    , m_pDokument(pDokument)
+    , m_tovarna(std::move(tovarna))
+    , m_pZasobnik(new QStackedWidget(this))
+    , m_pStavovyRadek(new CStavovyRadek(this)) {
+    setWindowTitle(QStringLiteral("Tesmar 2.0"));
+    // Centred on the screen; on a screen smaller than the frame the edge goes off-screen.
+    resize(nSirkaRamu, nVyskaRamu);
+    if (const QScreen* pObrazovka = QGuiApplication::primaryScreen()) {
+        const QRect obrazovka = pObrazovka->geometry();
+        move((obrazovka.width() - nSirkaRamu) / 2, (obrazovka.height() - nVyskaRamu) / 2);
+    }
+    setContextMenuPolicy(Qt::NoContextMenu);
+
+    VytvorNabidku();
+    VytvorPanelNastroju();
+    setStatusBar(m_pStavovyRadek);
+    m_pZasobnik->setAutoFillBackground(true);
+    setCentralWidget(m_pZasobnik);
+
+    auto* pKlavesaNapovedy = new QAction(this);
+    pKlavesaNapovedy->setShortcut(Qt::Key_F1);
+    addAction(pKlavesaNapovedy);
+    connect(pKlavesaNapovedy, &QAction::triggered, this,
+            [this] { Napoveda(m_pAktivni ? m_pAktivni->KontextNapovedy() : nKontextProgramu); });
+
+    PozadavekPohledu pozadavek;
+    if (CPohled* pZadavani = PripravenyPohled(pozadavek)) {
+        Aktivuj(pZadavani);
+    }
+    connect(qApp, &QApplication::focusChanged, this, &CMainFrame::AktualizujPrikazy);
+    AktualizujPrikazy();
+    s_pHlavni = this;
+}
+
+// The views go first, while the database they may still read is open; then the document
+// closes it, whatever closed the window.
+CMainFrame::~CMainFrame() {
+    if (s_pHlavni == this) {
+        s_pHlavni = nullptr;
+    }
+    disconnect(qApp, &QApplication::focusChanged, this, &CMainFrame::AktualizujPrikazy);
+    m_pAktivni = nullptr;
+    m_pohledy.clear();
+    delete m_pZasobnik;
+    if (m_pDokument) {
+        m_pDokument->OnCloseDocument();
+    }
+}
+
+CMainFrame* CMainFrame::Hlavni() {
+    return s_pHlavni;
+}
+
+QAction* CMainFrame::VytvorAkci(int nId, const QString& strText, const char* szVyzva) {
+    auto* pAkce = new QAction(strText, this);
+    pAkce->setData(nId);
+    if (szVyzva) {
+        const QString strVyzva = QString::fromUtf8(szVyzva);
+        const qsizetype nKonecRadku = strVyzva.indexOf(u'\n');
+        pAkce->setStatusTip(strVyzva.left(nKonecRadku));
+        if (nKonecRadku >= 0) {
+            pAkce->setToolTip(strVyzva.mid(nKonecRadku + 1));
+        }
+    }
+    if (nId == ID_PANEL_NASTROJU || nId == ID_STAVOVY_RADEK) {
+        pAkce->setCheckable(true);
+        pAkce->setChecked(true);
+    }
+    connect(pAkce, &QAction::triggered, this, [this, nId] { Proved(nId); });
+    m_akce.insert(nId, pAkce);
+    return pAkce;
+}
+
+void CMainFrame::VytvorNabidku() {
+    std::vector<QMenu*> otevrene;
+    for (const SPolozkaNabidky& polozka : NabidkaRamu()) {
+        switch (polozka.eDruh) {
+        case SPolozkaNabidky::Podnabidka: {
+            const QString strText = QString::fromUtf8(polozka.szText);
+            QMenu* pNabidka =
+                otevrene.empty() ? menuBar()->addMenu(strText) : otevrene.back()->addMenu(strText);
+            connect(pNabidka, &QMenu::aboutToShow, this, &CMainFrame::AktualizujPrikazy);
+            pNabidka->installEventFilter(this);
+            otevrene.push_back(pNabidka);
+            break;
+        }
+        case SPolozkaNabidky::Prikaz:
+            otevrene.back()->addAction(
+                VytvorAkci(polozka.nId, QString::fromUtf8(polozka.szText), polozka.szVyzva));
+            break;
+        case SPolozkaNabidky::Oddelovac:
+            otevrene.back()->addSeparator();
+            break;
+        case SPolozkaNabidky::Konec:
+            otevrene.pop_back();
+            break;
+        }
+    }
+}
+
+void CMainFrame::VytvorPanelNastroju() {
+    m_pPanel = addToolBar(QStringLiteral("Panel nástrojů"));
+    m_pPanel->setObjectName(QStringLiteral("PanelNastroju"));
+    m_pPanel->setIconSize(QSize(32, 32));
+    m_pPanel->setAllowedAreas(Qt::AllToolBarAreas);
+    for (const int nId : PanelNastrojuRamu()) {
+        if (nId == 0) {
+            m_pPanel->addSeparator();
+            continue;
+        }
+        QAction* pAkce = Akce(nId);
+        pAkce->setIcon(QIcon(QStringLiteral(":/ikony/toolbar/%1.svg").arg(nId)));
+        pAkce->setIconVisibleInMenu(false);
+        m_pPanel->addAction(pAkce);
+    }
+}
+
+void CMainFrame::Proved(int nId) {
+    if (m_pAktivni && m_pAktivni->ObsluhujePrikaz(nId)) {
+        // A button may still look enabled while the state it depends on has just changed.
+        if (m_pAktivni->PrikazPovolen(nId)) {
+            m_pAktivni->ProvedPrikaz(nId);
+        }
+    } else if (ObsluhujeRam(nId)) {
+        ProvedPrikazRamu(nId);
+    }
+    AktualizujPrikazy();
+}
+
+void CMainFrame::AktualizujPrikazy() {
+    for (auto it = m_akce.cbegin(); it != m_akce.cend(); ++it) {
+        const int nId = it.key();
+        const bool bPohled = m_pAktivni && m_pAktivni->ObsluhujePrikaz(nId);
+        it.value()->setEnabled(bPohled ? m_pAktivni->PrikazPovolen(nId) : ObsluhujeRam(nId));
+    }
+    Akce(ID_PANEL_NASTROJU)->setChecked(!m_pPanel->isHidden());
+    Akce(ID_STAVOVY_RADEK)->setChecked(!m_pStavovyRadek->isHidden());
+}
+
+bool CMainFrame::ObsluhujeRam(int nId) const {
+    switch (nId) {
+    case ID_UZAMCENI:
+    case ID_NASTAVENI_PROGRAMU:
+    case ID_O_PROGRAMU:
+    case ID_NAPOVEDA:
+    case ID_NAPOVEDA_TEMATA:
+    case ID_NASTAVENI_TISKU:
+    case ID_KONEC:
+    case ID_PANEL_NASTROJU:
+    case ID_STAVOVY_RADEK:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CMainFrame::ProvedPrikazRamu(int nId) {
+    switch (nId) {
+    case ID_UZAMCENI:
+        Uzamkni();
+        break;
+    case ID_NASTAVENI_PROGRAMU: {
+        CDlgNastaveni dlgNastaveni(this);
+        dlgNastaveni.exec();
+        break;
+    }
+    case ID_O_PROGRAMU: {
+        CDlgOProgramu dlgOProgramu(this);
+        dlgOProgramu.exec();
+        break;
+    }
+    case ID_NAPOVEDA:
+        Napoveda(nKontextProgramu);
+        break;
+    case ID_NAPOVEDA_TEMATA:
+        Napoveda(CNapovedaOkno::nKontextObsah);
+        break;
+    case ID_NASTAVENI_TISKU:
+        NastaveniTisku();
+        break;
+    case ID_KONEC:
+        close();
+        break;
+    case ID_PANEL_NASTROJU:
+        m_pPanel->setVisible(m_pPanel->isHidden());
+        break;
+    case ID_STAVOVY_RADEK:
+        m_pStavovyRadek->setVisible(m_pStavovyRadek->isHidden());
+        break;
+    default:
+        break;
+    }
+}
+
+void CMainFrame::Uzamkni() {
+    const QPointer<QWidget> pFokus = QApplication::focusWidget();
+    if (Aplikace()->m_Nastaveni.bZamykani) {
+        CDlgZamceni dlgZamceni(this);
+        if (dlgZamceni.exec() == CDlgZamceni::IDKONEC) {
+            close();
+            return;
+        }
+    } else {
+        ZRMessageBox(QString(),
+                     QStringLiteral("Funkce zabezpečení za běhu není aktivována. Pokud ji chcete "
+                                    "využívat,\n zapněte ji v nastavení programu."),
+                     ZPRAVA_INFORMACE, TLACITKA_OK);
+    }
+    if (pFokus) {
+        pFokus->setFocus();
+    }
+}
+
+void CMainFrame::NastaveniTisku() {
+    QPageSetupDialog dlgTiskarna(&Aplikace()->Tiskarna(), this);
+    dlgTiskarna.exec();
+}
+
+void CMainFrame::Napoveda(int nKontext) {
+    OtevriNapovedu(nKontext, this);
+}
+
+// The help key over an open menu asks for the help on the menu, not on what lies below it.
+bool CMainFrame::eventFilter(QObject* pObjekt, QEvent* pUdalost) {
+    if (pUdalost->type() == QEvent::KeyPress && qobject_cast<QMenu*>(pObjekt) &&
+        static_cast<QKeyEvent*>(pUdalost)->key() == Qt::Key_F1) {
+        while (QWidget* pOtevrena = QApplication::activePopupWidget()) {
+            pOtevrena->hide();
+        }
+        Napoveda(nKontextNabidky);
+        return true;
+    }
+    return QMainWindow::eventFilter(pObjekt, pUdalost);
+}
+
+void CMainFrame::PrepniPohled(PozadavekPohledu& pozadavek) {
+    const CCekaciKurzor kurzor;
+    CPohled* pNovy = PripravenyPohled(pozadavek);
+    if (!pNovy) {
+        return;
+    }
+    m_pametVelikosti.Zapamatuj(isMaximized());
+    m_pAktivni = pNovy;
+    const bool bSestava = pozadavek.nPohled == PozadavekPohledu::SESTAVA;
+    const bool bVzdyNaCelouObrazovku = Aplikace()->m_Nastaveni.nZobrazeniSestavy == 1;
+    if (m_pametVelikosti.Maximalizovat(bSestava, bVzdyNaCelouObrazovku)) {
+        showMaximized();
+    } else {
+        showNormal();
+    }
+    pNovy->PrevezmiPozadavek(pozadavek);
+    Aktivuj(pNovy);
+}
+
+// The view of the request, created the first time and made ready; a view that cannot be
+// made ready is dropped and the request becomes the entry view.
+CPohled* CMainFrame::PripravenyPohled(PozadavekPohledu& pozadavek) {
+    CPohled* pPohled = m_pohledy.value(pozadavek.nPohled);
+    if (!pPohled) {
+        pPohled = m_tovarna.Vytvor(pozadavek.nPohled, m_pZasobnik);
+        if (!pPohled) {
+            return nullptr;
+        }
+        m_pZasobnik->addWidget(pPohled);
+        m_pohledy.insert(pozadavek.nPohled, pPohled);
+    }
+    if (pPohled->PripravZobrazeni()) {
+        return pPohled;
+    }
+
+    m_pohledy.remove(pozadavek.nPohled);
+    m_pZasobnik->removeWidget(pPohled);
+    pPohled->hide();
+    if (m_pAktivni == pPohled) {
+        m_pAktivni = nullptr;
+    }
+    // Later: the view itself may have asked for this switch and still be running.
+    pPohled->deleteLater();
+    if (pozadavek.nPohled == PozadavekPohledu::ZADAVANI) {
+        return nullptr;
+    }
+    pozadavek = PozadavekPohledu{};
+    return PripravenyPohled(pozadavek);
+}
+
+void CMainFrame::Aktivuj(CPohled* pPohled) {
+    m_pAktivni = pPohled;
+    const bool bVyhledavani = pPohled->CisloPohledu() == PozadavekPohledu::VYHLEDAVANI;
+    m_pZasobnik->setFrameShape(bVyhledavani ? QFrame::NoFrame : QFrame::StyledPanel);
+    m_pZasobnik->setBackgroundRole(bVyhledavani ? QPalette::Button : QPalette::Window);
+    m_pZasobnik->setCurrentWidget(pPohled);
+    pPohled->setFocus();
+    AktualizujPrikazy();
+}

@@ -1,0 +1,154 @@
+#include "app/OknoNapovedy.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QRegularExpression>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <algorithm>
+
+QPointer<CNapovedaOkno> CNapovedaOkno::s_pOkno;
+
+namespace {
+
+const QString strSlozka = QStringLiteral(":/napoveda/");
+const QString strObsah = QStringLiteral("obsah.html");
+
+QString NactiStranku(const QString& strSoubor) {
+    QFile soubor(strSlozka + strSoubor);
+    if (!soubor.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return QString::fromUtf8(soubor.readAll());
+}
+
+// The contents page with its list of topics: every numbered page, by its title.
+QString Obsah() {
+    QList<int> kontexty;
+    const QStringList soubory = QDir(strSlozka).entryList({QStringLiteral("*.html")});
+    for (const QString& strSoubor : soubory) {
+        bool bCislo = false;
+        const int nKontext = QStringView(strSoubor).chopped(5).toInt(&bCislo);
+        if (bCislo) {
+            kontexty.append(nKontext);
+        }
+    }
+    std::sort(kontexty.begin(), kontexty.end());
+
+    static const QRegularExpression reTitulek(QStringLiteral("<title>(.*)</title>"),
+                                              QRegularExpression::DotMatchesEverythingOption);
+    QString strSeznam = QStringLiteral("<ul>\n");
+    for (const int nKontext : kontexty) {
+        const QString strSoubor = QString::number(nKontext) + QStringLiteral(".html");
+        const QString strTitulek = reTitulek.match(NactiStranku(strSoubor)).captured(1).trimmed();
+        strSeznam += QStringLiteral("<li><a href=\"%1\">%2</a></li>\n").arg(strSoubor, strTitulek);
+    }
+    strSeznam += QStringLiteral("</ul>\n");
+    return NactiStranku(strObsah).replace(QStringLiteral("<!--TEMATA-->"), strSeznam);
+}
+
+class CProhlizecNapovedy : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+    QVariant loadResource(int nTyp, const QUrl& adresa) override {
+        if (nTyp == QTextDocument::HtmlResource && adresa.fileName() == strObsah) {
+            return Obsah();
+        }
+        return QTextBrowser::loadResource(nTyp, adresa);
+    }
+};
+
+} // namespace
+
+CNapovedaOkno::CNapovedaOkno()
+    : m_pProhlizec(new CProhlizecNapovedy(this)) {
+    // The pages live in the static GUI library: without this the linker drops them.
+    Q_INIT_RESOURCE(napoveda);
+
+    setWindowFlag(Qt::Window);
+    setWindowTitle(QStringLiteral("Nápověda pro TESMAR 2.0"));
+    // Open help must not keep the program running once its main window is gone.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    resize(640, 560);
+
+    auto* pPanel = new QToolBar(this);
+    QAction* pZpet =
+        pPanel->addAction(QStringLiteral("&Zpět"), m_pProhlizec, &QTextBrowser::backward);
+    QAction* pVpred =
+        pPanel->addAction(QStringLiteral("&Vpřed"), m_pProhlizec, &QTextBrowser::forward);
+    pPanel->addAction(QStringLiteral("&Obsah"), this,
+                      [this] { m_pProhlizec->setSource(AdresaKontextu(nKontextObsah)); });
+    pZpet->setEnabled(false);
+    pVpred->setEnabled(false);
+    connect(m_pProhlizec, &QTextBrowser::backwardAvailable, pZpet, &QAction::setEnabled);
+    connect(m_pProhlizec, &QTextBrowser::forwardAvailable, pVpred, &QAction::setEnabled);
+
+    auto* pRozvrzeni = new QVBoxLayout(this);
+    pRozvrzeni->setContentsMargins(0, 0, 0, 0);
+    pRozvrzeni->setSpacing(0);
+    pRozvrzeni->addWidget(pPanel);
+    pRozvrzeni->addWidget(m_pProhlizec);
+}
+
+CNapovedaOkno* CNapovedaOkno::Okno() {
+    if (!s_pOkno) {
+        s_pOkno = new CNapovedaOkno;
+    }
+    return s_pOkno;
+}
+
+QUrl CNapovedaOkno::AdresaKontextu(int nKontext) {
+    const QString strSoubor =
+        nKontext == nKontextObsah ? strObsah : QString::number(nKontext) + QStringLiteral(".html");
+    if (nKontext != nKontextObsah && !QFile::exists(strSlozka + strSoubor)) {
+        return AdresaKontextu(nKontextObsah);
+    }
+    return QUrl(QStringLiteral("qrc") + strSlozka + strSoubor);
+}
+
+QUrl CNapovedaOkno::Stranka() const {
+    return m_pProhlizec->source();
+}
+
+void CNapovedaOkno::Zobraz(int nKontext, QWidget* pRodic) {
+    QWidget* pOkno = pRodic ? pRodic->window() : QApplication::activeModalWidget();
+    if (pOkno != parentWidget()) {
+        PrevesNa(pOkno);
+    }
+    m_pProhlizec->setSource(AdresaKontextu(nKontext));
+    show();
+    raise();
+    activateWindow();
+}
+
+// A window over a modal dialog is usable only as the dialog's child; it must leave the
+// dialog before the dialog goes, or it would go with it.
+void CNapovedaOkno::PrevesNa(QWidget* pOkno) {
+    if (QWidget* pPuvodni = parentWidget()) {
+        pPuvodni->removeEventFilter(this);
+    }
+    const bool bViditelne = isVisible();
+    const QRect poloha = geometry();
+    setParent(pOkno, windowFlags());
+    if (pOkno) {
+        pOkno->installEventFilter(this);
+    }
+    if (bViditelne) {
+        setGeometry(poloha);
+        show();
+    }
+}
+
+bool CNapovedaOkno::eventFilter(QObject* pObjekt, QEvent* pUdalost) {
+    auto* pDialog = qobject_cast<QDialog*>(parentWidget());
+    if (pDialog && pObjekt == pDialog && pUdalost->type() == QEvent::Hide &&
+        !pUdalost->spontaneous()) {
+        QWidget* pDalsi = pDialog->parentWidget();
+        PrevesNa(pDalsi ? pDalsi->window() : nullptr);
+    }
+    return QWidget::eventFilter(pObjekt, pUdalost);
+}

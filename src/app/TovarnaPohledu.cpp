@@ -1,0 +1,20 @@
+#include "app/TovarnaPohledu.h"
+
+#include "app/PozadavekPohledu.h"
+#include "desk/ViewZadavani.h"
+
+CTovarnaPohledu CTovarnaPohledu::Program() {
+    CTovarnaPohledu tovarna;
+    tovarna.Registruj(PozadavekPohledu::ZADAVANI,
+                      [](QWidget* pRodic) { return new CViewZadavani(pRodic); });
+    return tovarna;
+}
+
+void CTovarnaPohledu::Registruj(int nPohled, FnVytvor fnVytvor) {
+    m_vyrobci.insert(nPohled, std::move(fnVytvor));
+}
+
+CPohled* CTovarnaPohledu::Vytvor(int nPohled, QWidget* pRodic) const {
+    const auto it = m_vyrobci.constFind(nPohled);
+    return it == m_vyrobci.cend() ? nullptr : (*it)(pRodic);
+}

@@ -1,0 +1,49 @@
+#include "app/Tesmar2App.h"
+#include "controls/QtZobrazovacZprav.h"
+
+#include <QFont>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace {
+
+// The message boxes are shown for as long as the program runs, and not after.
+class CZobrazovaniZprav {
+public:
+    CZobrazovaniZprav() { NastavZobrazovacZprav(&m_zobrazovac); }
+    ~CZobrazovaniZprav() { NastavZobrazovacZprav(nullptr); }
+    CZobrazovaniZprav(const CZobrazovaniZprav&) = delete;
+    CZobrazovaniZprav& operator=(const CZobrazovaniZprav&) = delete;
+
+private:
+    CQtZobrazovacZprav m_zobrazovac;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CTesmar2App aplikace(argc, argv);
+
+    const QLocale cestina(QLocale::Czech, QLocale::CzechRepublic);
+    QLocale::setDefault(cestina);
+    // Qt's own Czech: "Ano", "Ne", "Zrušit" on standard buttons, in file and print dialogs.
+    QTranslator prekladQt;
+    if (prekladQt.load(cestina, QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        aplikace.installTranslator(&prekladQt);
+    }
+    // fontconfig does not alias the CE names of the fonts the printouts ask for.
+    QFont::insertSubstitution(QStringLiteral("Times New Roman CE"),
+                              QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("Arial CE"), QStringLiteral("Liberation Sans"));
+
+    const CZobrazovaniZprav zobrazovani;
+    aplikace.setWindowIcon(QIcon(QStringLiteral(":/ikony/tesmar.svg")));
+
+    if (!aplikace.InitInstance()) {
+        return 1;
+    }
+    return aplikace.exec();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// One prepared statement on the raw SQLite handle. The record sets read and write through it
+// rather than through QSqlQuery: a whole-table set moves over hundreds of thousands of rows,
+// and the per-row QVariant traffic of QSqlQuery would dominate. Failures throw
+// CDatabazovaChyba with the engine's text and the statement.
+class CPrikaz {
+public:
+    CPrikaz() = default;
+    CPrikaz(sqlite3* pDb, const QString& strSQL);
+    ~CPrikaz();
+    CPrikaz(const CPrikaz&) = delete;
+    CPrikaz& operator=(const CPrikaz&) = delete;
+    CPrikaz(CPrikaz&& jiny) noexcept;
+    CPrikaz& operator=(CPrikaz&& jiny) noexcept;
+
+    bool JePripraven() const { return m_pPrikaz != nullptr; }
+    void Uvolni();
+
+    // Resets the statement and binds the values to ?1, ?2, ...
+    void Svaz(const QVariantList& hodnoty);
+    void Svaz(int nIndex, const QVariant& hodnota);
+    // The next row: true when there is one, false at the end. The statement is reset at the
+    // end and on an error, so it never stays pending.
+    bool Krok();
+    // Binds, runs to the end and returns the number of rows changed.
+    int Proved(const QVariantList& hodnoty = {});
+    void Reset();
+
+    qint64 Cislo(int nSloupec) const;
+    double Realne(int nSloupec) const;
+    QString Text(int nSloupec) const;
+    QVariant Hodnota(int nSloupec) const;
+    int PocetSloupcu() const;
+
+private:
+    [[noreturn]] void Selhani(const QString& strCo) const;
+
+    sqlite3* m_pDb = nullptr;
+    sqlite3_stmt* m_pPrikaz = nullptr;
+    QString m_strSQL;
+};

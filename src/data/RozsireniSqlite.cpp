@@ -1,0 +1,129 @@
+#include "data/RozsireniSqlite.h"
+
+#include "data/DatabazovaChyba.h"
+
+#include <QCollator>
+#include <QLocale>
+#include <QString>
+#include <sqlite3.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+int PorovnejCesky(void* pKolace, int nBajtu1, const void* pText1, int nBajtu2, const void* pText2) {
+    const auto* pCollator = static_cast<const QCollator*>(pKolace);
+    return pCollator->compare(QStringView(static_cast<const QChar*>(pText1), nBajtu1 / 2),
+                              QStringView(static_cast<const QChar*>(pText2), nBajtu2 / 2));
+}
+
+void ZrusKolaci(void* pKolace) {
+    delete static_cast<QCollator*>(pKolace);
+}
+
+QString TextHodnoty(sqlite3_value* pHodnota) {
+    const void* pText = sqlite3_value_text16(pHodnota);
+    if (pText == nullptr) {
+        return {};
+    }
+    return QString(static_cast<const QChar*>(pText), sqlite3_value_bytes16(pHodnota) / 2);
+}
+
+// A pattern broken into pieces once, so that the matching below never looks at escapes.
+struct SKusVzoru {
+    enum class EDruh { Znak, JedenZnak, Cokoli } druh;
+    char32_t ch = 0;
+};
+
+std::vector<SKusVzoru> RozlozVzor(const std::u32string& vzor, const char32_t* pEscape) {
+    std::vector<SKusVzoru> kusy;
+    kusy.reserve(vzor.size());
+    for (std::size_t i = 0; i < vzor.size(); ++i) {
+        const char32_t ch = vzor[i];
+        if (pEscape != nullptr && ch == *pEscape && i + 1 < vzor.size()) {
+            kusy.push_back({SKusVzoru::EDruh::Znak, vzor[++i]});
+        } else if (ch == U'%') {
+            kusy.push_back({SKusVzoru::EDruh::Cokoli, 0});
+        } else if (ch == U'_') {
+            kusy.push_back({SKusVzoru::EDruh::JedenZnak, 0});
+        } else {
+            kusy.push_back({SKusVzoru::EDruh::Znak, ch});
+        }
+    }
+    return kusy;
+}
+
+// Greedy matching with a return to the last '%': linear for the usual "%text%" patterns.
+bool Odpovida(const std::vector<SKusVzoru>& kusy, const std::u32string& text) {
+    std::size_t t = 0;
+    std::size_t k = 0;
+    std::size_t nPosledniCokoli = std::u32string::npos;
+    std::size_t nTextPriCokoli = 0;
+    while (t < text.size()) {
+        if (k < kusy.size() &&
+            (kusy[k].druh == SKusVzoru::EDruh::JedenZnak ||
+             (kusy[k].druh == SKusVzoru::EDruh::Znak && kusy[k].ch == text[t]))) {
+            ++k;
+            ++t;
+        } else if (k < kusy.size() && kusy[k].druh == SKusVzoru::EDruh::Cokoli) {
+            nPosledniCokoli = k++;
+            nTextPriCokoli = t;
+        } else if (nPosledniCokoli != std::u32string::npos) {
+            k = nPosledniCokoli + 1;
+            t = ++nTextPriCokoli;
+        } else {
+            return false;
+        }
+    }
+    while (k < kusy.size() && kusy[k].druh == SKusVzoru::EDruh::Cokoli) {
+        ++k;
+    }
+    return k == kusy.size();
+}
+
+// like(pattern, text [, escape]): the form SQLite calls for "text LIKE pattern [ESCAPE e]".
+void Like(sqlite3_context* pKontext, int nArgumentu, sqlite3_value** argumenty) {
+    for (int i = 0; i < nArgumentu; ++i) {
+        if (sqlite3_value_type(argumenty[i]) == SQLITE_NULL) {
+            sqlite3_result_null(pKontext);
+            return;
+        }
+    }
+    char32_t chEscape = 0;
+    if (nArgumentu == 3) {
+        const std::u32string escape = TextHodnoty(argumenty[2]).toCaseFolded().toStdU32String();
+        if (escape.size() != 1) {
+            sqlite3_result_error(pKontext, "ESCAPE expression must be a single character", -1);
+            return;
+        }
+        chEscape = escape.front();
+    }
+    const std::u32string vzor = TextHodnoty(argumenty[0]).toCaseFolded().toStdU32String();
+    const std::u32string text = TextHodnoty(argumenty[1]).toCaseFolded().toStdU32String();
+    const bool bShoda = Odpovida(RozlozVzor(vzor, nArgumentu == 3 ? &chEscape : nullptr), text);
+    sqlite3_result_int(pKontext, bShoda ? 1 : 0);
+}
+
+} // namespace
+
+void RegistrujRozsireni(sqlite3* pDb) {
+    auto* pCollator = new QCollator(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    pCollator->setCaseSensitivity(Qt::CaseInsensitive);
+    int nVysledek = sqlite3_create_collation_v2(pDb, szKolaceCesky, SQLITE_UTF16, pCollator,
+                                                PorovnejCesky, ZrusKolaci);
+    if (nVysledek != SQLITE_OK) {
+        // Unlike every other interface, a failed registration does not call the destructor.
+        delete pCollator;
+    }
+    for (int nArgumentu : {2, 3}) {
+        if (nVysledek == SQLITE_OK) {
+            nVysledek = sqlite3_create_function_v2(pDb, "like", nArgumentu,
+                                                   SQLITE_UTF16 | SQLITE_DETERMINISTIC, nullptr,
+                                                   Like, nullptr, nullptr, nullptr);
+        }
+    }
+    if (nVysledek != SQLITE_OK) {
+        throw CDatabazovaChyba(QStringLiteral("Nelze zaregistrovat české řazení: %1")
+                                   .arg(QString::fromUtf8(sqlite3_errmsg(pDb))));
+    }
+}
