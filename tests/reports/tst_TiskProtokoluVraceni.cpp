@@ -238,10 +238,10 @@ private Q_SLOTS:
     void chyby_data() {
         QTest::addColumn<QString>("strPoskozeni");
         QTest::addColumn<int>("nZprava");
-        QTest::newRow("žádné vrácení") << "vrácení" << 116;
+        QTest::newRow("žádné vrácení") << "vraceni" << 116;
         QTest::newRow("chybí klient") << "klient" << 108;
         QTest::newRow("chybí kniha") << "kniha" << 108;
-        QTest::newRow("chyba databáze") << "databáze" << 109;
+        QTest::newRow("chyba databáze") << "databaze" << 109;
     }
 
     void chyby() {
@@ -253,7 +253,7 @@ private Q_SLOTS:
                                              QStringLiteral("Eva"), QStringLiteral("Malá"));
         const qint32 nKniha = PridejKnihu(db, {.strKod = QStringLiteral("C-") + strPoskozeni});
         const qint32 nCislo = ++m_nDalsiCislo;
-        if (strPoskozeni != QLatin1String("vrácení")) {
+        if (strPoskozeni != QLatin1String("vraceni")) {
             Vrat(db, nCislo, nKniha, nKlient, 20240305, 20240401, 20240301, true);
         }
         if (strPoskozeni == QLatin1String("klient")) {
@@ -262,13 +262,13 @@ private Q_SLOTS:
         } else if (strPoskozeni == QLatin1String("kniha")) {
             QVERIFY(dotaz.exec(
                 QStringLiteral("DELETE FROM KNIHY WHERE ID_KNIHY_KNIHY = %1").arg(nKniha)));
-        } else if (strPoskozeni == QLatin1String("databáze")) {
+        } else if (strPoskozeni == QLatin1String("databaze")) {
             QVERIFY(dotaz.exec(QStringLiteral("ALTER TABLE LIDE RENAME TO LIDE_PRYC")));
         }
 
         CZaznamZprav zpravy;
         const QList<SStranka> stranky = Vytiskni(nCislo);
-        if (strPoskozeni == QLatin1String("databáze")) {
+        if (strPoskozeni == QLatin1String("databaze")) {
             QVERIFY(dotaz.exec(QStringLiteral("ALTER TABLE LIDE_PRYC RENAME TO LIDE")));
         }
         QVERIFY(stranky.isEmpty());

@@ -250,10 +250,10 @@ private Q_SLOTS:
     void chyby_data() {
         QTest::addColumn<QString>("strPoskozeni");
         QTest::addColumn<int>("nZprava");
-        QTest::newRow("žádná výpůjčka") << "výpůjčka" << 107;
+        QTest::newRow("žádná výpůjčka") << "vypujcka" << 107;
         QTest::newRow("chybí klient") << "klient" << 108;
         QTest::newRow("chybí kniha") << "kniha" << 108;
-        QTest::newRow("chyba databáze") << "databáze" << 109;
+        QTest::newRow("chyba databáze") << "databaze" << 109;
     }
 
     void chyby() {
@@ -265,7 +265,7 @@ private Q_SLOTS:
                                              QStringLiteral("Eva"), QStringLiteral("Malá"));
         const qint32 nKniha = PridejKnihu(db, {.strKod = QStringLiteral("C-") + strPoskozeni});
         qint32 nCislo = Pujc(db, nKlient, {nKniha}, 20240301, -1);
-        if (strPoskozeni == QLatin1String("výpůjčka")) {
+        if (strPoskozeni == QLatin1String("vypujcka")) {
             nCislo += 1000;
         } else if (strPoskozeni == QLatin1String("klient")) {
             QVERIFY(dotaz.exec(
@@ -279,7 +279,7 @@ private Q_SLOTS:
 
         CZaznamZprav zpravy;
         const QList<SStranka> stranky = Vytiskni(nCislo);
-        if (strPoskozeni == QLatin1String("databáze")) {
+        if (strPoskozeni == QLatin1String("databaze")) {
             QVERIFY(dotaz.exec(QStringLiteral("ALTER TABLE KNIHY_PRYC RENAME TO KNIHY")));
         }
         QVERIFY(stranky.isEmpty());
