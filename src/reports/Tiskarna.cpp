@@ -16,9 +16,10 @@ void ZrusTiskarnu() {
 
 QPrinter& Tiskarna() {
     if (s_pTiskarna == nullptr) {
-        // Printer resolution, not the screen's: the layouts count in device units, and a
-        // five-unit frame or rule should print as a fine line.
+        // The layouts count in device units of a laser printer: at 600 dpi their five-unit
+        // frame and rules print as firm 0.2 mm lines (at 1200 dpi they fade to hairlines).
         s_pTiskarna = new QPrinter(QPrinter::HighResolution);
+        s_pTiskarna->setResolution(600);
         // Gone with the application object, before the print system it uses.
         qAddPostRoutine(ZrusTiskarnu);
     }

@@ -12,6 +12,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 
 namespace {
 
@@ -118,6 +119,11 @@ void CTiskovaCesta::Nahled() {
     }
 
     QPrintPreviewDialog nahled(&tiskarna, m_pPohled);
+    // The preview takes the whole screen, as a page needs it; without a window manager to
+    // maximise it, its size does.
+    if (const QScreen* pObrazovka = nahled.screen()) {
+        nahled.resize(pObrazovka->availableGeometry().size());
+    }
     nahled.setWindowState(nahled.windowState() | Qt::WindowMaximized);
     // Every repaint of the preview is a run of its own, so each one prepares the document
     // again after the previous run's end has reset it.
