@@ -3,7 +3,6 @@
 #include "reports/PrikazyProtokolu.h"
 #include "reports/TiskProtokoluVraceni.h"
 #include "reports/TiskProtokoluVypujcky.h"
-#include "reports/Tiskarna.h"
 #include "reports/TiskovaCesta.h"
 #include "support/Fixtura.h"
 #include "support/ModalniDialog.h"
@@ -67,8 +66,8 @@ class CTestTiskovaCesta : public QObject {
     // The program's printer writes a PDF file, so that the dialogs' runs can be read back.
     QString TiskarnaDoSouboru() {
         const QString strSoubor = NovySoubor();
-        Tiskarna().setOutputFormat(QPrinter::PdfFormat);
-        Tiskarna().setOutputFileName(strSoubor);
+        Aplikace()->Tiskarna().setOutputFormat(QPrinter::PdfFormat);
+        Aplikace()->Tiskarna().setOutputFileName(strSoubor);
         return strSoubor;
     }
 
