@@ -41,12 +41,10 @@ CMainFrame::CMainFrame(CTesmar2Doc* pDokument, CTovarnaPohledu tovarna, QWidget*
     , m_pZasobnik(new QStackedWidget(this))
     , m_pStavovyRadek(new CStavovyRadek(this)) {
     setWindowTitle(QStringLiteral("Tesmar 2.0"));
-    // Centred on the screen; on a screen smaller than the frame the edge goes off-screen.
-    resize(nSirkaRamu, nVyskaRamu);
-    if (const QScreen* pObrazovka = QGuiApplication::primaryScreen()) {
-        const QRect obrazovka = pObrazovka->geometry();
-        move((obrazovka.width() - nSirkaRamu) / 2, (obrazovka.height() - nVyskaRamu) / 2);
-    }
+    const QScreen* pObrazovka = QGuiApplication::primaryScreen();
+    const QRect umisteni = Umisteni(pObrazovka ? pObrazovka->geometry().size() : QSize());
+    resize(umisteni.size());
+    move(umisteni.topLeft()); // the window's outer corner, as the frame was placed
     setContextMenuPolicy(Qt::NoContextMenu);
 
     VytvorNabidku();
@@ -87,6 +85,12 @@ CMainFrame::~CMainFrame() {
 
 CMainFrame* CMainFrame::Hlavni() {
     return s_pHlavni;
+}
+
+// Integer division toward zero, also for a negative edge.
+QRect CMainFrame::Umisteni(const QSize& obrazovka) {
+    return QRect((obrazovka.width() - nSirkaRamu) / 2, (obrazovka.height() - nVyskaRamu) / 2,
+                 nSirkaRamu, nVyskaRamu);
 }
 
 QAction* CMainFrame::VytvorAkci(int nId, const QString& strText, const char* szVyzva) {

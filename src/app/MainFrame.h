@@ -25,6 +25,9 @@ public:
 
     // The frame made last and still open.
     static CMainFrame* Hlavni();
+    // Where the frame opens on a screen of that size: centred, off the edge on a screen
+    // smaller than the frame.
+    static QRect Umisteni(const QSize& obrazovka);
 
     // The view switch; it may rewrite the request (a search view that cannot be made ready
     // becomes the entry view).

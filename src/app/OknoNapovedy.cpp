@@ -1,11 +1,14 @@
 #include "app/OknoNapovedy.h"
 
+#include "app/MainFrame.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -116,17 +119,42 @@ QUrl CNapovedaOkno::Stranka() const {
 
 void CNapovedaOkno::Zobraz(int nKontext, QWidget* pRodic) {
     QWidget* pOkno = pRodic ? pRodic->window() : QApplication::activeModalWidget();
+    if (!pOkno) {
+        pOkno = CMainFrame::Hlavni();
+    }
     if (pOkno != parentWidget()) {
         PrevesNa(pOkno);
     }
     m_pProhlizec->setSource(AdresaKontextu(nKontext));
+    if (!m_bUmisteno && pOkno) {
+        UmistiVedle(pOkno->frameGeometry(), pOkno->screen()->availableGeometry());
+        m_bUmisteno = true;
+    }
     show();
     raise();
     activateWindow();
 }
 
+// Beside the window it explains where the screen has room, so that it hides none of its
+// buttons; otherwise at the screen's edge.
+void CNapovedaOkno::UmistiVedle(const QRect& okno, const QRect& obrazovka) {
+    const QRect napoveda = frameGeometry();
+    int nX = okno.right() + 1;
+    if (nX + napoveda.width() > obrazovka.right() + 1) {
+        nX = okno.left() - napoveda.width();
+    }
+    if (nX < obrazovka.left()) {
+        nX = std::max(obrazovka.left(), obrazovka.right() + 1 - napoveda.width());
+    }
+    const int nY =
+        std::clamp(okno.top(), obrazovka.top(),
+                   std::max(obrazovka.top(), obrazovka.bottom() + 1 - napoveda.height()));
+    move(nX, nY);
+}
+
 // A window over a modal dialog is usable only as the dialog's child; it must leave the
-// dialog before the dialog goes, or it would go with it.
+// dialog before the dialog goes, or it would go with it. Otherwise it belongs to the main
+// window and closes with the program.
 void CNapovedaOkno::PrevesNa(QWidget* pOkno) {
     if (QWidget* pPuvodni = parentWidget()) {
         pPuvodni->removeEventFilter(this);
@@ -148,7 +176,7 @@ bool CNapovedaOkno::eventFilter(QObject* pObjekt, QEvent* pUdalost) {
     if (pDialog && pObjekt == pDialog && pUdalost->type() == QEvent::Hide &&
         !pUdalost->spontaneous()) {
         QWidget* pDalsi = pDialog->parentWidget();
-        PrevesNa(pDalsi ? pDalsi->window() : nullptr);
+        PrevesNa(pDalsi ? pDalsi->window() : CMainFrame::Hlavni());
     }
     return QWidget::eventFilter(pObjekt, pUdalost);
 }

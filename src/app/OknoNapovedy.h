@@ -29,7 +29,9 @@ protected:
 private:
     explicit CNapovedaOkno();
     void PrevesNa(QWidget* pOkno);
+    void UmistiVedle(const QRect& okno, const QRect& obrazovka);
 
     QTextBrowser* m_pProhlizec;
+    bool m_bUmisteno = false;
     static QPointer<CNapovedaOkno> s_pOkno;
 };

@@ -3,7 +3,10 @@
 #include "controls/Ikony.h"
 
 #include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 
 namespace {
 
@@ -51,6 +54,30 @@ int KodOdpovedi(QMessageBox::StandardButton tlacitko) {
     }
 }
 
+// The texts come broken into lines where they should be. QMessageBox wraps anything wider
+// than half the screen (at most 500 pixels) again, which tears those lines apart; a spacer
+// as wide as the longest line keeps them whole, up to the widest box QMessageBox allows
+// (beyond that it would break the lines inside words).
+void RozsirNaRadky(QMessageBox& box, const QString& strText) {
+    auto* pMrizka = qobject_cast<QGridLayout*>(box.layout());
+    const auto* pPopisek = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (pMrizka == nullptr || pPopisek == nullptr) {
+        return;
+    }
+    const QFontMetrics metriky(pPopisek->font());
+    int nNejsirsi = 0;
+    for (const QString& strRadek : strText.split(QLatin1Char('\n'))) {
+        nNejsirsi = qMax(nNejsirsi, metriky.horizontalAdvance(strRadek));
+    }
+    // Room for the icon column beside the text.
+    const int nSirka = nNejsirsi + 64;
+    const QScreen* pObrazovka = box.screen();
+    const int nNejvic =
+        pObrazovka != nullptr ? pObrazovka->availableGeometry().width() - 80 : nSirka;
+    pMrizka->addItem(new QSpacerItem(qMin(nSirka, nNejvic), 0, QSizePolicy::Minimum),
+                     pMrizka->rowCount(), 0, 1, pMrizka->columnCount());
+}
+
 } // namespace
 
 int CQtZobrazovacZprav::Zobraz(const SZpravaBox& zprava) {
@@ -69,6 +96,8 @@ int CQtZobrazovacZprav::Zobraz(const SZpravaBox& zprava) {
     }
     box.setStandardButtons(sada.tlacitka);
     box.setDefaultButton(sada.vychozi);
+    // After the icon: setting it builds the box's layout anew.
+    RozsirNaRadky(box, zprava.strText);
     box.setEscapeButton(sada.zruseni);
     box.exec();
     QAbstractButton* pStisknute = box.clickedButton();

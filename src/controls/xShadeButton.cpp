@@ -93,7 +93,7 @@ const QImage& CxShadeButton::Zrno(const QSize& velikost) {
         // A fixed seed: the grain of a button stays the same from one paint to the next.
         QRandomGenerator nahoda(0x7E5A);
         m_obrZrno = QImage(velikost, QImage::Format_ARGB32_Premultiplied);
-        const int nAlfa = qMin(255, m_nZrnitost * 5);
+        const int nAlfa = qMin(255, m_nZrnitost * 3);
         for (int y = 0; y < velikost.height(); ++y) {
             auto* pRadek = reinterpret_cast<QRgb*>(m_obrZrno.scanLine(y));
             for (int x = 0; x < velikost.width(); ++x) {
@@ -118,13 +118,13 @@ void CxShadeButton::paintEvent(QPaintEvent*) {
 
     QLinearGradient prechod(0, 0, 0, height());
     if (m_nStyl == SHADE_ZRNITY) {
-        prechod.setColorAt(0.0, plocha.lighter(bStisknut ? 95 : 135));
-        prechod.setColorAt(0.49, plocha.lighter(bStisknut ? 100 : 115));
-        prechod.setColorAt(0.51, plocha.darker(bStisknut ? 95 : 108));
-        prechod.setColorAt(1.0, plocha.darker(bStisknut ? 100 : 125));
+        prechod.setColorAt(0.0, bStisknut ? plocha.darker(130) : plocha.lighter(135));
+        prechod.setColorAt(0.45, bStisknut ? plocha.darker(115) : plocha.lighter(112));
+        prechod.setColorAt(0.55, bStisknut ? plocha.darker(110) : plocha.darker(104));
+        prechod.setColorAt(1.0, bStisknut ? plocha : plocha.darker(125));
     } else if (bStisknut) {
-        prechod.setColorAt(0.0, plocha.darker(125));
-        prechod.setColorAt(1.0, plocha.lighter(105));
+        prechod.setColorAt(0.0, plocha.darker(135));
+        prechod.setColorAt(1.0, plocha.darker(105));
     } else {
         prechod.setColorAt(0.0, plocha.lighter(140));
         prechod.setColorAt(0.6, plocha);

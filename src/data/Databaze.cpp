@@ -64,6 +64,9 @@ void CDatabaze::Open(const QString& strCesta) {
         // No WAL: the closed file alone is the whole database, and the backup copies it.
         ProvedPrimo("PRAGMA journal_mode=DELETE");
         ProvedPrimo("PRAGMA synchronous=FULL");
+        // Reports walk a large table in index order, that is in random order of its pages;
+        // the default cache of 2 MB would read most of them from the file again.
+        ProvedPrimo("PRAGMA cache_size=-65536");
     } catch (const CDatabazovaChyba& chyba) {
         Close();
         throw CDatabazovaChyba(

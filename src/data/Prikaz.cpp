@@ -100,6 +100,13 @@ void CPrikaz::Svaz(int nIndex, const QVariant& hodnota) {
     }
 }
 
+void CPrikaz::SvazCislo(qint64 nHodnota) {
+    Reset();
+    if (sqlite3_bind_int64(m_pPrikaz, 1, nHodnota) != SQLITE_OK) {
+        Selhani(QStringLiteral("Hodnotu 1 nelze svázat"));
+    }
+}
+
 bool CPrikaz::Krok() {
     const int nVysledek = sqlite3_step(m_pPrikaz);
     if (nVysledek == SQLITE_ROW) {

@@ -27,6 +27,8 @@ public:
     // Resets the statement and binds the values to ?1, ?2, ...
     void Svaz(const QVariantList& hodnoty);
     void Svaz(int nIndex, const QVariant& hodnota);
+    // Resets the statement and binds one whole number to ?1: the hot path of reading a row.
+    void SvazCislo(qint64 nHodnota);
     // The next row: true when there is one, false at the end. The statement is reset at the
     // end and on an error, so it never stays pending.
     bool Krok();

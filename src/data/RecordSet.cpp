@@ -291,7 +291,7 @@ void CRecordSet::NactiAktualni(int nSmer) {
     while (stav.nPozice >= 0 && stav.nPozice < stav.Konec()) {
         qint64& nRadek = stav.radky[stav.nPozice];
         if (nRadek != nSmazany) {
-            stav.ctiRadek.Svaz({nRadek});
+            stav.ctiRadek.SvazCislo(nRadek);
             if (stav.ctiRadek.Krok()) {
                 CCteniRadku cteni(stav.ctiRadek);
                 DoFieldExchange(cteni);

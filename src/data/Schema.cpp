@@ -118,6 +118,9 @@ void VytvorPrazdnouDatabazi(const QString& strCesta) {
                                        .arg(strCesta, QString::fromUtf8(sqlite3_errmsg(pDb))));
         }
         RegistrujRozsireni(pDb);
+        // Text is kept in the form Qt and the collation work in, so that comparing two texts
+        // converts neither.
+        Proved(pDb, QStringLiteral("PRAGMA encoding = 'UTF-16le'"));
         Proved(pDb, QStringLiteral("PRAGMA journal_mode=DELETE"));
         Proved(pDb, QStringLiteral("BEGIN"));
         for (const STabulka& tabulka : PopisTabulek()) {

@@ -1,10 +1,590 @@
 #include "desk/PageVraceni.h"
 
+#include "ui_PageVraceni.h"
+
+#include "app/Tesmar2App.h"
+#include "catalogue/DlgDetailKnihy.h"
+#include "common/Datum.h"
+#include "common/Hodiny.h"
+#include "common/MessageBox.h"
+#include "common/Vstup.h"
+#include "common/Zpravy.h"
+#include "controls/CekaciKurzor.h"
+#include "controls/KontrolaZnaku.h"
+#include "data/Databaze.h"
+#include "data/DatabazovaChyba.h"
+#include "data/Identifikatory.h"
+#include "data/SetKategorie.h"
+#include "data/SetKnihy.h"
+#include "data/SetLide.h"
+#include "data/SetVraceni.h"
+#include "data/SetVypujcky.h"
+#include "desk/DlgVyberKnihy.h"
+#include "desk/ViewZadavani.h"
+#include "reports/TiskProtokoluVraceni.h"
+
+#include <QCollator>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QTableWidgetItem>
+#include <algorithm>
+#include <functional>
+#include <new>
+
+namespace {
+
+enum ESloupec { SLOUPEC_KOD, SLOUPEC_NAZEV, SLOUPEC_AUTOR, SLOUPEC_PRODLENI };
+
+// Every cell carries the key it sorts by; the code cell also carries the row's data.
+constexpr int nRoleKlic = Qt::UserRole;
+constexpr int nRoleIdKnihy = Qt::UserRole + 1;
+constexpr int nRoleIdKlienta = Qt::UserRole + 2;
+constexpr int nRoleIdVypujcky = Qt::UserRole + 3;
+constexpr int nRoleDatumVraceni = Qt::UserRole + 4;
+constexpr int nRoleDatumMax = Qt::UserRole + 5;
+constexpr int nRoleDatumPujcky = Qt::UserRole + 6;
+constexpr int nRoleProdleni = Qt::UserRole + 7;
+constexpr int nRoleOmezovat = Qt::UserRole + 8;
+constexpr int nRolePoradi = Qt::UserRole + 9;
+
+// A cell that sorts by its key: numbers as numbers, texts in Czech order.
+class CPolozka : public QTableWidgetItem {
+public:
+    CPolozka(const QString& strText, const QVariant& klic)
+        : QTableWidgetItem(strText) {
+        setData(nRoleKlic, klic);
+    }
+
+    bool operator<(const QTableWidgetItem& jina) const override {
+        const QVariant klic = data(nRoleKlic);
+        const QVariant jinyKlic = jina.data(nRoleKlic);
+        if (klic.typeId() == QMetaType::Int) {
+            return klic.toInt() < jinyKlic.toInt();
+        }
+        static const QCollator razeni{QLocale(QLocale::Czech)};
+        return razeni.compare(klic.toString(), jinyKlic.toString()) < 0;
+    }
+};
+
+CDatabaze& Databaze() {
+    CTesmar2App* pAplikace = Aplikace();
+    if (pAplikace == nullptr || pAplikace->m_pDB == nullptr) {
+        throw CDatabazovaChyba(QStringLiteral("Databáze není otevřena"));
+    }
+    return *pAplikace->m_pDB;
+}
+
+QString TextKlienta(const QString& strKod, const QString& strPrijmeni, const QString& strJmeno) {
+    return strKod + QStringLiteral("  (") + strPrijmeni + QLatin1Char(' ') + strJmeno +
+           QLatin1Char(')');
+}
+
+QString TextProdleni(qint32 nProdleni) {
+    return nProdleni > 0 ? QString::number(nProdleni) : QString();
+}
+
+} // namespace
+
 CPageVraceni::CPageVraceni(QWidget* pParent)
-    : CPage(pParent) {}
+    : CPage(pParent)
+    , m_pUi(std::make_unique<Ui::CPageVraceni>()) {
+    m_pUi->setupUi(this);
+    Ui::CPageVraceni& ui = *m_pUi;
+
+    ui.editVratitDne->SetResType(ZRE_DATE);
+
+    ui.btnPridat->SetIcon(138, CxShadeButton::BS_LEFT);
+    ui.btnPridat->SetShade(1, 8, 10, 0, 0);
+    ui.btnOdebrat->SetIcon(139, CxShadeButton::BS_RIGHT);
+    ui.btnOdebrat->SetShade(1, 8, 10, 0, 0);
+    ui.btnVratit->SetIcon(142, CxShadeButton::BS_LEFT);
+    ui.btnVratit->SetShade(0, 0, 10, 0, 0);
+    ui.btnStorno->SetIcon(143, CxShadeButton::BS_LEFT);
+    ui.btnStorno->SetShade(0, 0, 10, 0, 0);
+    ui.btnOkKnihy->SetShade(0, 0, 10, 0, 0);
+    ui.btnNalistovatKnihu->SetShade(0, 0, 10, 0, 0);
+
+    QHeaderView* pHlavicka = ui.seznam->horizontalHeader();
+    pHlavicka->setSectionsClickable(true);
+    pHlavicka->setHighlightSections(false);
+    pHlavicka->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    ui.seznam->horizontalHeaderItem(SLOUPEC_PRODLENI)
+        ->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    const int aSirky[] = {60, 254, 96, 70};
+    for (int nSloupec = 0; nSloupec < 4; ++nSloupec) {
+        pHlavicka->resizeSection(nSloupec, aSirky[nSloupec]);
+    }
+    ui.seznam->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    ui.seznam->installEventFilter(this);
+
+    connect(ui.btnOkKnihy, &QPushButton::clicked, this, &CPageVraceni::HledejKnihu);
+    connect(ui.btnNalistovatKnihu, &QPushButton::clicked, this, &CPageVraceni::NalistujKnihu);
+    connect(ui.btnPridat, &QPushButton::clicked, this, &CPageVraceni::Pridej);
+    connect(ui.btnOdebrat, &QPushButton::clicked, this, &CPageVraceni::Odeber);
+    connect(ui.btnVratit, &QPushButton::clicked, this, &CPageVraceni::Vrat);
+    connect(ui.btnStorno, &QPushButton::clicked, this, [this] {
+        Vymaz(true);
+        m_pUi->editKodKnihy->setFocus();
+    });
+    connect(ui.seznam, &QTableWidget::cellDoubleClicked, this,
+            [this](int nRadek, int) { ZobrazDetail(nRadek); });
+    connect(pHlavicka, &QHeaderView::sectionClicked, this, &CPageVraceni::Serad);
+
+    Vymaz(true);
+}
 
 CPageVraceni::~CPageVraceni() = default;
 
-bool CPageVraceni::PoleEnter(CZREdit*) {
+bool CPageVraceni::priAktivaci() {
+    Vymaz(true);
+    m_pUi->editKodKnihy->setFocus();
+    return true;
+}
+
+bool CPageVraceni::priDeaktivaci() {
+    Vymaz(true);
+    return true;
+}
+
+bool CPageVraceni::PoleEnter(CZREdit* pPole) {
+    if (pPole == m_pUi->editKodKnihy) {
+        HledejKnihu();
+        return true;
+    }
     return false;
+}
+
+void CPageVraceni::ObnovKlienta(qint32 nIdKlienta, const QString& strKod,
+                                const QString& strPrijmeni, const QString& strJmeno) {
+    if (nIdKlienta == -1 || nIdKlienta != m_nIdKlienta) {
+        return;
+    }
+    m_strKlient = TextKlienta(strKod, strPrijmeni, strJmeno);
+    m_pUi->editKlient->setText(m_strKlient);
+}
+
+void CPageVraceni::VezmiPole() {
+    m_strKodKnihy = m_pUi->editKodKnihy->text();
+    m_strVratitDne = m_pUi->editVratitDne->text();
+}
+
+void CPageVraceni::ZobrazPole() {
+    Ui::CPageVraceni& ui = *m_pUi;
+    ui.editKodKnihy->setText(m_strKodKnihy);
+    ui.editNazev->setText(m_strNazev);
+    ui.editAutor->setText(m_strAutor);
+    ui.editKategorie->setText(m_strKategorie);
+    ui.editKlient->setText(m_strKlient);
+    ui.editPujcka->setText(m_strPujcka);
+    ui.editProdleni->setText(m_strProdleni);
+    ui.editVratitDne->setText(m_strVratitDne);
+    ui.editVratitDne->setEnabled(m_nDatumVraceni == nZadneDatum);
+}
+
+// Partial: the book part, after each book operation. Full: also the batch.
+void CPageVraceni::Vymaz(bool bUplne) {
+    m_strKodKnihy.clear();
+    ZapomenKnihu();
+    if (bUplne) {
+        m_pUi->seznam->setRowCount(0);
+        m_nDatumVraceni = nZadneDatum;
+        m_strVratitDne = DatumNaText(CHodiny::Dnes());
+    }
+    ZobrazPole();
+}
+
+void CPageVraceni::ZapomenKnihu() {
+    m_strHledanyKod.clear();
+    m_strNazev.clear();
+    m_strAutor.clear();
+    m_strKategorie.clear();
+    m_strKlient.clear();
+    m_strPujcka.clear();
+    m_strProdleni.clear();
+    m_nIdKnihy = -1;
+    m_nIdKlienta = -1;
+    m_nIdKategorie = -1;
+    m_nIdVypujcky = -1;
+    m_nDatumMax = -1;
+    m_nDatumPujcky = -1;
+    m_bOmezovat = false;
+    m_nProdleni = -1;
+}
+
+void CPageVraceni::HledejKnihu() {
+    VezmiPole();
+    Ui::CPageVraceni& ui = *m_pUi;
+    m_strKodKnihy = Vycisti(m_strKodKnihy);
+    if (m_strKodKnihy.isEmpty()) {
+        CZprava(69).Zobraz();
+        Vymaz(false);
+        ui.editKodKnihy->setFocus();
+        return;
+    }
+    // A refused code must not leave the previous book looked up behind it.
+    ZapomenKnihu();
+    ZobrazPole();
+    if (!KontrolaZnaku(m_strKodKnihy, ui.editKodKnihy)) {
+        return;
+    }
+    int nZprava = 0;
+    QWidget* pFokusPoChybe = ui.editKodKnihy;
+    try {
+        CCekaciKurzor kurzor;
+        CDatabaze& db = Databaze();
+        CSetKnihy knihy(&db);
+        knihy.Open(QStringLiteral("SELECT * FROM KNIHY WHERE KNIHY.KOD = ? AND NOT KNIHY.VYRAZENO"),
+                   {m_strKodKnihy});
+        if (knihy.IsEmpty()) {
+            nZprava = 70;
+        } else {
+            CSetKategorie kategorie(&db);
+            kategorie.Open(QStringLiteral("SELECT * FROM KATEGORIE WHERE "
+                                          "KATEGORIE.ID_KATEGORIE_KATEGORIE = ?"),
+                           {knihy.m_ID_KATEGORIE_KNIHY});
+            QDate datumVraceni;
+            if (kategorie.IsEmpty()) {
+                nZprava = 71;
+            } else if (m_nDatumVraceni == nZadneDatum &&
+                       !ui.editVratitDne->GetAsOleDate(datumVraceni)) {
+                nZprava = 73;
+                pFokusPoChybe = ui.editVratitDne;
+            } else {
+                if (m_nDatumVraceni == nZadneDatum) {
+                    m_nDatumVraceni = DatumNaCislo(datumVraceni);
+                    m_strVratitDne = DatumNaText(datumVraceni);
+                }
+                const qint32 nIdKlienta = knihy.m_ID_LIDE_KNIHY;
+                const qint32 nIdVypujcky = knihy.m_ID_VYPUJCKY_KNIHY;
+                QString strKlient;
+                qint32 nDatumPujcky = nZadneDatum;
+                qint32 nDatumMax = nZadneDatum;
+                bool bOmezovat = false;
+                if (nIdKlienta != -1) {
+                    CSetLide lide(&db);
+                    lide.Open(QStringLiteral("SELECT * FROM LIDE WHERE LIDE.ID_LIDE_LIDE = ?"),
+                              {nIdKlienta});
+                    if (lide.IsEmpty()) {
+                        nZprava = 71;
+                    } else {
+                        strKlient = TextKlienta(lide.m_KOD, lide.m_PRIJMENI, lide.m_JMENO);
+                    }
+                }
+                if (nZprava == 0 && nIdVypujcky != -1) {
+                    CSetVypujcky vypujcky(&db);
+                    vypujcky.Open(QStringLiteral("SELECT * FROM VYPUJCKY WHERE "
+                                                 "VYPUJCKY.ID_VYPUJCKY_VYPUJCKY = ? AND "
+                                                 "VYPUJCKY.ID_KNIHY_VYPUJCKY = ?"),
+                                  {nIdVypujcky, knihy.m_ID_KNIHY_KNIHY});
+                    if (vypujcky.IsEmpty()) {
+                        nZprava = 71;
+                    } else {
+                        nDatumPujcky = vypujcky.m_DATUM_PUJCKY;
+                        nDatumMax = vypujcky.m_DATUM_MAX;
+                        bOmezovat = vypujcky.m_OMEZOVAT;
+                    }
+                }
+                if (nZprava == 0) {
+                    m_strNazev = knihy.m_NAZEV;
+                    m_strAutor = knihy.m_AUTOR;
+                    m_strKategorie = kategorie.m_NAZEV;
+                    m_nIdKnihy = knihy.m_ID_KNIHY_KNIHY;
+                    m_nIdKategorie = knihy.m_ID_KATEGORIE_KNIHY;
+                    m_nIdKlienta = nIdKlienta;
+                    m_nIdVypujcky = nIdVypujcky;
+                    m_strKlient = strKlient;
+                    m_nDatumPujcky = nDatumPujcky;
+                    m_nDatumMax = nDatumMax;
+                    m_bOmezovat = bOmezovat;
+                    m_strPujcka =
+                        nDatumPujcky == nZadneDatum ? QString() : CisloNaText(nDatumPujcky);
+                    const int nDnu = bOmezovat ? DnuMezi(nDatumMax, m_nDatumVraceni) : 0;
+                    m_nProdleni = nDnu > 0 ? nDnu : 0;
+                    m_strProdleni = TextProdleni(m_nProdleni);
+                    m_strHledanyKod = m_strKodKnihy;
+                }
+            }
+        }
+    } catch (const CDatabazovaChyba&) {
+        nZprava = 72;
+        pFokusPoChybe = ui.editKodKnihy;
+    }
+    if (nZprava != 0) {
+        CZprava(nZprava).Zobraz();
+        Vymaz(false);
+        pFokusPoChybe->setFocus();
+        return;
+    }
+    ZobrazPole();
+    ui.btnPridat->setFocus();
+}
+
+void CPageVraceni::NalistujKnihu() {
+    VezmiPole();
+    CDlgVyberKnihy dialog(this);
+    dialog.m_strVyzva = QStringLiteral("Vyberte knihu ze seznamu knih, které je možné vrátit.");
+    dialog.m_strSQL = QStringLiteral("SELECT * FROM KNIHY WHERE NOT KNIHY.VYRAZENO AND "
+                                     "KNIHY.VYPUJCENO ORDER BY KNIHY.KOD DESC");
+    if (dialog.exec() != QDialog::Accepted || dialog.m_strKod.isEmpty()) {
+        return;
+    }
+    m_pUi->editKodKnihy->setText(dialog.m_strKod);
+    HledejKnihu();
+}
+
+bool CPageVraceni::JeVSeznamu(qint32 nIdKnihy) const {
+    const QTableWidget& seznam = *m_pUi->seznam;
+    for (int nRadek = 0; nRadek < seznam.rowCount(); ++nRadek) {
+        if (seznam.item(nRadek, SLOUPEC_KOD)->data(nRoleIdKnihy).toInt() == nIdKnihy) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void CPageVraceni::VlozRadek(const QString& strKod, const QString& strNazev,
+                             const QString& strAutor, const SRadek& radek) {
+    QTableWidget& seznam = *m_pUi->seznam;
+    auto pKod = std::make_unique<CPolozka>(strKod, strKod);
+    pKod->setData(nRoleIdKnihy, radek.nIdKnihy);
+    pKod->setData(nRoleIdKlienta, radek.nIdKlienta);
+    pKod->setData(nRoleIdVypujcky, radek.nIdVypujcky);
+    pKod->setData(nRoleDatumVraceni, radek.nDatumVraceni);
+    pKod->setData(nRoleDatumMax, radek.nDatumMax);
+    pKod->setData(nRoleDatumPujcky, radek.nDatumPujcky);
+    pKod->setData(nRoleProdleni, radek.nProdleni);
+    pKod->setData(nRoleOmezovat, radek.bOmezovat);
+    pKod->setData(nRolePoradi, ++m_nPoradi);
+    auto pNazev = std::make_unique<CPolozka>(strNazev, strNazev);
+    auto pAutor = std::make_unique<CPolozka>(strAutor, strAutor);
+    auto pProdleni = std::make_unique<CPolozka>(TextProdleni(radek.nProdleni), radek.nProdleni);
+    pProdleni->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    seznam.insertRow(0);
+    seznam.setItem(0, SLOUPEC_KOD, pKod.release());
+    seznam.setItem(0, SLOUPEC_NAZEV, pNazev.release());
+    seznam.setItem(0, SLOUPEC_AUTOR, pAutor.release());
+    seznam.setItem(0, SLOUPEC_PRODLENI, pProdleni.release());
+}
+
+void CPageVraceni::Pridej() {
+    VezmiPole();
+    int nZprava = 0;
+    if (m_nIdKnihy == -1) {
+        nZprava = 74;
+    } else if (m_nIdKlienta == -1) {
+        nZprava = 75;
+    } else if (m_nDatumVraceni < m_nDatumPujcky) {
+        nZprava = 84;
+    } else if (JeVSeznamu(m_nIdKnihy)) {
+        nZprava = 77;
+    } else {
+        try {
+            VlozRadek(m_strHledanyKod, m_strNazev, m_strAutor,
+                      {m_nIdKnihy, m_nIdKlienta, m_nIdVypujcky, m_nDatumVraceni, m_nDatumMax,
+                       m_nDatumPujcky, m_nProdleni, m_bOmezovat});
+        } catch (const std::bad_alloc&) {
+            nZprava = 49;
+        }
+    }
+    if (nZprava != 0) {
+        CZprava(nZprava).Zobraz();
+    }
+    Vymaz(false);
+    m_pUi->editKodKnihy->setFocus();
+}
+
+void CPageVraceni::Odeber() {
+    QList<int> radky;
+    for (const QModelIndex& index : m_pUi->seznam->selectionModel()->selectedRows()) {
+        radky.append(index.row());
+    }
+    if (radky.isEmpty()) {
+        CZprava(76).Zobraz();
+        return;
+    }
+    std::sort(radky.begin(), radky.end(), std::greater<>());
+    for (int nRadek : radky) {
+        m_pUi->seznam->removeRow(nRadek);
+    }
+}
+
+void CPageVraceni::KategorieZmeneny() {
+    if (m_nIdKnihy == -1) {
+        return;
+    }
+    try {
+        CDatabaze& db = Databaze();
+        CSetKnihy knihy(&db);
+        knihy.Open(QStringLiteral("SELECT * FROM KNIHY WHERE KNIHY.ID_KNIHY_KNIHY = ?"),
+                   {m_nIdKnihy});
+        if (knihy.IsEmpty()) {
+            return;
+        }
+        CSetKategorie kategorie(&db);
+        kategorie.Open(
+            QStringLiteral("SELECT * FROM KATEGORIE WHERE KATEGORIE.ID_KATEGORIE_KATEGORIE = ?"),
+            {knihy.m_ID_KATEGORIE_KNIHY});
+        if (kategorie.IsEmpty()) {
+            return;
+        }
+        m_nIdKategorie = knihy.m_ID_KATEGORIE_KNIHY;
+        m_strKategorie = kategorie.m_NAZEV;
+        m_pUi->editKategorie->setText(m_strKategorie);
+    } catch (const CDatabazovaChyba&) {
+        // The name on display stays; the next lookup shows the current one.
+    }
+}
+
+QList<CPageVraceni::SRadek> CPageVraceni::RadkyVPoradiPridani() const {
+    const QTableWidget& seznam = *m_pUi->seznam;
+    QList<std::pair<int, SRadek>> radky;
+    for (int nRadek = 0; nRadek < seznam.rowCount(); ++nRadek) {
+        const QTableWidgetItem* pKod = seznam.item(nRadek, SLOUPEC_KOD);
+        radky.append({pKod->data(nRolePoradi).toInt(),
+                      {pKod->data(nRoleIdKnihy).toInt(), pKod->data(nRoleIdKlienta).toInt(),
+                       pKod->data(nRoleIdVypujcky).toInt(), pKod->data(nRoleDatumVraceni).toInt(),
+                       pKod->data(nRoleDatumMax).toInt(), pKod->data(nRoleDatumPujcky).toInt(),
+                       pKod->data(nRoleProdleni).toInt(), pKod->data(nRoleOmezovat).toBool()}});
+    }
+    std::sort(radky.begin(), radky.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    QList<SRadek> vysledek;
+    for (const auto& radek : radky) {
+        vysledek.append(radek.second);
+    }
+    return vysledek;
+}
+
+void CPageVraceni::Vrat() {
+    VezmiPole();
+    Ui::CPageVraceni& ui = *m_pUi;
+    if (ui.seznam->rowCount() == 0) {
+        CZprava(78).Zobraz();
+        Vymaz(false);
+        ui.editKodKnihy->setFocus();
+        return;
+    }
+    const QList<SRadek> radky = RadkyVPoradiPridani();
+    qint32 nCisloVraceni = -1;
+    try {
+        CCekaciKurzor kurzor;
+        CDatabaze& db = Databaze();
+        CTransakce transakce(db);
+        nCisloVraceni = VezmiCislo(db, ECitac::Vraceni);
+        for (const SRadek& radek : radky) {
+            CSetVypujcky vypujcky(&db);
+            vypujcky.Open(QStringLiteral("SELECT * FROM VYPUJCKY WHERE "
+                                         "VYPUJCKY.ID_VYPUJCKY_VYPUJCKY = ? AND "
+                                         "VYPUJCKY.ID_KNIHY_VYPUJCKY = ?"),
+                          {radek.nIdVypujcky, radek.nIdKnihy});
+            if (vypujcky.IsEmpty()) {
+                throw CDatabazovaChyba(QStringLiteral("Výpůjčka %1 knihy %2 chybí")
+                                           .arg(radek.nIdVypujcky)
+                                           .arg(radek.nIdKnihy));
+            }
+            vypujcky.Edit();
+            vypujcky.m_VRACENO = true;
+            vypujcky.m_DATUM_VRACENI = radek.nDatumVraceni;
+            vypujcky.Update();
+            vypujcky.Close();
+
+            CSetKnihy knihy(&db);
+            knihy.Open(QStringLiteral("SELECT * FROM KNIHY WHERE KNIHY.ID_KNIHY_KNIHY = ?"),
+                       {radek.nIdKnihy});
+            if (knihy.IsEmpty()) {
+                throw CDatabazovaChyba(QStringLiteral("Kniha %1 chybí").arg(radek.nIdKnihy));
+            }
+            knihy.Edit();
+            knihy.m_VYPUJCENO = false;
+            knihy.m_ID_LIDE_KNIHY = -1;
+            knihy.m_ID_VYPUJCKY_KNIHY = -1;
+            knihy.Update();
+            knihy.Close();
+
+            // The set holds only the rows of this return: none before they are added here.
+            CSetVraceni vraceni(&db);
+            vraceni.Open(QStringLiteral("SELECT * FROM VRACENI WHERE VRACENI.ID_VRACENI_VRACENI "
+                                        "= ? AND VRACENI.ID_KNIHY_VRACENI = ?"),
+                         {nCisloVraceni, radek.nIdKnihy});
+            vraceni.AddNew();
+            vraceni.m_ID_VRACENI_VRACENI = nCisloVraceni;
+            vraceni.m_ID_LIDE_VRACENI = radek.nIdKlienta;
+            vraceni.m_ID_KNIHY_VRACENI = radek.nIdKnihy;
+            vraceni.m_DATUM_VRACENI = radek.nDatumVraceni;
+            vraceni.m_DATUM_VRACENI_MAX = radek.nDatumMax;
+            vraceni.m_DATUM_PUJCKY = radek.nDatumPujcky;
+            vraceni.m_OMEZOVAT = radek.bOmezovat;
+            vraceni.Update();
+            vraceni.Close();
+        }
+        transakce.Potvrd();
+    } catch (const CDatabazovaChyba&) {
+        CZprava(72).Zobraz();
+        Vymaz(false);
+        ui.editKodKnihy->setFocus();
+        return;
+    }
+    Vymaz(true);
+    ui.editKodKnihy->setFocus();
+    NabidniProtokol(nCisloVraceni);
+}
+
+void CPageVraceni::NabidniProtokol(qint32 nCisloVraceni) {
+    CTesmar2App* pAplikace = Aplikace();
+    switch (pAplikace->m_Nastaveni.nTiskVraceni) {
+    case 0:
+        break;
+    case 1:
+        if (ZRMessageBox({},
+                         QStringLiteral("Přejete si vytisknout protokol o právě provedeném "
+                                        "vrácení knih?"),
+                         ZPRAVA_INFORMACE, TLACITKA_ANO_NE) != IDANO) {
+            return;
+        }
+        break;
+    default:
+        return;
+    }
+    pAplikace->m_nRezimTisku = 2;
+    pAplikace->TiskProtokoluVraceni().Reset();
+    pAplikace->TiskProtokoluVraceni().NastavCislo(nCisloVraceni);
+    TiskniProtokolIhned();
+}
+
+void CPageVraceni::TiskniProtokolIhned() {
+    for (QWidget* pPredek = parentWidget(); pPredek != nullptr; pPredek = pPredek->parentWidget()) {
+        if (auto* pPohled = qobject_cast<CViewZadavani*>(pPredek)) {
+            pPohled->TiskniProtokolIhned();
+            return;
+        }
+    }
+}
+
+void CPageVraceni::ZobrazDetail(int nRadek) {
+    const QTableWidgetItem* pKod = m_pUi->seznam->item(nRadek, SLOUPEC_KOD);
+    if (pKod == nullptr) {
+        return;
+    }
+    CDlgDetailKnihy dialog(this);
+    dialog.m_nIdKnihy = pKod->data(nRoleIdKnihy).toInt();
+    dialog.exec();
+    m_pUi->seznam->setFocus();
+}
+
+void CPageVraceni::Serad(int nSloupec) {
+    m_pUi->seznam->sortItems(nSloupec, Qt::AscendingOrder);
+}
+
+bool CPageVraceni::eventFilter(QObject* pObjekt, QEvent* pUdalost) {
+    if (pObjekt == m_pUi->seznam && pUdalost->type() == QEvent::KeyPress) {
+        const int nKlavesa = static_cast<QKeyEvent*>(pUdalost)->key();
+        if (nKlavesa == Qt::Key_Return || nKlavesa == Qt::Key_Enter) {
+            const int nRadek = m_pUi->seznam->currentRow();
+            if (nRadek >= 0 && m_pUi->seznam->item(nRadek, SLOUPEC_KOD)->isSelected()) {
+                ZobrazDetail(nRadek);
+            }
+            return true;
+        }
+    }
+    return CPage::eventFilter(pObjekt, pUdalost);
 }

@@ -3,7 +3,15 @@
 #include "controls/RodicPole.h"
 #include "desk/Page.h"
 
-// The returns page of the desk sheet.
+#include <QString>
+#include <memory>
+
+namespace Ui {
+class CPageVraceni;
+}
+
+// The returns page of the desk sheet: the books collected in the list come back on one
+// return date under one return number.
 class CPageVraceni : public CPage, public CRodicPole {
     Q_OBJECT
 public:
@@ -11,5 +19,79 @@ public:
     ~CPageVraceni() override;
 
     QString Titulek() const override { return QStringLiteral("Vrácení"); }
+    bool priAktivaci() override;
+    bool priDeaktivaci() override;
+    void KategorieZmeneny() override;
     bool PoleEnter(CZREdit* pPole) override;
+
+    // The client registers refresh the client text after editing the client it shows.
+    qint32 IdKlienta() const { return m_nIdKlienta; }
+    void ObnovKlienta(qint32 nIdKlienta, const QString& strKod, const QString& strPrijmeni,
+                      const QString& strJmeno);
+
+protected:
+    // A stored return whose protocol is to be printed: the print mode and the return number
+    // are set already; the entry view the page lives in prints it now.
+    virtual void TiskniProtokolIhned();
+    bool eventFilter(QObject* pObjekt, QEvent* pUdalost) override;
+
+private:
+    // One prepared book as the list row holds it.
+    struct SRadek {
+        qint32 nIdKnihy;
+        qint32 nIdKlienta;
+        qint32 nIdVypujcky;
+        qint32 nDatumVraceni;
+        qint32 nDatumMax;
+        qint32 nDatumPujcky;
+        qint32 nProdleni;
+        bool bOmezovat;
+    };
+
+    void VezmiPole();
+    void ZobrazPole();
+    void Vymaz(bool bUplne);
+    void ZapomenKnihu();
+
+    void HledejKnihu();
+    void NalistujKnihu();
+    void Pridej();
+    void Odeber();
+    void Vrat();
+    void NabidniProtokol(qint32 nCisloVraceni);
+    void ZobrazDetail(int nRadek);
+    void Serad(int nSloupec);
+
+    bool JeVSeznamu(qint32 nIdKnihy) const;
+    void VlozRadek(const QString& strKod, const QString& strNazev, const QString& strAutor,
+                   const SRadek& radek);
+    // The rows in the order the books were added, whatever the list's sorting.
+    QList<SRadek> RadkyVPoradiPridani() const;
+
+    std::unique_ptr<Ui::CPageVraceni> m_pUi;
+
+    // The looked-up book and its loan; the numbers are -1 when none is looked up.
+    qint32 m_nIdKnihy = -1;
+    qint32 m_nIdKlienta = -1;
+    qint32 m_nIdKategorie = -1;
+    qint32 m_nIdVypujcky = -1;
+    qint32 m_nDatumMax = -1;
+    qint32 m_nDatumPujcky = -1;
+    bool m_bOmezovat = false;
+    qint32 m_nProdleni = -1;
+    QString m_strHledanyKod;
+    QString m_strKodKnihy;
+    QString m_strNazev;
+    QString m_strAutor;
+    QString m_strKategorie;
+    QString m_strKlient;
+    QString m_strPujcka;
+    QString m_strProdleni;
+
+    // The return date of the batch: -1 until the first lookup fixes it.
+    qint32 m_nDatumVraceni = -1;
+    QString m_strVratitDne;
+
+    // Numbers the rows as they are added, so the return keeps that order after sorting.
+    int m_nPoradi = 0;
 };

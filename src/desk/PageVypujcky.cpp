@@ -1,10 +1,735 @@
 #include "desk/PageVypujcky.h"
 
+#include "ui_PageVypujcky.h"
+
+#include "app/Akce.h"
+#include "app/Tesmar2App.h"
+#include "catalogue/DlgDetailKnihy.h"
+#include "common/Datum.h"
+#include "common/Hodiny.h"
+#include "common/MessageBox.h"
+#include "common/Vstup.h"
+#include "common/Zpravy.h"
+#include "controls/CekaciKurzor.h"
+#include "controls/KontrolaZnaku.h"
+#include "data/Databaze.h"
+#include "data/DatabazovaChyba.h"
+#include "data/Identifikatory.h"
+#include "data/SetKategorie.h"
+#include "data/SetKnihy.h"
+#include "data/SetLide.h"
+#include "data/SetVypujcky.h"
+#include "desk/DlgVyberKlienta.h"
+#include "desk/DlgVyberKnihy.h"
+#include "desk/ViewZadavani.h"
+#include "reports/TiskProtokoluVypujcky.h"
+
+#include <QAction>
+#include <QCollator>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QTableWidgetItem>
+#include <algorithm>
+#include <functional>
+#include <new>
+
+namespace {
+
+enum ESloupec { SLOUPEC_KOD, SLOUPEC_NAZEV, SLOUPEC_AUTOR, SLOUPEC_VRATIT_DO };
+
+// Every cell carries the key it sorts by; the code cell also carries the row's data.
+constexpr int nRoleKlic = Qt::UserRole;
+constexpr int nRoleIdKnihy = Qt::UserRole + 1;
+constexpr int nRoleDatumMax = Qt::UserRole + 2;
+constexpr int nRoleDatumPorizeni = Qt::UserRole + 3;
+constexpr int nRolePoradi = Qt::UserRole + 4;
+
+constexpr int nPrikazNovyKlient = 32799;
+
+// A cell that sorts by its key: numbers as numbers, texts in Czech order.
+class CPolozka : public QTableWidgetItem {
+public:
+    CPolozka(const QString& strText, const QVariant& klic)
+        : QTableWidgetItem(strText) {
+        setData(nRoleKlic, klic);
+    }
+
+    bool operator<(const QTableWidgetItem& jina) const override {
+        const QVariant klic = data(nRoleKlic);
+        const QVariant jinyKlic = jina.data(nRoleKlic);
+        if (klic.typeId() == QMetaType::Int) {
+            return klic.toInt() < jinyKlic.toInt();
+        }
+        static const QCollator razeni{QLocale(QLocale::Czech)};
+        return razeni.compare(klic.toString(), jinyKlic.toString()) < 0;
+    }
+};
+
+CDatabaze& Databaze() {
+    CTesmar2App* pAplikace = Aplikace();
+    if (pAplikace == nullptr || pAplikace->m_pDB == nullptr) {
+        throw CDatabazovaChyba(QStringLiteral("Databáze není otevřena"));
+    }
+    return *pAplikace->m_pDB;
+}
+
+const CNastaveni& Nastaveni() {
+    return Aplikace()->m_Nastaveni;
+}
+
+} // namespace
+
 CPageVypujcky::CPageVypujcky(QWidget* pParent)
-    : CPage(pParent) {}
+    : CPage(pParent)
+    , m_pUi(std::make_unique<Ui::CPageVypujcky>()) {
+    m_pUi->setupUi(this);
+    Ui::CPageVypujcky& ui = *m_pUi;
+
+    ui.editVratitDo->SetResType(ZRE_DATE);
+    ui.editPujcitDne->SetResType(ZRE_DATE);
+
+    ui.btnPridat->SetIcon(138, CxShadeButton::BS_LEFT);
+    ui.btnPridat->SetShade(1, 8, 10, 0, 0);
+    ui.btnOdebrat->SetIcon(139, CxShadeButton::BS_RIGHT);
+    ui.btnOdebrat->SetShade(1, 8, 10, 0, 0);
+    ui.btnPujcit->SetIcon(142, CxShadeButton::BS_LEFT);
+    ui.btnPujcit->SetShade(0, 0, 10, 0, 0);
+    ui.btnStorno->SetIcon(143, CxShadeButton::BS_LEFT);
+    ui.btnStorno->SetShade(0, 0, 10, 0, 0);
+    for (CxShadeButton* pTlacitko : {ui.btnOkKnihy, ui.btnNalistovatKnihu, ui.btnOkKlienta,
+                                     ui.btnNalistovatKlienta, ui.btnNovyKlient}) {
+        pTlacitko->SetShade(0, 0, 10, 0, 0);
+    }
+
+    QHeaderView* pHlavicka = ui.seznam->horizontalHeader();
+    pHlavicka->setSectionsClickable(true);
+    pHlavicka->setHighlightSections(false);
+    pHlavicka->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    const int aSirky[] = {60, 254, 96, 70};
+    for (int nSloupec = 0; nSloupec < 4; ++nSloupec) {
+        pHlavicka->resizeSection(nSloupec, aSirky[nSloupec]);
+    }
+    ui.seznam->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    ui.seznam->installEventFilter(this);
+
+    connect(ui.btnOkKnihy, &QPushButton::clicked, this, &CPageVypujcky::HledejKnihu);
+    connect(ui.btnNalistovatKnihu, &QPushButton::clicked, this, &CPageVypujcky::NalistujKnihu);
+    connect(ui.btnPridat, &QPushButton::clicked, this, &CPageVypujcky::Pridej);
+    connect(ui.btnOdebrat, &QPushButton::clicked, this, &CPageVypujcky::Odeber);
+    connect(ui.btnOkKlienta, &QPushButton::clicked, this, &CPageVypujcky::HledejKlienta);
+    connect(ui.btnNalistovatKlienta, &QPushButton::clicked, this, &CPageVypujcky::NalistujKlienta);
+    connect(ui.btnNovyKlient, &QPushButton::clicked, this, &CPageVypujcky::NovyKlient);
+    connect(ui.chkVratitDo, &QCheckBox::clicked, this, &CPageVypujcky::PrepniVratitDo);
+    connect(ui.btnPujcit, &QPushButton::clicked, this, &CPageVypujcky::Pujc);
+    connect(ui.btnStorno, &QPushButton::clicked, this, [this] {
+        Vymaz(true);
+        m_pUi->editKodKnihy->setFocus();
+    });
+    connect(ui.seznam, &QTableWidget::cellDoubleClicked, this,
+            [this](int nRadek, int) { ZobrazDetail(nRadek); });
+    connect(pHlavicka, &QHeaderView::sectionClicked, this, &CPageVypujcky::Serad);
+
+    Vymaz(true);
+    ObnovNovyKlient();
+}
 
 CPageVypujcky::~CPageVypujcky() = default;
 
-bool CPageVypujcky::PoleEnter(CZREdit*) {
+bool CPageVypujcky::priAktivaci() {
+    Vymaz(true);
+    ObnovNovyKlient();
+    m_pUi->editKodKnihy->setFocus();
+    return true;
+}
+
+bool CPageVypujcky::priDeaktivaci() {
+    Vymaz(true);
+    return true;
+}
+
+bool CPageVypujcky::PoleEnter(CZREdit* pPole) {
+    if (pPole == m_pUi->editKodKnihy) {
+        HledejKnihu();
+        return true;
+    }
+    if (pPole == m_pUi->editKodKlienta) {
+        HledejKlienta();
+        return true;
+    }
     return false;
+}
+
+void CPageVypujcky::NastavKlienta(qint32 nIdKlienta, const QString& strKod,
+                                  const QString& strPrijmeni, const QString& strJmeno) {
+    VezmiPole();
+    m_nIdKlienta = nIdKlienta;
+    m_strKodKlienta = strKod;
+    m_strHledanyKlient = strKod;
+    m_strJmeno = strPrijmeni + QLatin1Char(' ') + strJmeno;
+    ZobrazPole();
+    m_pUi->editPujcitDne->setFocus();
+}
+
+void CPageVypujcky::ZapomenKlienta() {
+    VezmiPole();
+    VymazKlienta();
+    ZobrazPole();
+}
+
+void CPageVypujcky::VezmiPole() {
+    const Ui::CPageVypujcky& ui = *m_pUi;
+    m_strKodKnihy = ui.editKodKnihy->text();
+    m_strKodKlienta = ui.editKodKlienta->text();
+    m_bVratitDo = ui.chkVratitDo->isChecked();
+    m_strVratitDo = ui.editVratitDo->text();
+    m_strPujcitDne = ui.editPujcitDne->text();
+}
+
+void CPageVypujcky::ZobrazPole() {
+    Ui::CPageVypujcky& ui = *m_pUi;
+    ui.editKodKnihy->setText(m_strKodKnihy);
+    ui.editNazev->setText(m_strNazev);
+    ui.editAutor->setText(m_strAutor);
+    ui.editKategorie->setText(m_strKategorie);
+    ui.editKodKlienta->setText(m_strKodKlienta);
+    ui.editJmeno->setText(m_strJmeno);
+    ui.chkVratitDo->setChecked(m_bVratitDo);
+    ui.editVratitDo->setText(m_strVratitDo);
+    ui.editVratitDo->setEnabled(m_bVratitDo);
+    ui.editPujcitDne->setText(m_strPujcitDne);
+}
+
+QString CPageVypujcky::VychoziVratitDo() const {
+    return DatumNaText(DnuPozdeji(CHodiny::Dnes(), Nastaveni().nDnuVypujcky));
+}
+
+void CPageVypujcky::NastavVratitDo() {
+    m_bVratitDo = Nastaveni().bNeomezovat == 0;
+    m_strVratitDo = m_bVratitDo ? VychoziVratitDo() : QString();
+}
+
+void CPageVypujcky::ZapomenKnihu() {
+    m_nIdKnihy = -1;
+    m_nIdKategorie = -1;
+    m_nDatumPorizeni = -1;
+    m_strHledanyKod.clear();
+    m_strNazev.clear();
+    m_strAutor.clear();
+    m_strKategorie.clear();
+}
+
+void CPageVypujcky::VymazKlienta() {
+    m_nIdKlienta = -1;
+    m_strHledanyKlient.clear();
+    m_strKodKlienta.clear();
+    m_strJmeno.clear();
+}
+
+// Partial: the book part, after each book operation. Full: also the client, the loan date
+// and the list.
+void CPageVypujcky::Vymaz(bool bUplne) {
+    NastavVratitDo();
+    ZapomenKnihu();
+    m_strKodKnihy.clear();
+    if (bUplne) {
+        m_strPujcitDne = DatumNaText(CHodiny::Dnes());
+        VymazKlienta();
+        m_pUi->seznam->setRowCount(0);
+    }
+    ZobrazPole();
+}
+
+void CPageVypujcky::HledejKnihu() {
+    VezmiPole();
+    m_strKodKnihy = Vycisti(m_strKodKnihy);
+    if (m_strKodKnihy.isEmpty()) {
+        CZprava(56).Zobraz();
+        Vymaz(false);
+        m_pUi->editKodKnihy->setFocus();
+        return;
+    }
+    // A refused code must not leave the previous book looked up behind it.
+    ZapomenKnihu();
+    ZobrazPole();
+    if (!KontrolaZnaku(m_strKodKnihy, m_pUi->editKodKnihy)) {
+        return;
+    }
+    int nZprava = 0;
+    try {
+        CCekaciKurzor kurzor;
+        CDatabaze& db = Databaze();
+        CSetKnihy knihy(&db);
+        knihy.Open(QStringLiteral("SELECT * FROM KNIHY WHERE KNIHY.KOD = ? AND NOT KNIHY.VYRAZENO"),
+                   {m_strKodKnihy});
+        if (knihy.IsEmpty()) {
+            nZprava = 57;
+        } else {
+            CSetKategorie kategorie(&db);
+            kategorie.Open(QStringLiteral("SELECT * FROM KATEGORIE WHERE "
+                                          "KATEGORIE.ID_KATEGORIE_KATEGORIE = ?"),
+                           {knihy.m_ID_KATEGORIE_KNIHY});
+            if (kategorie.IsEmpty()) {
+                nZprava = 58;
+            } else {
+                m_strNazev = knihy.m_NAZEV;
+                m_strAutor = knihy.m_AUTOR;
+                m_strKategorie = kategorie.m_NAZEV;
+                m_nIdKategorie = knihy.m_ID_KATEGORIE_KNIHY;
+                m_nIdKnihy = knihy.m_ID_KNIHY_KNIHY;
+                m_nDatumPorizeni = knihy.m_DATUM_PORIZENI;
+                m_strHledanyKod = m_strKodKnihy;
+            }
+        }
+    } catch (const CDatabazovaChyba&) {
+        nZprava = 59;
+    }
+    if (nZprava != 0) {
+        CZprava(nZprava).Zobraz();
+        Vymaz(false);
+        m_pUi->editKodKnihy->setFocus();
+        return;
+    }
+    ZobrazPole();
+    m_pUi->btnPridat->setFocus();
+}
+
+void CPageVypujcky::NalistujKnihu() {
+    VezmiPole();
+    CDlgVyberKnihy dialog(this);
+    dialog.m_strVyzva = QStringLiteral("Vyberte knihu ze seznamu knih, které je možné vypůjčit.");
+    dialog.m_strSQL = QStringLiteral("SELECT * FROM KNIHY WHERE NOT KNIHY.VYRAZENO AND NOT "
+                                     "KNIHY.VYPUJCENO ORDER BY KNIHY.KOD DESC");
+    if (dialog.exec() != QDialog::Accepted || dialog.m_strKod.isEmpty()) {
+        return;
+    }
+    m_pUi->editKodKnihy->setText(dialog.m_strKod);
+    HledejKnihu();
+}
+
+bool CPageVypujcky::JeVSeznamu(qint32 nIdKnihy) const {
+    const QTableWidget& seznam = *m_pUi->seznam;
+    for (int nRadek = 0; nRadek < seznam.rowCount(); ++nRadek) {
+        if (seznam.item(nRadek, SLOUPEC_KOD)->data(nRoleIdKnihy).toInt() == nIdKnihy) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void CPageVypujcky::VlozRadek(const QString& strKod, const QString& strNazev,
+                              const QString& strAutor, const SRadek& radek) {
+    QTableWidget& seznam = *m_pUi->seznam;
+    auto pKod = std::make_unique<CPolozka>(strKod, strKod);
+    pKod->setData(nRoleIdKnihy, radek.nIdKnihy);
+    pKod->setData(nRoleDatumMax, radek.nDatumMax);
+    pKod->setData(nRoleDatumPorizeni, radek.nDatumPorizeni);
+    pKod->setData(nRolePoradi, ++m_nPoradi);
+    auto pNazev = std::make_unique<CPolozka>(strNazev, strNazev);
+    auto pAutor = std::make_unique<CPolozka>(strAutor, strAutor);
+    auto pVratitDo = std::make_unique<CPolozka>(
+        radek.nDatumMax == nZadneDatum ? QString() : CisloNaText(radek.nDatumMax), radek.nDatumMax);
+    seznam.insertRow(0);
+    seznam.setItem(0, SLOUPEC_KOD, pKod.release());
+    seznam.setItem(0, SLOUPEC_NAZEV, pNazev.release());
+    seznam.setItem(0, SLOUPEC_AUTOR, pAutor.release());
+    seznam.setItem(0, SLOUPEC_VRATIT_DO, pVratitDo.release());
+}
+
+void CPageVypujcky::Pridej() {
+    VezmiPole();
+    int nZprava = 0;
+    if (m_nIdKnihy == -1) {
+        nZprava = 60;
+    } else if (JeVSeznamu(m_nIdKnihy)) {
+        nZprava = 61;
+    } else {
+        try {
+            CCekaciKurzor kurzor;
+            CSetKnihy knihy(&Databaze());
+            knihy.Open(QStringLiteral("SELECT * FROM KNIHY WHERE KNIHY.ID_KNIHY_KNIHY = ?"),
+                       {m_nIdKnihy});
+            if (knihy.IsEmpty()) {
+                nZprava = 59;
+            } else if (knihy.m_VYPUJCENO) {
+                nZprava = 62;
+            }
+        } catch (const CDatabazovaChyba&) {
+            nZprava = 59;
+        }
+    }
+    if (nZprava == 0) {
+        qint32 nDatumMax = nZadneDatum;
+        if (m_bVratitDo) {
+            QDate datum;
+            if (!m_pUi->editVratitDo->GetAsOleDate(datum)) {
+                CZprava(66).Zobraz();
+                m_pUi->editVratitDo->setFocus();
+                return;
+            }
+            nDatumMax = DatumNaCislo(datum);
+        }
+        try {
+            VlozRadek(m_strHledanyKod, m_strNazev, m_strAutor,
+                      {m_nIdKnihy, nDatumMax, m_nDatumPorizeni});
+        } catch (const std::bad_alloc&) {
+            nZprava = 49;
+        }
+    }
+    if (nZprava != 0) {
+        CZprava(nZprava).Zobraz();
+    }
+    Vymaz(false);
+    m_pUi->editKodKnihy->setFocus();
+}
+
+void CPageVypujcky::Odeber() {
+    QList<int> radky;
+    for (const QModelIndex& index : m_pUi->seznam->selectionModel()->selectedRows()) {
+        radky.append(index.row());
+    }
+    if (radky.isEmpty()) {
+        CZprava(52).Zobraz();
+        return;
+    }
+    std::sort(radky.begin(), radky.end(), std::greater<>());
+    for (int nRadek : radky) {
+        m_pUi->seznam->removeRow(nRadek);
+    }
+}
+
+void CPageVypujcky::HledejKlienta() {
+    VezmiPole();
+    m_strKodKlienta = Vycisti(m_strKodKlienta);
+    int nZprava = 0;
+    if (m_strKodKlienta.isEmpty()) {
+        nZprava = 63;
+    } else {
+        // A refused code must not leave the previous client chosen behind it.
+        const QString strKod = m_strKodKlienta;
+        VymazKlienta();
+        m_strKodKlienta = strKod;
+        ZobrazPole();
+        if (!KontrolaZnaku(m_strKodKlienta, m_pUi->editKodKlienta)) {
+            return;
+        }
+        try {
+            CCekaciKurzor kurzor;
+            CSetLide lide(&Databaze());
+            lide.Open(QStringLiteral("SELECT * FROM LIDE WHERE LIDE.KOD = ? AND LIDE.UKAZOVAT"),
+                      {m_strKodKlienta});
+            if (lide.IsEmpty()) {
+                nZprava = 64;
+            } else {
+                m_nIdKlienta = lide.m_ID_LIDE_LIDE;
+                m_strHledanyKlient = m_strKodKlienta;
+                m_strJmeno = lide.m_PRIJMENI + QLatin1Char(' ') + lide.m_JMENO;
+            }
+        } catch (const CDatabazovaChyba&) {
+            nZprava = 59;
+        }
+    }
+    if (nZprava != 0) {
+        CZprava(nZprava).Zobraz();
+        VymazKlienta();
+        ZobrazPole();
+        m_pUi->editKodKlienta->setFocus();
+        return;
+    }
+    ZobrazPole();
+    m_pUi->editPujcitDne->setFocus();
+}
+
+void CPageVypujcky::NalistujKlienta() {
+    VezmiPole();
+    QPointer<QWidget> pFokus = QApplication::focusWidget();
+    CDlgVyberKlienta dialog(this);
+    if (dialog.exec() != QDialog::Accepted || dialog.m_strKod.isEmpty()) {
+        if (pFokus) {
+            pFokus->setFocus();
+        }
+        return;
+    }
+    bool bNalezen = false;
+    try {
+        CCekaciKurzor kurzor;
+        CSetLide lide(&Databaze());
+        lide.Open(QStringLiteral("SELECT * FROM LIDE WHERE LIDE.KOD = ?"), {dialog.m_strKod});
+        if (!lide.IsEmpty()) {
+            m_nIdKlienta = lide.m_ID_LIDE_LIDE;
+            m_strKodKlienta = lide.m_KOD;
+            m_strHledanyKlient = lide.m_KOD;
+            m_strJmeno = lide.m_PRIJMENI + QLatin1Char(' ') + lide.m_JMENO;
+            bNalezen = true;
+        }
+    } catch (const CDatabazovaChyba&) {
+        // Reported below, as a client that could not be read.
+    }
+    if (!bNalezen) {
+        CZprava(59).Zobraz();
+        VymazKlienta();
+        ZobrazPole();
+        if (pFokus) {
+            pFokus->setFocus();
+        }
+        return;
+    }
+    ZobrazPole();
+    m_pUi->editPujcitDne->setFocus();
+}
+
+void CPageVypujcky::PrepniVratitDo() {
+    VezmiPole();
+    if (!m_bVratitDo) {
+        m_strVratitDo.clear();
+    } else if (Nastaveni().bNeomezovat != 0) {
+        m_strVratitDo = DatumNaText(CHodiny::Dnes());
+    } else {
+        m_strVratitDo = VychoziVratitDo();
+    }
+    ZobrazPole();
+}
+
+void CPageVypujcky::NastaveniZmeneno() {
+    VezmiPole();
+    NastavVratitDo();
+    ZobrazPole();
+}
+
+void CPageVypujcky::KategorieZmeneny() {
+    if (m_nIdKnihy == -1) {
+        return;
+    }
+    try {
+        CDatabaze& db = Databaze();
+        CSetKnihy knihy(&db);
+        knihy.Open(QStringLiteral("SELECT * FROM KNIHY WHERE KNIHY.ID_KNIHY_KNIHY = ?"),
+                   {m_nIdKnihy});
+        if (knihy.IsEmpty()) {
+            return;
+        }
+        CSetKategorie kategorie(&db);
+        kategorie.Open(
+            QStringLiteral("SELECT * FROM KATEGORIE WHERE KATEGORIE.ID_KATEGORIE_KATEGORIE = ?"),
+            {knihy.m_ID_KATEGORIE_KNIHY});
+        if (kategorie.IsEmpty()) {
+            return;
+        }
+        m_nIdKategorie = knihy.m_ID_KATEGORIE_KNIHY;
+        m_strKategorie = kategorie.m_NAZEV;
+        m_pUi->editKategorie->setText(m_strKategorie);
+    } catch (const CDatabazovaChyba&) {
+        // The name on display stays; the next lookup shows the current one.
+    }
+}
+
+QList<CPageVypujcky::SRadek> CPageVypujcky::RadkyVPoradiPridani() const {
+    const QTableWidget& seznam = *m_pUi->seznam;
+    QList<std::pair<int, SRadek>> radky;
+    for (int nRadek = 0; nRadek < seznam.rowCount(); ++nRadek) {
+        const QTableWidgetItem* pKod = seznam.item(nRadek, SLOUPEC_KOD);
+        radky.append({pKod->data(nRolePoradi).toInt(),
+                      {pKod->data(nRoleIdKnihy).toInt(), pKod->data(nRoleDatumMax).toInt(),
+                       pKod->data(nRoleDatumPorizeni).toInt()}});
+    }
+    std::sort(radky.begin(), radky.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    QList<SRadek> vysledek;
+    for (const auto& radek : radky) {
+        vysledek.append(radek.second);
+    }
+    return vysledek;
+}
+
+void CPageVypujcky::Pujc() {
+    VezmiPole();
+    Ui::CPageVypujcky& ui = *m_pUi;
+    if (ui.seznam->rowCount() == 0) {
+        CZprava(67).Zobraz();
+        ui.editKodKnihy->setFocus();
+        return;
+    }
+    QDate datum;
+    if (!ui.editPujcitDne->GetAsOleDate(datum)) {
+        CZprava(68).Zobraz();
+        ui.editPujcitDne->setFocus();
+        return;
+    }
+    const qint32 nDatumPujcky = DatumNaCislo(datum);
+    const QList<SRadek> radky = RadkyVPoradiPridani();
+    const auto bVraceniPredPujckou = [nDatumPujcky](const SRadek& r) {
+        return r.nDatumMax != nZadneDatum && r.nDatumMax < nDatumPujcky;
+    };
+    const auto bPorizenaPoPujcce = [nDatumPujcky](const SRadek& r) {
+        return r.nDatumPorizeni > nDatumPujcky;
+    };
+    if (std::any_of(radky.begin(), radky.end(), bVraceniPredPujckou)) {
+        CZprava(83).Zobraz();
+        ui.editPujcitDne->setFocus();
+        return;
+    }
+    if (std::any_of(radky.begin(), radky.end(), bPorizenaPoPujcce)) {
+        CZprava(85).Zobraz();
+        ui.editPujcitDne->setFocus();
+        return;
+    }
+    // A code typed over the chosen client's one, without looking it up, must not lend to
+    // the client chosen before.
+    if (m_nIdKlienta == -1 || Vycisti(m_strKodKlienta) != m_strHledanyKlient) {
+        CZprava(63).Zobraz();
+        m_nIdKlienta = -1;
+        m_strHledanyKlient.clear();
+        m_strJmeno.clear();
+        ZobrazPole();
+        ui.editKodKlienta->setFocus();
+        return;
+    }
+
+    qint32 nCisloVypujcky = -1;
+    bool bKlientOdstranen = false;
+    try {
+        CCekaciKurzor kurzor;
+        CDatabaze& db = Databaze();
+        CSetLide lide(&db);
+        lide.Open(
+            QStringLiteral("SELECT * FROM LIDE WHERE LIDE.ID_LIDE_LIDE = ? AND LIDE.UKAZOVAT"),
+            {m_nIdKlienta});
+        bKlientOdstranen = lide.IsEmpty();
+        lide.Close();
+        if (!bKlientOdstranen) {
+            CTransakce transakce(db);
+            nCisloVypujcky = VezmiCislo(db, ECitac::Vypujcky);
+            // The set holds only the rows of this loan: none before they are added here.
+            CSetVypujcky vypujcky(&db);
+            vypujcky.Open(
+                QStringLiteral("SELECT * FROM VYPUJCKY WHERE VYPUJCKY.ID_VYPUJCKY_VYPUJCKY = ?"),
+                {nCisloVypujcky});
+            for (const SRadek& radek : radky) {
+                CSetKnihy knihy(&db);
+                knihy.Open(QStringLiteral("SELECT * FROM KNIHY WHERE KNIHY.ID_KNIHY_KNIHY = ?"),
+                           {radek.nIdKnihy});
+                // A book lent meanwhile would leave its open loan orphaned.
+                if (knihy.IsEmpty() || knihy.m_VYPUJCENO) {
+                    throw CDatabazovaChyba(
+                        QStringLiteral("Knihu %1 nelze vypůjčit").arg(radek.nIdKnihy));
+                }
+                vypujcky.AddNew();
+                vypujcky.m_ID_VYPUJCKY_VYPUJCKY = nCisloVypujcky;
+                vypujcky.m_ID_LIDE_VYPUJCKY = m_nIdKlienta;
+                vypujcky.m_ID_KNIHY_VYPUJCKY = radek.nIdKnihy;
+                vypujcky.m_VRACENO = false;
+                vypujcky.m_DATUM_PUJCKY = nDatumPujcky;
+                vypujcky.m_OMEZOVAT = radek.nDatumMax != nZadneDatum;
+                vypujcky.m_DATUM_MAX = radek.nDatumMax;
+                vypujcky.m_DATUM_VRACENI = nZadneDatum;
+                knihy.Edit();
+                knihy.m_VYPUJCENO = true;
+                knihy.m_ID_LIDE_KNIHY = m_nIdKlienta;
+                knihy.m_ID_VYPUJCKY_KNIHY = nCisloVypujcky;
+                knihy.Update();
+                vypujcky.Update();
+                knihy.Close();
+            }
+            vypujcky.Close();
+            transakce.Potvrd();
+        }
+    } catch (const CDatabazovaChyba&) {
+        CZprava(59).Zobraz();
+        Vymaz(false);
+        ui.editKodKnihy->setFocus();
+        return;
+    }
+    if (bKlientOdstranen) {
+        CZprava(64).Zobraz();
+        VymazKlienta();
+        ZobrazPole();
+        ui.editKodKlienta->setFocus();
+        return;
+    }
+    Vymaz(true);
+    ui.editKodKnihy->setFocus();
+    NabidniProtokol(nCisloVypujcky);
+}
+
+void CPageVypujcky::NabidniProtokol(qint32 nCisloVypujcky) {
+    CTesmar2App* pAplikace = Aplikace();
+    switch (pAplikace->m_Nastaveni.nTiskPujcky) {
+    case 0:
+        break;
+    case 1:
+        if (ZRMessageBox({},
+                         QStringLiteral("Přejete si vytisknout protokol o právě provedené "
+                                        "výpůjčce?"),
+                         ZPRAVA_INFORMACE, TLACITKA_ANO_NE) != IDANO) {
+            return;
+        }
+        break;
+    default:
+        return;
+    }
+    pAplikace->m_nRezimTisku = 1;
+    pAplikace->TiskProtokoluVypujcky().Reset();
+    pAplikace->TiskProtokoluVypujcky().NastavCislo(nCisloVypujcky);
+    TiskniProtokolIhned();
+}
+
+void CPageVypujcky::TiskniProtokolIhned() {
+    for (QWidget* pPredek = parentWidget(); pPredek != nullptr; pPredek = pPredek->parentWidget()) {
+        if (auto* pPohled = qobject_cast<CViewZadavani*>(pPredek)) {
+            pPohled->TiskniProtokolIhned();
+            return;
+        }
+    }
+}
+
+void CPageVypujcky::ZobrazDetail(int nRadek) {
+    const QTableWidgetItem* pKod = m_pUi->seznam->item(nRadek, SLOUPEC_KOD);
+    if (pKod == nullptr) {
+        return;
+    }
+    CDlgDetailKnihy dialog(this);
+    dialog.m_nIdKnihy = pKod->data(nRoleIdKnihy).toInt();
+    dialog.exec();
+    m_pUi->seznam->setFocus();
+}
+
+void CPageVypujcky::Serad(int nSloupec) {
+    m_pUi->seznam->sortItems(nSloupec, Qt::AscendingOrder);
+}
+
+void CPageVypujcky::NovyKlient() {
+    ObnovNovyKlient();
+    if (m_pAkceNovyKlient && m_pAkceNovyKlient->isEnabled()) {
+        m_pAkceNovyKlient->trigger();
+    }
+}
+
+// The frame's actions may be built after the page, so the button looks for its action
+// whenever the page is shown.
+void CPageVypujcky::ObnovNovyKlient() {
+    if (!m_pAkceNovyKlient) {
+        m_pAkceNovyKlient = AkcePrikazu(nPrikazNovyKlient);
+        if (m_pAkceNovyKlient) {
+            connect(m_pAkceNovyKlient, &QAction::changed, this, &CPageVypujcky::ObnovNovyKlient);
+        }
+    }
+    m_pUi->btnNovyKlient->setEnabled(m_pAkceNovyKlient && m_pAkceNovyKlient->isEnabled());
+}
+
+void CPageVypujcky::showEvent(QShowEvent* pUdalost) {
+    ObnovNovyKlient();
+    CPage::showEvent(pUdalost);
+}
+
+bool CPageVypujcky::eventFilter(QObject* pObjekt, QEvent* pUdalost) {
+    if (pObjekt == m_pUi->seznam && pUdalost->type() == QEvent::KeyPress) {
+        const int nKlavesa = static_cast<QKeyEvent*>(pUdalost)->key();
+        if (nKlavesa == Qt::Key_Return || nKlavesa == Qt::Key_Enter) {
+            const int nRadek = m_pUi->seznam->currentRow();
+            if (nRadek >= 0 && m_pUi->seznam->item(nRadek, SLOUPEC_KOD)->isSelected()) {
+                ZobrazDetail(nRadek);
+            }
+            return true;
+        }
+    }
+    return CPage::eventFilter(pObjekt, pUdalost);
 }

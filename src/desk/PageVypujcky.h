@@ -3,7 +3,17 @@
 #include "controls/RodicPole.h"
 #include "desk/Page.h"
 
-// The loans page of the desk sheet.
+#include <QPointer>
+#include <QString>
+#include <memory>
+
+namespace Ui {
+class CPageVypujcky;
+}
+class QAction;
+
+// The loans page of the desk sheet: the books collected in the list are lent to one client
+// under one loan number.
 class CPageVypujcky : public CPage, public CRodicPole {
     Q_OBJECT
 public:
@@ -11,5 +21,84 @@ public:
     ~CPageVypujcky() override;
 
     QString Titulek() const override { return QStringLiteral("Výpůjčky"); }
+    bool priAktivaci() override;
+    bool priDeaktivaci() override;
+    void KategorieZmeneny() override;
+    void NastaveniZmeneno() override;
     bool PoleEnter(CZREdit* pPole) override;
+
+    // The client registers make a new or edited client the page's client, or forget a
+    // removed one.
+    qint32 IdKlienta() const { return m_nIdKlienta; }
+    void NastavKlienta(qint32 nIdKlienta, const QString& strKod, const QString& strPrijmeni,
+                       const QString& strJmeno);
+    void ZapomenKlienta();
+
+protected:
+    // A stored loan whose protocol is to be printed: the print mode and the loan number are
+    // set already; the entry view the page lives in prints it now.
+    virtual void TiskniProtokolIhned();
+    void showEvent(QShowEvent* pUdalost) override;
+    bool eventFilter(QObject* pObjekt, QEvent* pUdalost) override;
+
+private:
+    // One prepared book as the list row holds it.
+    struct SRadek {
+        qint32 nIdKnihy;
+        qint32 nDatumMax; // -1: no latest return date
+        qint32 nDatumPorizeni;
+    };
+
+    void VezmiPole();
+    void ZobrazPole();
+    void Vymaz(bool bUplne);
+    void NastavVratitDo();
+    void ZapomenKnihu();
+    void VymazKlienta();
+
+    void HledejKnihu();
+    void NalistujKnihu();
+    void Pridej();
+    void Odeber();
+    void HledejKlienta();
+    void NalistujKlienta();
+    void PrepniVratitDo();
+    void Pujc();
+    void NabidniProtokol(qint32 nCisloVypujcky);
+    void ZobrazDetail(int nRadek);
+    void Serad(int nSloupec);
+    void NovyKlient();
+    void ObnovNovyKlient();
+
+    bool JeVSeznamu(qint32 nIdKnihy) const;
+    void VlozRadek(const QString& strKod, const QString& strNazev, const QString& strAutor,
+                   const SRadek& radek);
+    // The rows in the order the books were added, whatever the list's sorting.
+    QList<SRadek> RadkyVPoradiPridani() const;
+    QString VychoziVratitDo() const;
+
+    std::unique_ptr<Ui::CPageVypujcky> m_pUi;
+    QPointer<QAction> m_pAkceNovyKlient;
+
+    // The looked-up book; the numbers are -1 when none is looked up.
+    qint32 m_nIdKnihy = -1;
+    qint32 m_nIdKategorie = -1;
+    qint32 m_nDatumPorizeni = -1;
+    QString m_strHledanyKod;
+    QString m_strKodKnihy;
+    QString m_strNazev;
+    QString m_strAutor;
+    QString m_strKategorie;
+
+    qint32 m_nIdKlienta = -1;
+    QString m_strHledanyKlient; // the code the client was chosen by
+    QString m_strKodKlienta;
+    QString m_strJmeno;
+
+    bool m_bVratitDo = false;
+    QString m_strVratitDo;
+    QString m_strPujcitDne;
+
+    // Numbers the rows as they are added, so the loan keeps that order after sorting.
+    int m_nPoradi = 0;
 };

@@ -2,6 +2,8 @@
 
 #include "app/Tesmar2App.h"
 #include "common/Zpravy.h"
+#include "controls/CekaciKurzor.h"
+#include "controls/Ikony.h"
 
 #include "ui_DlgNastaveni.h"
 
@@ -27,11 +29,12 @@ CDlgNastaveni::CDlgNastaveni(CNastaveni& nastaveni, QWidget* pParent)
          .pDny = m_pUi->editDny,
          .pNormalni = m_pUi->radNormalni,
          .pMaximalni = m_pUi->radMaximalni});
-    m_pUi->btnOK->SetIcon(142, CxShadeButton::BS_LEFT);
-    m_pUi->btnStorno->SetIcon(143, CxShadeButton::BS_LEFT);
+    m_pUi->btnOK->SetIcon(IKONA_OK, CxShadeButton::BS_LEFT);
+    m_pUi->btnStorno->SetIcon(IKONA_STORNO, CxShadeButton::BS_LEFT);
+    m_pUi->btnPuvodni->SetIcon(IKONA_PUVODNI, CxShadeButton::BS_LEFT);
     for (CxShadeButton* pTlacitko :
          {m_pUi->btnOK, m_pUi->btnStorno, m_pUi->btnPuvodni, m_pUi->btnZmenit}) {
-        pTlacitko->SetShade(0, 0, 10, 0, 0);
+        pTlacitko->SetShade(CxShadeButton::SHADE_MEKKY, 0, 10, 0, 0);
     }
     m_pUi->btnOK->setDefault(true);
 
@@ -147,7 +150,12 @@ void CDlgNastaveni::PriOK() {
         kopie.ZakodujHeslo(strNoveHeslo);
     }
     kopie.NastavVolby(volby);
-    if (!kopie.Zapis()) {
+    bool bZapsano = false;
+    {
+        CCekaciKurzor kurzor;
+        bZapsano = kopie.Zapis();
+    }
+    if (!bZapsano) {
         CZprava(27).Zobraz();
         reject();
         return;

@@ -1,12 +1,11 @@
 #include "settings/DlgOProgramu.h"
 
 #include "app/Napoveda.h"
+#include "controls/Ikony.h"
 
 #include "ui_DlgOProgramu.h"
 
-#include <QApplication>
 #include <QShortcut>
-#include <QStyle>
 
 namespace {
 
@@ -19,15 +18,11 @@ CDlgOProgramu::CDlgOProgramu(QWidget* pParent)
     : QDialog(pParent)
     , m_pUi(std::make_unique<Ui::CDlgOProgramu>()) {
     m_pUi->setupUi(this);
-    m_pUi->btnOK->SetIcon(142, CxShadeButton::BS_LEFT);
-    m_pUi->btnOK->SetShade(0, 0, 10, 0, 0);
+    m_pUi->btnOK->SetIcon(IKONA_OK, CxShadeButton::BS_LEFT);
+    m_pUi->btnOK->SetShade(CxShadeButton::SHADE_MEKKY, 0, 10, 0, 0);
     m_pUi->btnOK->setDefault(true);
 
-    QIcon ikona = QApplication::windowIcon();
-    if (ikona.isNull()) {
-        ikona = style()->standardIcon(QStyle::SP_ComputerIcon);
-    }
-    const QPixmap obrazek = ikona.pixmap(nVelikostIkony, nVelikostIkony);
+    const QPixmap obrazek = IkonaProgramu().pixmap(nVelikostIkony, nVelikostIkony);
     m_pUi->lblIkonaVlevo->setPixmap(obrazek);
     m_pUi->lblIkonaVpravo->setPixmap(obrazek);
 
@@ -36,7 +31,6 @@ CDlgOProgramu::CDlgOProgramu(QWidget* pParent)
         QPalette paleta = palette();
         paleta.setBrush(QPalette::Window, QBrush(m_pozadi));
         setPalette(paleta);
-        setAutoFillBackground(true);
     }
 
     auto* pNapoveda = new QShortcut(QKeySequence::HelpContents, this);

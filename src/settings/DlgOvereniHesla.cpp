@@ -2,6 +2,7 @@
 
 #include "app/Napoveda.h"
 #include "common/Zpravy.h"
+#include "controls/Ikony.h"
 #include "settings/Nastaveni.h"
 
 #include "ui_DlgOvereniHesla.h"
@@ -22,10 +23,10 @@ CDlgOvereniHesla::CDlgOvereniHesla(CNastaveni& nastaveni, const QString& strDruh
     , m_nastaveni(nastaveni) {
     m_pUi->setupUi(this);
     m_pUi->btnDruhe->setText(strDruheTlacitko);
-    m_pUi->btnOK->SetIcon(142, CxShadeButton::BS_LEFT);
-    m_pUi->btnDruhe->SetIcon(143, CxShadeButton::BS_LEFT);
-    m_pUi->btnOK->SetShade(0, 0, 10, 0, 0);
-    m_pUi->btnDruhe->SetShade(0, 0, 10, 0, 0);
+    m_pUi->btnOK->SetIcon(IKONA_OK, CxShadeButton::BS_LEFT);
+    m_pUi->btnDruhe->SetIcon(IKONA_STORNO, CxShadeButton::BS_LEFT);
+    m_pUi->btnOK->SetShade(CxShadeButton::SHADE_MEKKY, 0, 10, 0, 0);
+    m_pUi->btnDruhe->SetShade(CxShadeButton::SHADE_MEKKY, 0, 10, 0, 0);
     m_pUi->btnOK->setDefault(true);
     m_pUi->editHeslo->setFocus();
 

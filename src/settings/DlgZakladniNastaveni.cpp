@@ -1,5 +1,7 @@
 #include "settings/DlgZakladniNastaveni.h"
 
+#include "controls/Ikony.h"
+
 #include "ui_DlgZakladniNastaveni.h"
 
 CDlgZakladniNastaveni::CDlgZakladniNastaveni(QWidget* pParent)
@@ -18,8 +20,8 @@ CDlgZakladniNastaveni::CDlgZakladniNastaveni(QWidget* pParent)
          .pDny = m_pUi->editDny,
          .pNormalni = m_pUi->radNormalni,
          .pMaximalni = m_pUi->radMaximalni});
-    m_pUi->btnOK->SetIcon(142, CxShadeButton::BS_LEFT);
-    m_pUi->btnOK->SetShade(0, 0, 10, 0, 0);
+    m_pUi->btnOK->SetIcon(IKONA_OK, CxShadeButton::BS_LEFT);
+    m_pUi->btnOK->SetShade(CxShadeButton::SHADE_MEKKY, 0, 10, 0, 0);
     m_pUi->btnOK->setDefault(true);
 
     ZobrazVolby(m_volby);

@@ -168,21 +168,27 @@ void TestQtZobrazovacZprav::druhy() {
     QVERIFY(vzhled.bObrazek);
 }
 
+// Markup is shown as typed, and the lines of a text stay the lines of the box even when they
+// are wider than QMessageBox would let them be.
 void TestQtZobrazovacZprav::textJeProstyText() {
-    const QString strText = QStringLiteral("První řádek <b>x</b> & 'y'\nDruhý řádek");
+    const QString strText = QStringLiteral(
+        "Pozor, <b>tato</b> akce je nevratná, po jejím provedení bude zvolený klient\n"
+        "vyřazen navždy z databáze. Skutečně chcete tohoto klienta vyřadit? & 'y'");
     SVzhled vzhled;
-    QString strZobrazeny;
-    Zobraz(Box(strText), vzhled, [&](QMessageBox* pBox) {
+    bool bNalezen = false;
+    int nRadku = 0;
+    Zobraz(Box(strText, TLACITKA_POKRACOVAT, ZPRAVA_VAROVANI), vzhled, [&](QMessageBox* pBox) {
         for (const QLabel* pPopisek : pBox->findChildren<QLabel*>()) {
             if (pPopisek->text() == strText) {
-                strZobrazeny = pPopisek->text();
+                bNalezen = true;
                 QCOMPARE(pPopisek->textFormat(), Qt::PlainText);
+                nRadku = qRound(double(pPopisek->height()) / pPopisek->fontMetrics().lineSpacing());
             }
         }
-        pBox->button(QMessageBox::Ok)->click();
+        pBox->button(QMessageBox::No)->click();
     });
-    QCOMPARE(vzhled.strText, strText);
-    QCOMPARE(strZobrazeny, strText);
+    QVERIFY(bNalezen);
+    QCOMPARE(nRadku, 2);
 }
 
 TESMAR_TEST(TestQtZobrazovacZprav)

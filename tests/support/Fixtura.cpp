@@ -111,16 +111,29 @@ qint32 Pujc(CDatabaze& db, qint32 nKlient, const QList<qint32>& knihy, qint32 nD
     return nVypujcka;
 }
 
-void ZakazZapis(CDatabaze& db, const QString& strTabulka, const QString& strUdalost) {
+namespace {
+
+// The trigger's name; the table and the event go into statement text, so they are checked.
+QString JmenoZakazu(const QString& strTabulka, const QString& strUdalost) {
     static const QStringList udalosti = {QStringLiteral("INSERT"), QStringLiteral("UPDATE"),
                                          QStringLiteral("DELETE")};
     static const QRegularExpression jmeno(QStringLiteral("^[A-Z_]+$"));
-    const QString strDruh = strUdalost.toUpper();
-    if (!udalosti.contains(strDruh) || !jmeno.match(strTabulka).hasMatch()) {
+    if (!udalosti.contains(strUdalost.toUpper()) || !jmeno.match(strTabulka).hasMatch()) {
         throw CDatabazovaChyba(
             QStringLiteral("ZakazZapis: %1 na %2 nelze zakázat.").arg(strUdalost, strTabulka));
     }
-    db.Proved(QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS zakaz_%1_%2 BEFORE %2 ON %1 "
+    return QStringLiteral("zakaz_%1_%2").arg(strTabulka, strUdalost.toUpper());
+}
+
+} // namespace
+
+void ZakazZapis(CDatabaze& db, const QString& strTabulka, const QString& strUdalost) {
+    db.Proved(QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS %1 BEFORE %2 ON %3 "
                              "BEGIN SELECT RAISE(ABORT, 'x'); END")
-                  .arg(strTabulka, strDruh));
+                  .arg(JmenoZakazu(strTabulka, strUdalost), strUdalost.toUpper(), strTabulka));
+}
+
+void PovolZapis(CDatabaze& db, const QString& strTabulka, const QString& strUdalost) {
+    db.Proved(
+        QStringLiteral("DROP TRIGGER IF EXISTS temp.%1").arg(JmenoZakazu(strTabulka, strUdalost)));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class CDatabaze;
@@ -28,3 +29,5 @@ qint32 Pujc(CDatabaze& db, qint32 nKlient, const QList<qint32>& knihy, qint32 nD
 // A temporary trigger that makes every statement of the kind on the table fail
 // ("INSERT", "UPDATE" or "DELETE"), for rollback tests; gone with the connection.
 void ZakazZapis(CDatabaze& db, const QString& strTabulka, const QString& strUdalost);
+// Removes the trigger ZakazZapis made, so that the next attempt of a test succeeds.
+void PovolZapis(CDatabaze& db, const QString& strTabulka, const QString& strUdalost);

@@ -1,0 +1,131 @@
+#include "app/Napoveda.h"
+#include "app/OknoNapovedy.h"
+#include "support/ModalniDialog.h"
+#include "support/TestMain.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+QString Stranka(const QString& strSoubor) {
+    QFile soubor(QStringLiteral(":/napoveda/") + strSoubor);
+    return soubor.open(QIODevice::ReadOnly) ? QString::fromUtf8(soubor.readAll()) : QString();
+}
+
+QStringList Odkazy(const QString& strHtml) {
+    static const QRegularExpression reOdkaz(QStringLiteral("href=\"([^\"]*)\""));
+    QStringList odkazy;
+    for (const QRegularExpressionMatch& shoda : reOdkaz.globalMatch(strHtml)) {
+        odkazy.append(shoda.captured(1));
+    }
+    return odkazy;
+}
+
+} // namespace
+
+class TestNapoveda : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { CNapovedaOkno::Okno(); }
+    void cleanup() { CNapovedaOkno::Okno()->close(); }
+
+    void kontext_data() {
+        QTest::addColumn<int>("nKontext");
+        QTest::addColumn<QString>("strSoubor");
+        QTest::addColumn<QString>("strTitulek");
+        QTest::newRow("program") << 1 << "1.html"
+                                 << "Program TESMAR 2.0 a jeho spuštění";
+        QTest::newRow("desk sheet") << 3 << "3.html"
+                                    << "Pracovní listy pultu";
+        QTest::newRow("settings") << 4 << "4.html"
+                                  << "Nastavení programu";
+        QTest::newRow("menu") << 7 << "7.html"
+                              << "Nabídka programu";
+        QTest::newRow("contents") << 0 << "obsah.html"
+                                  << "Seznam témat pro TESMAR 2.0";
+        QTest::newRow("no page yet: contents") << 12 << "obsah.html"
+                                               << "Seznam témat pro TESMAR 2.0";
+    }
+    void kontext() {
+        QFETCH(int, nKontext);
+        QFETCH(QString, strSoubor);
+        QFETCH(QString, strTitulek);
+        OtevriNapovedu(nKontext);
+        CNapovedaOkno* pOkno = CNapovedaOkno::Okno();
+        QVERIFY(pOkno->isVisible());
+        QCOMPARE(pOkno->Stranka().fileName(), strSoubor);
+        QCOMPARE(pOkno->Prohlizec()->documentTitle(), strTitulek);
+    }
+
+    void jednoOkno() {
+        OtevriNapovedu(1);
+        const QPointer<CNapovedaOkno> pPrvni = CNapovedaOkno::Okno();
+        OtevriNapovedu(7);
+        QCOMPARE(CNapovedaOkno::Okno(), pPrvni.data());
+        int nOken = 0;
+        for (QWidget* pOkno : QApplication::topLevelWidgets()) {
+            nOken += qobject_cast<CNapovedaOkno*>(pOkno) && pOkno->isVisible() ? 1 : 0;
+        }
+        QCOMPARE(nOken, 1);
+    }
+
+    // Every link of every page leads to a page, and the contents lead to every topic.
+    void odkazy() {
+        const QStringList stranky = QDir(QStringLiteral(":/napoveda")).entryList();
+        QVERIFY(stranky.contains(QStringLiteral("obsah.html")));
+        for (const QString& strStranka : stranky) {
+            for (const QString& strOdkaz : Odkazy(Stranka(strStranka))) {
+                QVERIFY2(stranky.contains(strOdkaz),
+                         qPrintable(strStranka + QStringLiteral(" -> ") + strOdkaz));
+            }
+        }
+
+        OtevriNapovedu(0);
+        const QString strObsah = CNapovedaOkno::Okno()->Prohlizec()->toHtml();
+        for (const QString& strStranka : stranky) {
+            if (strStranka != QStringLiteral("obsah.html")) {
+                QVERIFY2(strObsah.contains(QStringLiteral("href=\"%1\"").arg(strStranka)),
+                         qPrintable(strStranka));
+            }
+        }
+    }
+
+    void odkazOtevreStranku() {
+        OtevriNapovedu(1);
+        QTextBrowser* pProhlizec = CNapovedaOkno::Okno()->Prohlizec();
+        pProhlizec->setSource(QUrl(QStringLiteral("4.html")));
+        QCOMPARE(pProhlizec->documentTitle(), QStringLiteral("Nastavení programu"));
+        pProhlizec->backward();
+        QCOMPARE(CNapovedaOkno::Okno()->Stranka().fileName(), QStringLiteral("1.html"));
+    }
+
+    // Help asked from a modal dialog is usable beside it and stays when the dialog goes.
+    void zModalnihoDialogu() {
+        QPointer<QWidget> pRodicBehem;
+        PriModalnimDialogu([&pRodicBehem](QWidget* pDialog) {
+            OtevriNapovedu(4, pDialog);
+            pRodicBehem = CNapovedaOkno::Okno()->parentWidget();
+            static_cast<QDialog*>(pDialog)->reject();
+        });
+        {
+            QDialog dialog;
+            dialog.exec();
+            QVERIFY(pRodicBehem == &dialog);
+        }
+        QPointer<CNapovedaOkno> pOkno = CNapovedaOkno::Okno();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(pOkno);
+        QVERIFY(pOkno->isVisible());
+        QCOMPARE(pOkno->parentWidget(), nullptr);
+        QCOMPARE(pOkno->Stranka().fileName(), QStringLiteral("4.html"));
+    }
+};
+
+TESMAR_TEST(TestNapoveda)
+#include "tst_Napoveda.moc"

@@ -1,0 +1,320 @@
+#include "app/Tesmar2App.h"
+#include "common/MessageBox.h"
+#include "desk/DlgVyberKlienta.h"
+#include "desk/DlgVyberKnihy.h"
+#include "desk/RazenySeznam.h"
+#include "support/Fixtura.h"
+#include "support/ModalniDialog.h"
+#include "support/PracovniSlozka.h"
+#include "support/TestMain.h"
+#include "support/ZaznamZprav.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const QString strKnihyKPujceni =
+    QStringLiteral("SELECT * FROM KNIHY WHERE NOT VYRAZENO AND NOT VYPUJCENO ORDER BY KOD DESC");
+const QString strVyzva = QStringLiteral("Vyberte knihu ze seznamu knih, které je možné vypůjčit.");
+
+CRazenySeznam* Seznam(QWidget* pDialog) {
+    return pDialog->findChild<CRazenySeznam*>();
+}
+
+QPushButton* Tlacitko(QWidget* pDialog, const QString& strText) {
+    for (QPushButton* pTlacitko : pDialog->findChildren<QPushButton*>()) {
+        if (pTlacitko->text() == strText) {
+            return pTlacitko;
+        }
+    }
+    return nullptr;
+}
+
+QStringList Sloupec(const CRazenySeznam* pSeznam, int nSloupec) {
+    QStringList texty;
+    for (int nRadek = 0; nRadek < pSeznam->rowCount(); ++nRadek) {
+        texty.append(pSeznam->item(nRadek, nSloupec)->text());
+    }
+    return texty;
+}
+
+void DvojklikNaRadek(CRazenySeznam* pSeznam, int nRadek) {
+    const QPoint bod = pSeznam->visualItemRect(pSeznam->item(nRadek, 0)).center();
+    QTest::mouseClick(pSeznam->viewport(), Qt::LeftButton, {}, bod);
+    QTest::mouseDClick(pSeznam->viewport(), Qt::LeftButton, {}, bod);
+}
+
+void KlikNaZahlavi(CRazenySeznam* pSeznam, int nSloupec) {
+    QHeaderView* pZahlavi = pSeznam->horizontalHeader();
+    const int nX =
+        pZahlavi->sectionViewportPosition(nSloupec) + pZahlavi->sectionSize(nSloupec) / 2;
+    QTest::mouseClick(pZahlavi->viewport(), Qt::LeftButton, {}, QPoint(nX, pZahlavi->height() / 2));
+}
+
+// Runs exec() and fails, instead of hanging, if the dialog shows itself.
+bool SkoncilHned(QDialog& dialog) {
+    bool bZobrazen = false;
+    QTimer::singleShot(2000, &dialog, [&bZobrazen, &dialog] {
+        bZobrazen = true;
+        dialog.reject();
+    });
+    return dialog.exec() == QDialog::Rejected && !bZobrazen;
+}
+
+} // namespace
+
+class CTestDlgVyber : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<CPracovniSlozka> m_pSlozka;
+    std::unique_ptr<CZaznamZprav> m_pZpravy;
+    QMap<QString, qint32> m_idKnih;
+
+    CDatabaze& Db() { return m_pSlozka->Db(); }
+
+private Q_SLOTS:
+    void init() {
+        m_pSlozka = std::make_unique<CPracovniSlozka>();
+        m_pZpravy = std::make_unique<CZaznamZprav>();
+        Aplikace()->m_pDB = &Db();
+        m_idKnih.clear();
+        const std::pair<const char*, const char*> knihy[] = {
+            {"K002", "Hrubý"}, {"K004", "Čech"}, {"K001", "Chalupa"}, {"K003", "Cibulka"}};
+        for (const auto& [szKod, szNazev] : knihy) {
+            m_idKnih.insert(szKod, PridejKnihu(Db(), {.strKod = QString::fromUtf8(szKod),
+                                                      .strNazev = QString::fromUtf8(szNazev)}));
+        }
+        const qint32 nVypujceno = PridejKnihu(Db(), {.strKod = QStringLiteral("K000")});
+        const qint32 nKlient = PridejKlienta(Db(), "C1", "Jan", "Novák");
+        Pujc(Db(), nKlient, {nVypujceno}, 20050301, -1);
+    }
+    void cleanup() {
+        Aplikace()->m_pDB = nullptr;
+        m_pZpravy.reset();
+        m_pSlozka.reset();
+    }
+
+    void knihyVObracenemPoradiSPrvnimVybranym() {
+        CDlgVyberKnihy dialog;
+        dialog.m_strVyzva = QStringLiteral("  ") + strVyzva + QStringLiteral(" ");
+        dialog.m_strSQL = strKnihyKPujceni;
+        QStringList kody;
+        bool bFokus = false;
+        int nVybrany = -1;
+        PriModalnimDialogu([&](QWidget* pDialog) {
+            CRazenySeznam* pSeznam = Seznam(pDialog);
+            kody = Sloupec(pSeznam, 0);
+            nVybrany = pSeznam->VybranyRadek();
+            bFokus = pSeznam->hasFocus() && pSeznam->currentRow() == 0;
+            Tlacitko(pDialog, "OK")->click();
+        });
+        QCOMPARE(dialog.exec(), QDialog::Accepted);
+        QCOMPARE(kody, QStringList({"K001", "K002", "K003", "K004"}));
+        QCOMPARE(nVybrany, 0);
+        QVERIFY(bFokus);
+        QCOMPARE(dialog.m_strKod, QStringLiteral("K001"));
+        QCOMPARE(dialog.m_nIdKnihy, m_idKnih.value("K001"));
+        QVERIFY(m_pZpravy->m_zpravy.isEmpty());
+    }
+
+    void knihaZvolenaTlacitkemEnteremDvojklikem_data() {
+        QTest::addColumn<QString>("strZpusob");
+        QTest::newRow("OK") << "OK";
+        QTest::newRow("Enter v seznamu") << "Enter";
+        QTest::newRow("dvojklik") << "dvojklik";
+    }
+    void knihaZvolenaTlacitkemEnteremDvojklikem() {
+        QFETCH(QString, strZpusob);
+        CDlgVyberKnihy dialog;
+        dialog.m_strVyzva = strVyzva;
+        dialog.m_strSQL = strKnihyKPujceni;
+        PriModalnimDialogu([&](QWidget* pDialog) {
+            CRazenySeznam* pSeznam = Seznam(pDialog);
+            if (strZpusob == "dvojklik") {
+                DvojklikNaRadek(pSeznam, 2);
+                return;
+            }
+            pSeznam->VyberRadek(2);
+            if (strZpusob == "Enter") {
+                QTest::keyClick(pSeznam, Qt::Key_Return);
+            } else {
+                Tlacitko(pDialog, "OK")->click();
+            }
+        });
+        QCOMPARE(dialog.exec(), QDialog::Accepted);
+        QCOMPARE(dialog.m_strKod, QStringLiteral("K003"));
+        QCOMPARE(dialog.m_nIdKnihy, m_idKnih.value("K003"));
+    }
+
+    void okBezVyberuVaruje_data() {
+        QTest::addColumn<QString>("strSQL");
+        QTest::newRow("prázdný výsledek") << "SELECT * FROM KNIHY WHERE KOD = 'nic'";
+        QTest::newRow("výběr zrušen") << strKnihyKPujceni;
+    }
+    void okBezVyberuVaruje() {
+        QFETCH(QString, strSQL);
+        CDlgVyberKnihy dialog;
+        dialog.m_strVyzva = strVyzva;
+        dialog.m_strSQL = strSQL;
+        bool bOtevrenPoVarovani = false;
+        PriModalnimDialogu([&](QWidget* pDialog) {
+            CRazenySeznam* pSeznam = Seznam(pDialog);
+            pSeznam->clearSelection();
+            QTest::mouseDClick(pSeznam->viewport(), Qt::LeftButton, {},
+                               QPoint(5, pSeznam->viewport()->height() - 5));
+            QVERIFY(m_pZpravy->m_zpravy.isEmpty());
+            Tlacitko(pDialog, "OK")->click();
+            bOtevrenPoVarovani = pDialog->isVisible();
+            Tlacitko(pDialog, "  Storno")->click();
+        });
+        QCOMPARE(dialog.exec(), QDialog::Rejected);
+        QVERIFY(bOtevrenPoVarovani);
+        QCOMPARE(m_pZpravy->m_zpravy.size(), 1);
+        const SZpravaBox& varovani = m_pZpravy->m_zpravy.front();
+        QCOMPARE(varovani.strText,
+                 QStringLiteral("Musíte zvolit ze seznamu nějakou knihu!\n"
+                                "Pokud chcete akci stronovat, stiskněte storno."));
+        QCOMPARE(varovani.nDruh, int(ZPRAVA_VAROVANI));
+        QCOMPARE(varovani.nTlacitka, int(TLACITKA_OK));
+        QCOMPARE(dialog.m_strKod, QString());
+        QCOMPARE(dialog.m_nIdKnihy, -1);
+    }
+
+    void knihyKonciHned_data() {
+        QTest::addColumn<QString>("strVyzvaDialogu");
+        QTest::addColumn<QString>("strSQL");
+        QTest::addColumn<int>("nZprava");
+        QTest::newRow("prázdná výzva") << "" << strKnihyKPujceni << 0;
+        QTest::newRow("výzva z mezer") << "   " << strKnihyKPujceni << 0;
+        QTest::newRow("prázdný dotaz") << strVyzva << "" << 0;
+        QTest::newRow("databázová chyba") << strVyzva << "SELECT * FROM NENI" << 34;
+    }
+    void knihyKonciHned() {
+        QFETCH(QString, strVyzvaDialogu);
+        QFETCH(QString, strSQL);
+        QFETCH(int, nZprava);
+        CDlgVyberKnihy dialog;
+        dialog.m_strVyzva = strVyzvaDialogu;
+        dialog.m_strSQL = strSQL;
+        QVERIFY(SkoncilHned(dialog));
+        QCOMPARE(m_pZpravy->Cisla(), nZprava == 0 ? QList<int>() : QList<int>{nZprava});
+        QCOMPARE(dialog.m_nIdKnihy, -1);
+    }
+
+    // Every click sorts ascending again, in Czech order ("ch" after "h", "č" after "c").
+    void knihyRazeniPodleSloupce() {
+        CDlgVyberKnihy dialog;
+        dialog.m_strVyzva = strVyzva;
+        dialog.m_strSQL = strKnihyKPujceni;
+        QStringList poPrvnim;
+        QStringList poDruhem;
+        QStringList kodyPoDruhem;
+        PriModalnimDialogu([&](QWidget* pDialog) {
+            CRazenySeznam* pSeznam = Seznam(pDialog);
+            KlikNaZahlavi(pSeznam, 1);
+            poPrvnim = Sloupec(pSeznam, 1);
+            KlikNaZahlavi(pSeznam, 1);
+            poDruhem = Sloupec(pSeznam, 1);
+            kodyPoDruhem = Sloupec(pSeznam, 0);
+            pSeznam->VyberRadek(0);
+            Tlacitko(pDialog, "OK")->click();
+        });
+        QCOMPARE(dialog.exec(), QDialog::Accepted);
+        const QStringList ceskyPoradi = {"Cibulka", "Čech", "Hrubý", "Chalupa"};
+        QCOMPARE(poPrvnim, ceskyPoradi);
+        QCOMPARE(poDruhem, ceskyPoradi);
+        QCOMPARE(kodyPoDruhem, QStringList({"K003", "K004", "K002", "K001"}));
+        // The row keeps its book when the list is sorted.
+        QCOMPARE(dialog.m_nIdKnihy, m_idKnih.value("K003"));
+    }
+
+    void klientiVzestupneBezOdstranenych() {
+        PridejKlienta(Db(), "C2", "Eva", "Hrubá");
+        PridejKlienta(Db(), "C3", "Petr", "Chalupa");
+        PridejKlienta(Db(), "C4", "Jiří", "Čech");
+        PridejKlienta(Db(), "C5", "Ota", "Cibulka");
+        PridejKlienta(Db(), "C6", "Karel", "Adámek", false);
+        CDlgVyberKlienta dialog;
+        QStringList prijmeni;
+        QStringList jmena;
+        QStringList podleKodu;
+        int nVybrany = -1;
+        PriModalnimDialogu([&](QWidget* pDialog) {
+            CRazenySeznam* pSeznam = Seznam(pDialog);
+            prijmeni = Sloupec(pSeznam, 0);
+            jmena = Sloupec(pSeznam, 1);
+            nVybrany = pSeznam->VybranyRadek();
+            KlikNaZahlavi(pSeznam, 2);
+            podleKodu = Sloupec(pSeznam, 2);
+            Tlacitko(pDialog, "  Storno")->click();
+        });
+        QCOMPARE(dialog.exec(), QDialog::Rejected);
+        QCOMPARE(prijmeni, QStringList({"Cibulka", "Čech", "Hrubá", "Chalupa", "Novák"}));
+        QCOMPARE(jmena, QStringList({"Ota", "Jiří", "Eva", "Petr", "Jan"}));
+        QCOMPARE(nVybrany, 0);
+        QCOMPARE(podleKodu, QStringList({"C1", "C2", "C3", "C4", "C5"}));
+        QCOMPARE(dialog.m_strKod, QString());
+        QCOMPARE(dialog.m_nIndex, -1);
+    }
+
+    void klientZvolen_data() {
+        QTest::addColumn<QString>("strZpusob");
+        QTest::newRow("OK") << "OK";
+        QTest::newRow("Enter v seznamu") << "Enter";
+        QTest::newRow("dvojklik") << "dvojklik";
+    }
+    void klientZvolen() {
+        QFETCH(QString, strZpusob);
+        PridejKlienta(Db(), "C2", "Eva", "Adámková");
+        CDlgVyberKlienta dialog;
+        PriModalnimDialogu([&](QWidget* pDialog) {
+            CRazenySeznam* pSeznam = Seznam(pDialog);
+            if (strZpusob == "dvojklik") {
+                DvojklikNaRadek(pSeznam, 1);
+                return;
+            }
+            pSeznam->VyberRadek(1);
+            if (strZpusob == "Enter") {
+                QTest::keyClick(pSeznam, Qt::Key_Return);
+            } else {
+                Tlacitko(pDialog, "OK")->click();
+            }
+        });
+        QCOMPARE(dialog.exec(), QDialog::Accepted);
+        QCOMPARE(dialog.m_strKod, QStringLiteral("C1"));
+        QCOMPARE(dialog.m_nIndex, 1);
+    }
+
+    void klientBezVyberuVaruje() {
+        CDlgVyberKlienta dialog;
+        bool bOtevrenPoVarovani = false;
+        PriModalnimDialogu([&](QWidget* pDialog) {
+            Seznam(pDialog)->clearSelection();
+            Tlacitko(pDialog, "OK")->click();
+            bOtevrenPoVarovani = pDialog->isVisible();
+            Tlacitko(pDialog, "  Storno")->click();
+        });
+        QCOMPARE(dialog.exec(), QDialog::Rejected);
+        QVERIFY(bOtevrenPoVarovani);
+        QCOMPARE(m_pZpravy->m_zpravy.size(), 1);
+        QCOMPARE(m_pZpravy->m_zpravy.front().strText,
+                 QStringLiteral("Musíte zvolit ze seznamu nějakého klienta!\n"
+                                "Pokud chcete akci stronovat, stiskněte storno."));
+        QCOMPARE(m_pZpravy->m_zpravy.front().nDruh, int(ZPRAVA_VAROVANI));
+        QCOMPARE(dialog.m_nIndex, -1);
+    }
+
+    void klientiDatabazovaChyba() {
+        QSqlQuery(Db().Spojeni()).exec(QStringLiteral("DROP TABLE LIDE"));
+        CDlgVyberKlienta dialog;
+        QVERIFY(SkoncilHned(dialog));
+        QCOMPARE(m_pZpravy->Cisla(), QList<int>{18});
+    }
+};
+
+TESMAR_TEST(CTestDlgVyber)
+#include "tst_dlgvyber.moc"

@@ -1,0 +1,248 @@
+#include "data/Databaze.h"
+#include "data/Prikaz.h"
+#include "support/Fixtura.h"
+#include "support/PracovniSlozka.h"
+#include "support/TestMain.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The command-line tool, run as its own process.
+class TestTesmarDb : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initACheck();
+    void demoACheck();
+    void demoJeStaleStejne();
+    void poruseniPojmenuje_data();
+    void poruseniPojmenuje();
+    void spatneArgumenty_data();
+    void spatneArgumenty();
+    void drzenaDatabazeSelzeHned();
+};
+
+namespace {
+
+struct SBeh {
+    int nKod = -1;
+    QString strVystup;
+    QString strChyby;
+};
+
+SBeh Spust(const QStringList& argumenty) {
+    QProcess proces;
+    proces.start(QStringLiteral(TESMAR_DB_PROGRAM), argumenty);
+    if (!proces.waitForFinished(120000) || proces.exitStatus() != QProcess::NormalExit) {
+        proces.kill();
+        return {};
+    }
+    return {proces.exitCode(), QString::fromUtf8(proces.readAllStandardOutput()),
+            QString::fromUtf8(proces.readAllStandardError())};
+}
+
+QString Obsah(const QString& strSlozka) {
+    CDatabaze db;
+    db.Open(QDir(strSlozka).filePath("Tesmar.mdb"));
+    QString strObsah;
+    for (const char* szTabulka : {"KNIHY", "LIDE", "KATEGORIE", "VYPUJCKY", "VRACENI", "IDS"}) {
+        CPrikaz radky(db.Handle(),
+                      QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(szTabulka));
+        radky.Svaz({});
+        while (radky.Krok()) {
+            for (int i = 0; i < radky.PocetSloupcu(); ++i) {
+                strObsah += radky.Hodnota(i).toString() + '|';
+            }
+            strObsah += '\n';
+        }
+    }
+    return strObsah;
+}
+
+} // namespace
+
+void TestTesmarDb::initACheck() {
+    QTemporaryDir slozka;
+    const SBeh init = Spust({"init", slozka.path()});
+    QCOMPARE(init.nKod, 0);
+    const SBeh check = Spust({"check", slozka.path()});
+    QCOMPARE(check.nKod, 0);
+    QVERIFY(check.strVystup.contains("v pořádku"));
+
+    // A second init leaves the database it finds alone.
+    CDatabaze db;
+    db.Open(QDir(slozka.path()).filePath("Tesmar.mdb"));
+    db.Proved("INSERT INTO KATEGORIE VALUES (1, 'Poezie', 1)");
+    db.Close();
+    const SBeh znovu = Spust({"init", slozka.path()});
+    QVERIFY(znovu.nKod != 0);
+    QVERIFY(znovu.strChyby.contains("existuje"));
+    db.Open(QDir(slozka.path()).filePath("Tesmar.mdb"));
+    QCOMPARE(db.Hodnota("SELECT NAZEV FROM KATEGORIE").toString(), QString("Poezie"));
+}
+
+void TestTesmarDb::demoACheck() {
+    QTemporaryDir slozka;
+    QCOMPARE(Spust({"demo", slozka.path(), "--books", "300", "--date", "20240610"}).nKod, 0);
+    const SBeh check = Spust({"check", slozka.path()});
+    QVERIFY2(check.nKod == 0, qPrintable(check.strVystup + check.strChyby));
+
+    // Everything the program's pages and reports have to show is there.
+    CDatabaze db;
+    db.Open(QDir(slozka.path()).filePath("Tesmar.mdb"));
+    const char* const aMusiBytAspon[] = {
+        "SELECT COUNT(*) = 300 FROM KNIHY",
+        "SELECT COUNT(*) FROM KNIHY WHERE VYPUJCENO",
+        "SELECT COUNT(*) FROM VYPUJCKY WHERE NOT VRACENO AND OMEZOVAT AND DATUM_MAX < 20240610",
+        "SELECT COUNT(*) FROM VYPUJCKY WHERE NOT VRACENO AND DATUM_MAX >= 20240610",
+        "SELECT COUNT(*) FROM (SELECT 1 FROM VYPUJCKY GROUP BY ID_VYPUJCKY_VYPUJCKY HAVING "
+        "COUNT(*) > 1)",
+        "SELECT COUNT(*) FROM (SELECT 1 FROM VRACENI GROUP BY ID_VRACENI_VRACENI HAVING "
+        "COUNT(*) > 1)",
+        "SELECT COUNT(*) FROM KNIHY WHERE VYRAZENO AND DATUM_VYRAZENI <= 20240610",
+        "SELECT COUNT(*) FROM LIDE WHERE NOT UKAZOVAT",
+        "SELECT COUNT(*) FROM KATEGORIE WHERE NOT UKAZOVAT",
+        "SELECT COUNT(*) FROM LIDE WHERE ROZSIRENE AND IS_ADRESA AND ADRESA LIKE '%\n%'",
+        "SELECT COUNT(*) FROM LIDE WHERE NOT ROZSIRENE",
+        "SELECT COUNT(*) FROM KNIHY WHERE IS_KLICOVESLOVO AND KLICOVA_SLOVA LIKE '~%~~%~'",
+        "SELECT COUNT(*) FROM KNIHY WHERE NOT IS_ROKVYDANI AND ROK_VYDANI = -1",
+        "SELECT COUNT(*) FROM KNIHY WHERE IS_ANOTACE AND IS_VYDAVATEL AND IS_POCETSTRAN",
+        "SELECT COUNT(*) FROM KNIHY WHERE NAZEV LIKE '%ř%' OR AUTOR LIKE '%Č%'",
+    };
+    for (const char* szDotaz : aMusiBytAspon) {
+        QVERIFY2(db.Hodnota(szDotaz).toInt() > 0, szDotaz);
+    }
+    // No loan of a book before it came to the library, no return before its loan.
+    QCOMPARE(db.Hodnota("SELECT COUNT(*) FROM VYPUJCKY JOIN KNIHY ON ID_KNIHY_KNIHY = "
+                        "ID_KNIHY_VYPUJCKY WHERE DATUM_PUJCKY < DATUM_PORIZENI OR (VRACENO AND "
+                        "DATUM_VRACENI < DATUM_PUJCKY)")
+                 .toInt(),
+             0);
+    QCOMPARE(db.Hodnota("SELECT COUNT(*) FROM VYPUJCKY JOIN LIDE ON ID_LIDE_LIDE = "
+                        "ID_LIDE_VYPUJCKY WHERE NOT VRACENO AND NOT UKAZOVAT")
+                 .toInt(),
+             0);
+}
+
+void TestTesmarDb::demoJeStaleStejne() {
+    QTemporaryDir prvni;
+    QTemporaryDir druha;
+    QCOMPARE(Spust({"demo", prvni.path(), "--books", "80", "--date", "20240610"}).nKod, 0);
+    QCOMPARE(Spust({"demo", druha.path(), "--date", "20240610", "--books", "80"}).nKod, 0);
+    QCOMPARE(Obsah(druha.path()), Obsah(prvni.path()));
+}
+
+void TestTesmarDb::poruseniPojmenuje_data() {
+    QTest::addColumn<QString>("strPoruseni");
+    QTest::addColumn<QString>("strZprava");
+
+    QTest::newRow("příznak vypůjčení bez výpůjčky")
+        << "UPDATE KNIHY SET VYPUJCENO = 1 WHERE KOD = 'K2'"
+        << "KNIHY: kniha 2 (kód K2) je vypůjčená, ale ID_LIDE_KNIHY -1";
+    QTest::newRow("otevřená výpůjčka bez knihy")
+        << "UPDATE KNIHY SET VYPUJCENO = 0, ID_LIDE_KNIHY = -1, ID_VYPUJCKY_KNIHY = -1 "
+           "WHERE KOD = 'K1'"
+        << "VYPUJCKY: otevřená výpůjčka 1 knihy 1";
+    QTest::newRow("výpůjčka jiného klienta")
+        << "UPDATE VYPUJCKY SET ID_LIDE_VYPUJCKY = 2"
+        << "KNIHY: kniha 1 (kód K1) je vypůjčená, ale nemá otevřenou výpůjčku 1 u klienta 1";
+    QTest::newRow("vrácená kniha s klientem")
+        << "UPDATE KNIHY SET ID_LIDE_KNIHY = 1 WHERE KOD = 'K2'"
+        << "kniha 2 (kód K2) není vypůjčená, ale má ID_LIDE_KNIHY 1";
+    QTest::newRow("vyřazená a vypůjčená")
+        << "UPDATE KNIHY SET VYRAZENO = 1, DATUM_VYRAZENI = 20240101 WHERE KOD = 'K1'"
+        << "kniha 1 (kód K1) je vyřazená a přitom vypůjčená";
+    QTest::newRow("kód dvakrát, jiná velikost písmen")
+        << "UPDATE KNIHY SET KOD = 'k1' WHERE KOD = 'K2'"
+        << "má 2 knih";
+    QTest::newRow("přírůstek dvakrát") << "UPDATE KNIHY SET PRIRUSTEK = 1"
+                                       << "přírůstkové číslo 1 má 2 knih";
+    QTest::newRow("kód klienta dvakrát") << "UPDATE LIDE SET KOD = 'A'"
+                                         << "LIDE: kód A má 2 klientů";
+    QTest::newRow("čítač knih pod uloženým")
+        << "UPDATE IDS SET ID_KNIHY_FIRSTFREE = 2"
+        << "ID_KNIHY_FIRSTFREE 2 není větší než uložený identifikátor knihy 2";
+    QTest::newRow("čítač výpůjček pod uloženým") << "UPDATE IDS SET ID_VYPUJCKY_FIRSTFREE = 1"
+                                                 << "ID_VYPUJCKY_FIRSTFREE 1";
+    QTest::newRow("PRIRUSTEK_MAX pod uloženým") << "UPDATE IDS SET PRIRUSTEK_MAX = 1"
+                                                << "PRIRUSTEK_MAX 1 je menší";
+    QTest::newRow("neexistující kategorie")
+        << "UPDATE KNIHY SET ID_KATEGORIE_KNIHY = 99 WHERE KOD = 'K2'"
+        << "kniha 2 (kód K2) patří do neexistující kategorie 99";
+}
+
+void TestTesmarDb::poruseniPojmenuje() {
+    QFETCH(QString, strPoruseni);
+    QFETCH(QString, strZprava);
+
+    CPracovniSlozka slozka;
+    CDatabaze& db = slozka.Db();
+    const qint32 nKlient = PridejKlienta(db, "1", "Jan", "Novák");
+    PridejKlienta(db, "2", "Eva", "Dvořáková");
+    const qint32 nKniha = PridejKnihu(db, {.strKod = "K1"});
+    PridejKnihu(db, {.strKod = "K2"});
+    Pujc(db, nKlient, {nKniha}, 20240105, 20240205);
+    db.Close();
+    QCOMPARE(Spust({"check", slozka.Cesta()}).nKod, 0);
+
+    db.Open(QDir(slozka.Cesta()).filePath("Tesmar.mdb"));
+    db.Proved(strPoruseni);
+    db.Close();
+    const SBeh check = Spust({"check", slozka.Cesta()});
+    QCOMPARE(check.nKod, 1);
+    QVERIFY2(check.strVystup.contains(strZprava), qPrintable(check.strVystup));
+}
+
+void TestTesmarDb::spatneArgumenty_data() {
+    QTest::addColumn<QStringList>("argumenty");
+
+    QTest::newRow("nic") << QStringList{};
+    QTest::newRow("jen příkaz") << QStringList{"init"};
+    QTest::newRow("neznámý příkaz") << QStringList{"smaz", "{}"};
+    QTest::newRow("init navíc") << QStringList{"init", "{}", "navíc"};
+    QTest::newRow("chybí složka") << QStringList{"init", "{}/neni"};
+    QTest::newRow("check bez databáze") << QStringList{"check", "{}"};
+    QTest::newRow("počet knih není číslo") << QStringList{"demo", "{}", "--books", "mnoho"};
+    QTest::newRow("počet knih malý") << QStringList{"demo", "{}", "--books", "3"};
+    QTest::newRow("volba bez hodnoty") << QStringList{"demo", "{}", "--books"};
+    QTest::newRow("neplatné datum") << QStringList{"demo", "{}", "--date", "20241301"};
+    QTest::newRow("neznámá volba") << QStringList{"demo", "{}", "--rychle", "1"};
+    QTest::newRow("soubor není databáze") << QStringList{"check", "{}/text"};
+}
+
+void TestTesmarDb::spatneArgumenty() {
+    QFETCH(QStringList, argumenty);
+
+    QTemporaryDir slozka;
+    QDir(slozka.path()).mkdir("text");
+    QFile text(slozka.filePath("text/Tesmar.mdb"));
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write("Seznam knih\n");
+    text.close();
+    argumenty.replaceInStrings("{}", slozka.path());
+
+    const SBeh beh = Spust(argumenty);
+    QCOMPARE(beh.nKod, 2);
+    QVERIFY(!beh.strChyby.isEmpty());
+    // Nothing is made on the way to the refusal.
+    QVERIFY(!QFile::exists(slozka.filePath("Tesmar.mdb")));
+    QCOMPARE(QDir(slozka.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             QStringList{"text"});
+}
+
+void TestTesmarDb::drzenaDatabazeSelzeHned() {
+    CPracovniSlozka slozka;
+    QElapsedTimer cas;
+    cas.start();
+    const SBeh check = Spust({"check", slozka.Cesta()});
+    QCOMPARE(check.nKod, 2);
+    QVERIFY(check.strChyby.contains("locked"));
+    QVERIFY2(cas.elapsed() < 3000, qPrintable(QString::number(cas.elapsed())));
+}
+
+TESMAR_TEST(TestTesmarDb)
+#include "tst_TesmarDb.moc"

@@ -1,0 +1,161 @@
+#include "KontrolaDat.h"
+#include "UkazkovaKnihovna.h"
+
+#include "common/Datum.h"
+#include "data/Databaze.h"
+#include "data/DatabazovaChyba.h"
+#include "data/Schema.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+namespace {
+
+// 0: done (check: no breach); 1: check found breaches; 2: bad arguments or a failure.
+constexpr int nChybaPouziti = 2;
+
+QTextStream& Vystup() {
+    static QTextStream s_vystup(stdout);
+    return s_vystup;
+}
+
+QTextStream& Chyby() {
+    static QTextStream s_chyby(stderr);
+    return s_chyby;
+}
+
+const char* const szPouziti =
+    "Použití:\n"
+    "  tesmar-db init SLOŽKA\n"
+    "      vytvoří ve složce prázdnou databázi Tesmar.mdb (existující soubor nepřepíše)\n"
+    "  tesmar-db demo SLOŽKA [--books N] [--date RRRRMMDD]\n"
+    "      vytvoří ve složce ukázkovou knihovnu s N knihami (výchozí 500, 20 až 1000000),\n"
+    "      výpůjčky datuje k zadanému dni (výchozí dnešek)\n"
+    "  tesmar-db check SLOŽKA\n"
+    "      zkontroluje databázi ve složce a vypíše každé porušení; kód 0 znamená bez chyb\n";
+
+int Pouziti(const QString& strChyba) {
+    Chyby() << "tesmar-db: " << strChyba << "\n\n" << QString::fromUtf8(szPouziti);
+    Chyby().flush();
+    return nChybaPouziti;
+}
+
+// The database file of a folder that must exist.
+bool SouborVeSlozce(const QString& strSlozka, QString& strSoubor) {
+    if (!QFileInfo(strSlozka).isDir()) {
+        Chyby() << "tesmar-db: složka " << strSlozka << " neexistuje.\n";
+        return false;
+    }
+    strSoubor = QDir(strSlozka).filePath(QString::fromLatin1(strSouborDatabaze));
+    return true;
+}
+
+int Init(const QString& strSoubor) {
+    VytvorPrazdnouDatabazi(strSoubor);
+    Vystup() << "Vytvořena prázdná databáze " << strSoubor << ".\n";
+    return 0;
+}
+
+int Demo(const QString& strSoubor, int nKnih, const QDate& dnes) {
+    VytvorPrazdnouDatabazi(strSoubor);
+    try {
+        CDatabaze db;
+        db.Open(strSoubor);
+        NaplnUkazkovouKnihovnu(db, nKnih, dnes);
+    } catch (const CDatabazovaChyba&) {
+        QFile::remove(strSoubor);
+        throw;
+    }
+    Vystup() << "Vytvořena ukázková knihovna " << strSoubor << " (" << nKnih << " knih).\n";
+    return 0;
+}
+
+int Check(const QString& strSoubor) {
+    if (!QFileInfo(strSoubor).isFile()) {
+        Chyby() << "tesmar-db: soubor " << strSoubor << " neexistuje.\n";
+        return nChybaPouziti;
+    }
+    CDatabaze db;
+    db.Open(strSoubor);
+    const QStringList poruseni = ZkontrolujData(db);
+    for (const QString& strPoruseni : poruseni) {
+        Vystup() << strPoruseni << '\n';
+    }
+    if (poruseni.isEmpty()) {
+        Vystup() << "Databáze " << strSoubor << " je v pořádku.\n";
+        return 0;
+    }
+    Vystup() << "Nalezeno porušení: " << poruseni.size() << ".\n";
+    return 1;
+}
+
+int Spust(const QStringList& argumenty) {
+    if (argumenty.size() < 2) {
+        return Pouziti(QStringLiteral("chybí příkaz a složka."));
+    }
+    const QString strPrikaz = argumenty.at(0);
+    QString strSoubor;
+    if (strPrikaz == QLatin1String("init") || strPrikaz == QLatin1String("check")) {
+        if (argumenty.size() != 2) {
+            return Pouziti(
+                QStringLiteral("příkaz %1 má jen jeden argument, složku.").arg(strPrikaz));
+        }
+        if (!SouborVeSlozce(argumenty.at(1), strSoubor)) {
+            return nChybaPouziti;
+        }
+        return strPrikaz == QLatin1String("init") ? Init(strSoubor) : Check(strSoubor);
+    }
+    if (strPrikaz != QLatin1String("demo")) {
+        return Pouziti(QStringLiteral("neznámý příkaz %1.").arg(strPrikaz));
+    }
+    int nKnih = nVychoziPocetUkazkovychKnih;
+    QDate dnes = QDate::currentDate();
+    for (int i = 2; i < argumenty.size(); i += 2) {
+        const QString& strVolba = argumenty.at(i);
+        if (i + 1 >= argumenty.size()) {
+            return Pouziti(QStringLiteral("volbě %1 chybí hodnota.").arg(strVolba));
+        }
+        const QString& strHodnota = argumenty.at(i + 1);
+        bool bCislo = false;
+        if (strVolba == QLatin1String("--books")) {
+            nKnih = strHodnota.toInt(&bCislo);
+            if (!bCislo || nKnih < nNejmeneUkazkovychKnih || nKnih > nNejviceUkazkovychKnih) {
+                return Pouziti(QStringLiteral("počet knih musí být celé číslo od %1 do %2.")
+                                   .arg(nNejmeneUkazkovychKnih)
+                                   .arg(nNejviceUkazkovychKnih));
+            }
+        } else if (strVolba == QLatin1String("--date")) {
+            const qint32 nDatum = strHodnota.toInt(&bCislo);
+            dnes = bCislo ? CisloNaDatum(nDatum) : QDate();
+            if (!dnes.isValid() || strHodnota.size() != 8) {
+                return Pouziti(QStringLiteral("datum %1 není ve tvaru RRRRMMDD.").arg(strHodnota));
+            }
+        } else {
+            return Pouziti(QStringLiteral("neznámá volba %1.").arg(strVolba));
+        }
+    }
+    if (!SouborVeSlozce(argumenty.at(1), strSoubor)) {
+        return nChybaPouziti;
+    }
+    return Demo(strSoubor, nKnih, dnes);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication aplikace(argc, argv);
+    QStringList argumenty = QCoreApplication::arguments();
+    argumenty.removeFirst();
+    int nVysledek = nChybaPouziti;
+    try {
+        nVysledek = Spust(argumenty);
+    } catch (const CDatabazovaChyba& chyba) {
+        Chyby() << "tesmar-db: " << chyba.Popis() << '\n';
+    }
+    Vystup().flush();
+    Chyby().flush();
+    return nVysledek;
+}
