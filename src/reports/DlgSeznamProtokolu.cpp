@@ -41,11 +41,18 @@ void CDlgSeznamProtokolu::Pripoj(const SOvladace& ovladace) {
 }
 
 bool CDlgSeznamProtokolu::PoleEnter(CZREdit* pPole) {
-    if (pPole != m_ovladace.pDo) {
-        return false;
+    if (pPole == m_ovladace.pDo) {
+        Zobraz();
+        return true;
     }
-    Zobraz();
-    return true;
+    // Enter in "od" would reach the dialog's OK before anything is listed; it moves on to
+    // "do", whose Enter lists the period.
+    if (pPole == m_ovladace.pOd) {
+        m_ovladace.pDo->setFocus();
+        m_ovladace.pDo->selectAll();
+        return true;
+    }
+    return false;
 }
 
 void CDlgSeznamProtokolu::Vymaz() {

@@ -3,6 +3,7 @@
 #include <QCollator>
 #include <QHeaderView>
 #include <QLocale>
+#include <QScrollBar>
 
 namespace {
 
@@ -50,12 +51,19 @@ CSeznamProtokolu::CSeznamProtokolu(QWidget* pParent)
 void CSeznamProtokolu::NastavSloupce(const QList<SSloupec>& sloupce) {
     m_sloupce = sloupce;
     setColumnCount(static_cast<int>(sloupce.size()));
+    int nCelkem = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
     for (int i = 0; i < sloupce.size(); ++i) {
         auto* pNadpis = new QTableWidgetItem(sloupce.at(i).strNazev);
         pNadpis->setTextAlignment(sloupce.at(i).zarovnani | Qt::AlignVCenter);
         setHorizontalHeaderItem(i, pNadpis);
-        setColumnWidth(i, sloupce.at(i).nSirka);
+        // The widths were set for a smaller dialog font: a heading is never cut.
+        const int nNadpis =
+            horizontalHeader()->fontMetrics().horizontalAdvance(sloupce.at(i).strNazev) + 16;
+        setColumnWidth(i, qMax(sloupce.at(i).nSirka, nNadpis));
+        nCelkem += columnWidth(i);
     }
+    // Every column in view without scrolling sideways.
+    setMinimumWidth(qMax(minimumWidth(), nCelkem));
 }
 
 void CSeznamProtokolu::PridejRadek(const QList<SBunka>& bunky, qint32 nData) {

@@ -4,7 +4,6 @@
 #include "reports/PlatnoTiskarny.h"
 #include "reports/TiskProtokoluVraceni.h"
 #include "reports/TiskProtokoluVypujcky.h"
-#include "reports/Tiskarna.h"
 #include "reports/TiskovyDokument.h"
 
 #include <QAction>
@@ -12,6 +11,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 
 namespace {
 
@@ -57,6 +57,17 @@ void PresmerujTiskNahledu(QPrintPreviewDialog& nahled, const std::function<void(
             QObject::connect(pAkce, &QAction::triggered, &nahled, fnTisk);
         }
     }
+}
+
+// The program's printer, at the resolution the layouts are drawn for: they count in device
+// units of a laser printer, and at 600 dpi their five-unit frames and rules print as firm
+// 0.2 mm lines (at 1200 dpi they fade to hairlines).
+QPrinter& Tiskarna() {
+    QPrinter& tiskarna = Aplikace()->Tiskarna();
+    if (tiskarna.resolution() != 600) {
+        tiskarna.setResolution(600);
+    }
+    return tiskarna;
 }
 
 } // namespace
@@ -118,6 +129,11 @@ void CTiskovaCesta::Nahled() {
     }
 
     QPrintPreviewDialog nahled(&tiskarna, m_pPohled);
+    // The preview takes the whole screen, as a page needs it; without a window manager to
+    // maximise it, its size does.
+    if (const QScreen* pObrazovka = nahled.screen()) {
+        nahled.resize(pObrazovka->availableGeometry().size());
+    }
     nahled.setWindowState(nahled.windowState() | Qt::WindowMaximized);
     // Every repaint of the preview is a run of its own, so each one prepares the document
     // again after the previous run's end has reset it.

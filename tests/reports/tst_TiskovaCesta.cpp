@@ -3,7 +3,6 @@
 #include "reports/PrikazyProtokolu.h"
 #include "reports/TiskProtokoluVraceni.h"
 #include "reports/TiskProtokoluVypujcky.h"
-#include "reports/Tiskarna.h"
 #include "reports/TiskovaCesta.h"
 #include "support/Fixtura.h"
 #include "support/ModalniDialog.h"
@@ -11,8 +10,10 @@
 #include "support/TestMain.h"
 #include "support/ZaznamZprav.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QFile>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -65,8 +66,8 @@ class CTestTiskovaCesta : public QObject {
     // The program's printer writes a PDF file, so that the dialogs' runs can be read back.
     QString TiskarnaDoSouboru() {
         const QString strSoubor = NovySoubor();
-        Tiskarna().setOutputFormat(QPrinter::PdfFormat);
-        Tiskarna().setOutputFileName(strSoubor);
+        Aplikace()->Tiskarna().setOutputFormat(QPrinter::PdfFormat);
+        Aplikace()->Tiskarna().setOutputFileName(strSoubor);
         return strSoubor;
     }
 
@@ -225,6 +226,53 @@ private Q_SLOTS:
         QVERIFY(nStranNahledu >= 2);
         QVERIFY(bTiskovyDialog);
         QVERIFY(!QFile::exists(strSoubor));
+    }
+
+    // The menu commands: the choice dialog, then the print mode, the number and the print
+    // dialog or the preview; a cancelled choice changes nothing.
+    void prikazy_data() {
+        QTest::addColumn<int>("nPrikaz");
+        QTest::addColumn<bool>("bPotvrdit");
+        QTest::addColumn<int>("nRezim");
+        QTest::addColumn<QString>("strDalsiOkno");
+        QTest::newRow("tisk výpůjčky") << 32775 << true << 1 << "QPrintDialog";
+        QTest::newRow("náhled výpůjčky") << 32779 << true << 1 << "QPrintPreviewDialog";
+        QTest::newRow("tisk vrácení") << 32776 << true << 2 << "QPrintDialog";
+        QTest::newRow("náhled vrácení") << 32780 << true << 2 << "QPrintPreviewDialog";
+        QTest::newRow("volba zrušena") << 32775 << false << 0 << "";
+    }
+
+    void prikazy() {
+        QFETCH(int, nPrikaz);
+        QFETCH(bool, bPotvrdit);
+        QFETCH(int, nRezim);
+        QFETCH(QString, strDalsiOkno);
+        QVERIFY(JePrikazProtokolu(nPrikaz));
+        Aplikace()->m_nRezimTisku = 0;
+        const qint32 nCislo = nRezim == 2 ? m_nVraceni : m_nVypujcka;
+        QString strOkno;
+        PriModalnimDialogu([&](QWidget* pVolba) {
+            if (!bPotvrdit) {
+                pVolba->close();
+                return;
+            }
+            auto* pCislo = pVolba->findChild<QLineEdit*>(QStringLiteral("m_pCislo"));
+            pCislo->setText(QString::number(nCislo));
+            pVolba->findChild<QAbstractButton*>(QStringLiteral("m_pNacist"))->click();
+            PriModalnimDialogu([&](QWidget* pDalsi) {
+                strOkno = QString::fromLatin1(pDalsi->metaObject()->className());
+                pDalsi->close();
+            });
+            pVolba->findChild<QAbstractButton*>(QStringLiteral("m_pOk"))->click();
+        });
+        ProvedPrikazProtokolu(nPrikaz, nullptr);
+        QCOMPARE(Aplikace()->m_nRezimTisku, nRezim);
+        QCOMPARE(strOkno, strDalsiOkno);
+        if (strOkno == QLatin1String("QPrintDialog")) {
+            const qint32 nPripraveno = nRezim == 1 ? Aplikace()->TiskProtokoluVypujcky().Cislo()
+                                                   : Aplikace()->TiskProtokoluVraceni().Cislo();
+            QCOMPARE(nPripraveno, nCislo);
+        }
     }
 
     // The standard print command prints the document last prepared, though the end of the
