@@ -10,6 +10,7 @@
 #include "app/Tesmar2Doc.h"
 #include "common/MessageBox.h"
 #include "controls/CekaciKurzor.h"
+#include "reports/TiskovaCesta.h"
 #include "settings/DlgNastaveni.h"
 #include "settings/DlgOProgramu.h"
 #include "settings/DlgZamceni.h"
@@ -58,6 +59,13 @@ CMainFrame::CMainFrame(CTesmar2Doc* pDokument, CTovarnaPohledu tovarna, QWidget*
     addAction(pKlavesaNapovedy);
     connect(pKlavesaNapovedy, &QAction::triggered, this,
             [this] { Napoveda(m_pAktivni ? m_pAktivni->KontextNapovedy() : nKontextProgramu); });
+
+    // The standard print key prints again the document last prepared for printing.
+    auto* pKlavesaTisku = new QAction(this);
+    pKlavesaTisku->setShortcut(QKeySequence::Print);
+    addAction(pKlavesaTisku);
+    connect(pKlavesaTisku, &QAction::triggered, this,
+            [this] { CTiskovaCesta::TiskniPosledni(this); });
 
     PozadavekPohledu pozadavek;
     if (CPohled* pZadavani = PripravenyPohled(pozadavek)) {

@@ -1,9 +1,62 @@
 #include "reports/TiskProtokoluVraceni.h"
 
-void CTiskProtokoluVraceni::Reset() {
-    m_nCislo = -1;
+#include "app/Tesmar2App.h"
+#include "common/Datum.h"
+#include "common/Zpravy.h"
+
+CTiskProtokoluVraceni::CTiskProtokoluVraceni()
+    : CTiskProtokolu({
+          .strTitul = QStringLiteral("Protokol o vrácení knih"),
+          .popisky = {QStringLiteral("Číslo vrácení"), QStringLiteral("Datum vrácení"),
+                      QStringLiteral("Počet knih")},
+          .strMiraPopisku = QStringLiteral("Datum vrácení XX"),
+          .procentaSloupcu = {15, 25, 15, 25, 10, 10},
+          .nadpisySloupcu = {QStringLiteral("Kód knihy"), QStringLiteral("Název knihy"),
+                             QStringLiteral("Kód klienta"), QStringLiteral("Jméno klienta"),
+                             QStringLiteral("Půjčka"), QStringLiteral("Prodlení")},
+          .dNadpisySloupcu = 10.7,
+          .dLinkaHlavicky = 12.2,
+          .dPrvniRadek = 12.7,
+          .nRezervaDole = 4,
+          .bPodpis = false,
+          .bPosledniSloupecDoKraje = true,
+      }) {
+    Reset();
 }
 
-void CTiskProtokoluVraceni::NastavCislo(qint32 nCislo) {
-    m_nCislo = nCislo;
+bool CTiskProtokoluVraceni::NactiData(qint32 nCislo) {
+    switch (NactiVraceni(Aplikace()->m_pDB, nCislo, m_obsah)) {
+    case ENacteniProtokolu::Nacteno:
+        return true;
+    case ENacteniProtokolu::Nenalezeno:
+        CZprava(116).Zobraz();
+        return false;
+    case ENacteniProtokolu::ChybaIntegrity:
+        break;
+    }
+    CZprava(108).Zobraz();
+    return false;
+}
+
+void CTiskProtokoluVraceni::ZapomenData() {
+    m_obsah = {};
+}
+
+int CTiskProtokoluVraceni::PocetRadku() const {
+    return static_cast<int>(m_obsah.knihy.size());
+}
+
+QStringList CTiskProtokoluVraceni::Hodnoty() const {
+    return {QString::number(Cislo()), CisloNaText(m_obsah.nDatumVraceni),
+            QString::number(PocetRadku())};
+}
+
+QStringList CTiskProtokoluVraceni::Bunky(int nRadek) const {
+    const SKnihaVraceni& kniha = m_obsah.knihy.at(nRadek);
+    return {kniha.strKod,
+            kniha.strNazev,
+            kniha.strKodKlienta,
+            kniha.strJmenoKlienta,
+            CisloNaText(kniha.nDatumPujcky),
+            kniha.nProdleni == -1 ? QStringLiteral("---") : QString::number(kniha.nProdleni)};
 }

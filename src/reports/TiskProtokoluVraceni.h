@@ -1,15 +1,21 @@
 #pragma once
 
-#include <QtGlobal>
+#include "reports/ObsahVraceni.h"
+#include "reports/TiskProtokolu.h"
 
-// The return protocol printer, one for the whole run (owned by the application object).
-class CTiskProtokoluVraceni {
+// The return protocol printer, one for the whole run (owned by the application object): the
+// books of one return, each with its client, the loan date and the days of delay.
+class CTiskProtokoluVraceni : public CTiskProtokolu {
 public:
-    // Forgets the number and anything loaded.
-    void Reset();
-    void NastavCislo(qint32 nCislo);
-    qint32 Cislo() const { return m_nCislo; }
+    CTiskProtokoluVraceni();
+
+protected:
+    bool NactiData(qint32 nCislo) override;
+    void ZapomenData() override;
+    int PocetRadku() const override;
+    QStringList Hodnoty() const override;
+    QStringList Bunky(int nRadek) const override;
 
 private:
-    qint32 m_nCislo = -1;
+    SObsahVraceni m_obsah;
 };

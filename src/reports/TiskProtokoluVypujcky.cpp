@@ -1,9 +1,57 @@
 #include "reports/TiskProtokoluVypujcky.h"
 
-void CTiskProtokoluVypujcky::Reset() {
-    m_nCislo = -1;
+#include "app/Tesmar2App.h"
+#include "common/Datum.h"
+#include "common/Zpravy.h"
+
+CTiskProtokoluVypujcky::CTiskProtokoluVypujcky()
+    : CTiskProtokolu({
+          .strTitul = QStringLiteral("Protokol o výpůjčce"),
+          .popisky = {QStringLiteral("Číslo výpůjčky"), QStringLiteral("Klient"),
+                      QStringLiteral("Provedeno dne"), QStringLiteral("Počet knih")},
+          .strMiraPopisku = QStringLiteral("Provedeno dne XX"),
+          .procentaSloupcu = {15, 40, 30, 15},
+          .nadpisySloupcu = {QStringLiteral("Kód"), QStringLiteral("Název"),
+                             QStringLiteral("Autor"), QStringLiteral("Vrátit do")},
+          .dNadpisySloupcu = 12.0,
+          .dLinkaHlavicky = 13.5,
+          .dPrvniRadek = 14.0,
+          .nRezervaDole = 6,
+          .bPodpis = true,
+          .bPosledniSloupecDoKraje = false,
+      }) {
+    Reset();
 }
 
-void CTiskProtokoluVypujcky::NastavCislo(qint32 nCislo) {
-    m_nCislo = nCislo;
+bool CTiskProtokoluVypujcky::NactiData(qint32 nCislo) {
+    switch (NactiVypujcku(Aplikace()->m_pDB, nCislo, m_obsah)) {
+    case ENacteniProtokolu::Nacteno:
+        return true;
+    case ENacteniProtokolu::Nenalezeno:
+        CZprava(107).Zobraz();
+        return false;
+    case ENacteniProtokolu::ChybaIntegrity:
+        break;
+    }
+    CZprava(108).Zobraz();
+    return false;
+}
+
+void CTiskProtokoluVypujcky::ZapomenData() {
+    m_obsah = {};
+}
+
+int CTiskProtokoluVypujcky::PocetRadku() const {
+    return static_cast<int>(m_obsah.knihy.size());
+}
+
+QStringList CTiskProtokoluVypujcky::Hodnoty() const {
+    return {QString::number(Cislo()), m_obsah.strKlient, CisloNaText(m_obsah.nDatumPujcky),
+            QString::number(PocetRadku())};
+}
+
+QStringList CTiskProtokoluVypujcky::Bunky(int nRadek) const {
+    const SKnihaVypujcky& kniha = m_obsah.knihy.at(nRadek);
+    return {kniha.strKod, kniha.strNazev, kniha.strAutor,
+            kniha.nVratitDo == -1 ? QStringLiteral("---") : CisloNaText(kniha.nVratitDo)};
 }

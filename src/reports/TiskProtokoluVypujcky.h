@@ -1,15 +1,21 @@
 #pragma once
 
-#include <QtGlobal>
+#include "reports/ObsahVypujcky.h"
+#include "reports/TiskProtokolu.h"
 
-// The loan protocol printer, one for the whole run (owned by the application object).
-class CTiskProtokoluVypujcky {
+// The loan protocol printer, one for the whole run (owned by the application object): the
+// books of one loan with their last day of return, and a line for the client's signature.
+class CTiskProtokoluVypujcky : public CTiskProtokolu {
 public:
-    // Forgets the number and anything loaded.
-    void Reset();
-    void NastavCislo(qint32 nCislo);
-    qint32 Cislo() const { return m_nCislo; }
+    CTiskProtokoluVypujcky();
+
+protected:
+    bool NactiData(qint32 nCislo) override;
+    void ZapomenData() override;
+    int PocetRadku() const override;
+    QStringList Hodnoty() const override;
+    QStringList Bunky(int nRadek) const override;
 
 private:
-    qint32 m_nCislo = -1;
+    SObsahVypujcky m_obsah;
 };

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "reports/DlgSeznamProtokolu.h"
+
+#include <memory>
+
+namespace Ui {
+class CDlgSeznamVypujcek;
+}
+
+// "Vyberte výpůjčku knih ze seznamu": the loans made in a period.
+class CDlgSeznamVypujcek : public CDlgSeznamProtokolu {
+    Q_OBJECT
+public:
+    explicit CDlgSeznamVypujcek(QWidget* pParent = nullptr);
+    ~CDlgSeznamVypujcek() override;
+
+protected:
+    ENacteniProtokolu Nalistuj(qint32 nOd, qint32 nDo) override;
+
+private:
+    std::unique_ptr<Ui::CDlgSeznamVypujcek> m_pUi;
+};

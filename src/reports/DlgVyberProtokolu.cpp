@@ -1,0 +1,131 @@
+#include "reports/DlgVyberProtokolu.h"
+
+#include "app/Napoveda.h"
+#include "catalogue/DlgDetailKnihy.h"
+#include "common/Vstup.h"
+#include "common/Zpravy.h"
+#include "controls/CekaciKurzor.h"
+#include "controls/ZREdit.h"
+#include "data/DatabazovaChyba.h"
+#include "reports/SeznamProtokolu.h"
+
+#include <QAbstractButton>
+#include <QKeySequence>
+#include <QShortcut>
+#include <new>
+
+CDlgVyberProtokolu::CDlgVyberProtokolu(QWidget* pParent)
+    : QDialog(pParent) {
+    new QShortcut(QKeySequence::HelpContents, this, this, [this] { OtevriNapovedu(8, this); });
+}
+
+CDlgVyberProtokolu::~CDlgVyberProtokolu() = default;
+
+void CDlgVyberProtokolu::Pripoj(const SOvladace& ovladace) {
+    m_ovladace = ovladace;
+    m_ovladace.pCislo->SetResType(ZRE_INT);
+    m_ovladace.pCislo->setMaxLength(10);
+    connect(m_ovladace.pNacist, &QAbstractButton::clicked, this, [this] { Nacti(); });
+    connect(m_ovladace.pNalistovat, &QAbstractButton::clicked, this, [this] { Nalistovat(); });
+    connect(m_ovladace.pOk, &QAbstractButton::clicked, this, &CDlgVyberProtokolu::accept);
+    connect(m_ovladace.pStorno, &QAbstractButton::clicked, this, &CDlgVyberProtokolu::reject);
+    // Opened from the event loop, not from inside the list's own double-click handling.
+    connect(m_ovladace.pSeznam, &QTableWidget::cellDoubleClicked, this, [this](int nRadek) {
+        QMetaObject::invokeMethod(this, "OtevriDetail", Qt::QueuedConnection, Q_ARG(int, nRadek));
+    });
+}
+
+bool CDlgVyberProtokolu::PoleEnter(CZREdit* pPole) {
+    if (pPole != m_ovladace.pCislo) {
+        return false;
+    }
+    Nacti();
+    return true;
+}
+
+void CDlgVyberProtokolu::Vymaz() {
+    m_ovladace.pCislo->clear();
+    VymazTexty();
+    m_ovladace.pSeznam->Vyprazdni();
+    m_nCislo = -1;
+}
+
+void CDlgVyberProtokolu::Nacti() {
+    m_ovladace.pSeznam->Vyprazdni();
+    VymazTexty();
+    const QString strCislo = Vycisti(m_ovladace.pCislo->text());
+    m_ovladace.pCislo->setText(strCislo);
+
+    qint32 nCislo = 0;
+    int nZprava = 0;
+    if (strCislo.isEmpty()) {
+        nZprava = 110;
+    } else if (!m_ovladace.pCislo->GetAsLong(nCislo)) {
+        nZprava = 111;
+    } else {
+        try {
+            CCekaciKurzor kurzor;
+            switch (Zobraz(nCislo)) {
+            case ENacteniProtokolu::Nacteno:
+                break;
+            case ENacteniProtokolu::Nenalezeno:
+                nZprava = 111;
+                break;
+            case ENacteniProtokolu::ChybaIntegrity:
+                nZprava = 108;
+                break;
+            }
+        } catch (const CDatabazovaChyba&) {
+            nZprava = 109;
+        } catch (const std::bad_alloc&) {
+            nZprava = 49;
+        }
+    }
+    if (nZprava != 0) {
+        CZprava(nZprava).Zobraz();
+        Vymaz();
+        m_ovladace.pCislo->setFocus();
+        return;
+    }
+    m_nCislo = nCislo;
+    m_ovladace.pOk->setFocus();
+}
+
+void CDlgVyberProtokolu::Nalistovat() {
+    const qint32 nCislo = Nalistuj();
+    if (nCislo == -1) {
+        return;
+    }
+    m_ovladace.pCislo->setText(QString::number(nCislo));
+    Nacti();
+}
+
+void CDlgVyberProtokolu::accept() {
+    CSeznamProtokolu* pSeznam = m_ovladace.pSeznam;
+    if (pSeznam->rowCount() == 0) {
+        CZprava(110).Zobraz();
+        m_ovladace.pCislo->setFocus();
+        return;
+    }
+    if (pSeznam->hasFocus()) {
+        const int nRadek = pSeznam->VybranyRadek();
+        if (nRadek >= 0) {
+            OtevriDetail(nRadek);
+        }
+        return;
+    }
+    if (m_nCislo != -1) {
+        QDialog::accept();
+    }
+}
+
+void CDlgVyberProtokolu::OtevriDetail(int nRadek) {
+    CSeznamProtokolu* pSeznam = m_ovladace.pSeznam;
+    if (nRadek < 0 || nRadek >= pSeznam->rowCount()) {
+        return;
+    }
+    CDlgDetailKnihy detail(this);
+    detail.m_nIdKnihy = pSeznam->Data(nRadek);
+    detail.exec();
+    pSeznam->setFocus();
+}

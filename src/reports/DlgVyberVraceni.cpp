@@ -1,0 +1,62 @@
+#include "reports/DlgVyberVraceni.h"
+
+#include "app/Tesmar2App.h"
+#include "common/Datum.h"
+#include "controls/Ikony.h"
+#include "reports/DlgSeznamVraceni.h"
+#include "reports/ObsahVraceni.h"
+#include "ui_DlgVyberVraceni.h"
+
+using ERazeni = CSeznamProtokolu::ERazeni;
+
+CDlgVyberVraceni::CDlgVyberVraceni(QWidget* pParent)
+    : CDlgVyberProtokolu(pParent)
+    , m_pUi(std::make_unique<Ui::CDlgVyberVraceni>()) {
+    m_pUi->setupUi(this);
+    m_pUi->m_pOk->SetIcon(IKONA_OK, CxShadeButton::BS_LEFT);
+    m_pUi->m_pStorno->SetIcon(IKONA_STORNO, CxShadeButton::BS_LEFT);
+    m_pUi->m_pSeznam->NastavSloupce({
+        {QStringLiteral("Kód knihy"), 60, Qt::AlignLeft, ERazeni::Text},
+        {QStringLiteral("Název knihy"), 114, Qt::AlignLeft, ERazeni::Text},
+        {QStringLiteral("Kód klienta"), 65, Qt::AlignLeft, ERazeni::Text},
+        {QStringLiteral("Jméno klienta"), 90, Qt::AlignLeft, ERazeni::Text},
+        {QStringLiteral("Datum půjčky"), 80, Qt::AlignRight, ERazeni::Cislo},
+        {QStringLiteral("Prodlení"), 53, Qt::AlignRight, ERazeni::Cislo},
+    });
+    Pripoj({m_pUi->m_pCislo, m_pUi->m_pNacist, m_pUi->m_pNalistovat, m_pUi->m_pSeznam, m_pUi->m_pOk,
+            m_pUi->m_pStorno});
+}
+
+CDlgVyberVraceni::~CDlgVyberVraceni() = default;
+
+ENacteniProtokolu CDlgVyberVraceni::Zobraz(qint32 nCislo) {
+    SObsahVraceni obsah;
+    const ENacteniProtokolu vysledek = NactiVraceni(Aplikace()->m_pDB, nCislo, obsah);
+    if (vysledek != ENacteniProtokolu::Nacteno) {
+        return vysledek;
+    }
+    for (const SKnihaVraceni& kniha : std::as_const(obsah.knihy)) {
+        const QString strProdleni =
+            kniha.nProdleni == -1 ? QStringLiteral("---") : QString::number(kniha.nProdleni);
+        m_pUi->m_pSeznam->PridejRadek({{kniha.strKod},
+                                       {kniha.strNazev},
+                                       {kniha.strKodKlienta},
+                                       {kniha.strJmenoKlienta},
+                                       {CisloNaText(kniha.nDatumPujcky), kniha.nDatumPujcky},
+                                       {strProdleni, kniha.nProdleni}},
+                                      kniha.nIdKnihy);
+    }
+    m_pUi->m_pDatum->setText(CisloNaText(obsah.nDatumVraceni));
+    m_pUi->m_pPocet->setText(QString::number(obsah.knihy.size()));
+    return ENacteniProtokolu::Nacteno;
+}
+
+void CDlgVyberVraceni::VymazTexty() {
+    m_pUi->m_pDatum->clear();
+    m_pUi->m_pPocet->clear();
+}
+
+qint32 CDlgVyberVraceni::Nalistuj() {
+    CDlgSeznamVraceni seznam(this);
+    return seznam.exec() == QDialog::Accepted ? seznam.m_nCislo : -1;
+}

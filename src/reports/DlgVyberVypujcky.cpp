@@ -1,0 +1,58 @@
+#include "reports/DlgVyberVypujcky.h"
+
+#include "app/Tesmar2App.h"
+#include "common/Datum.h"
+#include "controls/Ikony.h"
+#include "reports/DlgSeznamVypujcek.h"
+#include "reports/ObsahVypujcky.h"
+#include "ui_DlgVyberVypujcky.h"
+
+using ERazeni = CSeznamProtokolu::ERazeni;
+
+CDlgVyberVypujcky::CDlgVyberVypujcky(QWidget* pParent)
+    : CDlgVyberProtokolu(pParent)
+    , m_pUi(std::make_unique<Ui::CDlgVyberVypujcky>()) {
+    m_pUi->setupUi(this);
+    m_pUi->m_pOk->SetIcon(IKONA_OK, CxShadeButton::BS_LEFT);
+    m_pUi->m_pStorno->SetIcon(IKONA_STORNO, CxShadeButton::BS_LEFT);
+    m_pUi->m_pSeznam->NastavSloupce({
+        {QStringLiteral("Kód"), 70, Qt::AlignLeft, ERazeni::Text},
+        {QStringLiteral("Název"), 150, Qt::AlignLeft, ERazeni::Text},
+        {QStringLiteral("Autor"), 91, Qt::AlignLeft, ERazeni::Text},
+        {QStringLiteral("Vrátit do"), 70, Qt::AlignRight, ERazeni::Cislo},
+    });
+    Pripoj({m_pUi->m_pCislo, m_pUi->m_pNacist, m_pUi->m_pNalistovat, m_pUi->m_pSeznam, m_pUi->m_pOk,
+            m_pUi->m_pStorno});
+}
+
+CDlgVyberVypujcky::~CDlgVyberVypujcky() = default;
+
+ENacteniProtokolu CDlgVyberVypujcky::Zobraz(qint32 nCislo) {
+    SObsahVypujcky obsah;
+    const ENacteniProtokolu vysledek = NactiVypujcku(Aplikace()->m_pDB, nCislo, obsah);
+    if (vysledek != ENacteniProtokolu::Nacteno) {
+        return vysledek;
+    }
+    for (const SKnihaVypujcky& kniha : std::as_const(obsah.knihy)) {
+        const QString strVratitDo =
+            kniha.nVratitDo == -1 ? QStringLiteral("---") : CisloNaText(kniha.nVratitDo);
+        m_pUi->m_pSeznam->PridejRadek(
+            {{kniha.strKod}, {kniha.strNazev}, {kniha.strAutor}, {strVratitDo, kniha.nVratitDo}},
+            kniha.nIdKnihy);
+    }
+    m_pUi->m_pKlient->setText(obsah.strKlient);
+    m_pUi->m_pDatum->setText(CisloNaText(obsah.nDatumPujcky));
+    m_pUi->m_pPocet->setText(QString::number(obsah.knihy.size()));
+    return ENacteniProtokolu::Nacteno;
+}
+
+void CDlgVyberVypujcky::VymazTexty() {
+    m_pUi->m_pKlient->clear();
+    m_pUi->m_pDatum->clear();
+    m_pUi->m_pPocet->clear();
+}
+
+qint32 CDlgVyberVypujcky::Nalistuj() {
+    CDlgSeznamVypujcek seznam(this);
+    return seznam.exec() == QDialog::Accepted ? seznam.m_nCislo : -1;
+}

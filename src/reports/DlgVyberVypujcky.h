@@ -1,0 +1,25 @@
+#pragma once
+
+#include "reports/DlgVyberProtokolu.h"
+
+#include <memory>
+
+namespace Ui {
+class CDlgVyberVypujcky;
+}
+
+// "Zvolte výpůjčku pro tisk protokolu": the loan whose protocol is printed.
+class CDlgVyberVypujcky : public CDlgVyberProtokolu {
+    Q_OBJECT
+public:
+    explicit CDlgVyberVypujcky(QWidget* pParent = nullptr);
+    ~CDlgVyberVypujcky() override;
+
+protected:
+    ENacteniProtokolu Zobraz(qint32 nCislo) override;
+    void VymazTexty() override;
+    qint32 Nalistuj() override;
+
+private:
+    std::unique_ptr<Ui::CDlgVyberVypujcky> m_pUi;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class CDatabaze;
+
+// One book of a loan, as the loan protocol and the loan choice show it.
+struct SKnihaVypujcky {
+    QString strKod;
+    QString strNazev;
+    QString strAutor;
+    qint32 nVratitDo = -1; // date number of the last day of return; -1 without a limit
+    qint32 nIdKnihy = -1;
+};
+
+struct SObsahVypujcky {
+    QString strKlient; // code, two blanks, "(surname first name)"
+    qint32 nDatumPujcky = 0;
+    QList<SKnihaVypujcky> knihy; // in ascending order of the book identifier
+};
+
+enum class ENacteniProtokolu {
+    Nacteno,
+    Nenalezeno,     // no row has the number
+    ChybaIntegrity, // a book or a client of the rows is missing
+};
+
+// Reads loan nCislo. Database failures throw CDatabazovaChyba, memory std::bad_alloc.
+ENacteniProtokolu NactiVypujcku(CDatabaze* pDB, qint32 nCislo, SObsahVypujcky& obsah);

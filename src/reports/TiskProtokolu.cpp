@@ -1,0 +1,230 @@
+#include "reports/TiskProtokolu.h"
+
+#include "common/Datum.h"
+#include "common/Hodiny.h"
+#include "common/Zpravy.h"
+#include "controls/CekaciKurzor.h"
+#include "data/DatabazovaChyba.h"
+#include "reports/PismaTisku.h"
+#include "reports/Platno.h"
+
+#include <new>
+#include <utility>
+
+namespace {
+
+// The edges of the label bands, in line heights.
+constexpr double dHranicePopisku[] = {5.0, 6.3, 7.6, 8.9, 10.2};
+
+constexpr int nJedenRadek = Qt::TextSingleLine;
+
+} // namespace
+
+CTiskProtokolu::CTiskProtokolu(SRozvrh rozvrh)
+    : m_rozvrh(std::move(rozvrh)) {}
+
+void CTiskProtokolu::Reset() {
+    m_nCislo = -1;
+    m_pPlatno = nullptr;
+    m_sirky.clear();
+    m_nPrumernaSirka = 0;
+    m_nVyskaRadku = 0;
+    m_nSirkaStranky = 0;
+    m_nVyskaStranky = 0;
+    m_nPocetStran = 0;
+    m_nStrana = 0;
+    m_nDalsiRadek = 0;
+    m_nY = 0;
+    m_nRadkuNaStranu = 0;
+    ZapomenData();
+}
+
+void CTiskProtokolu::NastavCislo(qint32 nCislo) {
+    m_nCislo = nCislo;
+}
+
+std::function<void()> CTiskProtokolu::Priprava() {
+    return [this, nCislo = m_nCislo] {
+        Reset();
+        NastavCislo(nCislo);
+    };
+}
+
+void CTiskProtokolu::NastavPlatno(CPlatno& platno) {
+    m_pPlatno = &platno;
+    const SPismo predchozi = platno.VyberPismo(pismoTelo);
+    const SMetrika metrika = platno.Metrika();
+    m_nPrumernaSirka = metrika.nPrumernaSirka;
+    m_nVyskaRadku = metrika.nVyska + metrika.nMeziradek;
+    platno.VyberPismo(predchozi);
+    m_nSirkaStranky = platno.Sirka();
+    m_nVyskaStranky = platno.Vyska();
+}
+
+bool CTiskProtokolu::ZacniTisk(CPlatno& platno) {
+    NastavPlatno(platno);
+    return Nacti();
+}
+
+bool CTiskProtokolu::Nacti() {
+    CCekaciKurzor kurzor;
+    m_sirky.clear();
+    for (const int nProcent : std::as_const(m_rozvrh.procentaSloupcu)) {
+        m_sirky.append(static_cast<int>(nProcent * (m_nSirkaStranky * 0.01)));
+    }
+    m_nPocetStran = 1;
+    m_nStrana = 0;
+    m_nDalsiRadek = 0;
+    m_nRadkuNaStranu = 0;
+    m_nY = Radky(m_rozvrh.dPrvniRadek);
+    ZapomenData();
+
+    int nZprava = 0;
+    try {
+        if (!NactiData(m_nCislo)) {
+            ZapomenData();
+            return false;
+        }
+    } catch (const CDatabazovaChyba&) {
+        nZprava = 109;
+    } catch (const std::bad_alloc&) {
+        nZprava = 49;
+    }
+    if (nZprava != 0) {
+        ZapomenData();
+        CZprava(nZprava).Zobraz();
+        return false;
+    }
+
+    // The same rule as the drawing, so that page p starts at row (p - 1) * rows per page.
+    const int nZacatek = Radky(m_rozvrh.dPrvniRadek);
+    int nY = nZacatek;
+    int nNaStrance = 0;
+    for (int nRadek = 0; nRadek < PocetRadku(); ++nRadek) {
+        if (nNaStrance > 0 && m_nVyskaStranky - nY <= m_rozvrh.nRezervaDole * m_nVyskaRadku) {
+            ++m_nPocetStran;
+            nY = nZacatek;
+            nNaStrance = 0;
+        }
+        nY += m_nVyskaRadku;
+        ++nNaStrance;
+        if (m_nPocetStran == 1) {
+            ++m_nRadkuNaStranu;
+        }
+    }
+    return true;
+}
+
+void CTiskProtokolu::PripravStranku(int nStrana) {
+    m_nStrana = nStrana - 1;
+    m_nY = Radky(m_rozvrh.dPrvniRadek);
+    m_nDalsiRadek = m_nRadkuNaStranu * (nStrana - 1);
+}
+
+void CTiskProtokolu::KresliStranku() {
+    if (m_pPlatno == nullptr) {
+        return;
+    }
+    KresliHlavicku();
+    KresliPaticku();
+    KresliRadky();
+}
+
+void CTiskProtokolu::KresliHlavicku() {
+    CPlatno& platno = *m_pPlatno;
+    const int nW = m_nSirkaStranky;
+    const SPero predchoziPero = platno.VyberPero(SPero{});
+    for (int i = 0; i < 5; ++i) {
+        platno.Obdelnik({i, i, nW - i, 3 * m_nVyskaRadku - i});
+    }
+
+    const SPismo predchoziPismo = platno.VyberPismo(pismoTitul);
+    platno.Text({4, 4, nW - 4, 3 * m_nVyskaRadku - 4}, m_rozvrh.strTitul,
+                Qt::AlignHCenter | Qt::AlignVCenter | nJedenRadek);
+
+    platno.VyberPismo(pismoNadpis);
+    const int nDvojtecka = platno.RozmerTextu(m_rozvrh.strMiraPopisku).width();
+    const int nHodnota = nDvojtecka + 4 * m_nPrumernaSirka;
+    const QStringList hodnoty = Hodnoty();
+    const int nPasu = static_cast<int>(m_rozvrh.popisky.size());
+    for (int i = 0; i < nPasu; ++i) {
+        const int nHorni = Radky(dHranicePopisku[i]);
+        const int nDolni = Radky(dHranicePopisku[i + 1]);
+        const int nZarovnani = Qt::AlignLeft | Qt::AlignVCenter | nJedenRadek;
+        platno.Text({4, nHorni, nW - 4, nDolni}, m_rozvrh.popisky.at(i), nZarovnani);
+        platno.Text({nDvojtecka, nHorni, nW - 4, nDolni}, QStringLiteral(":"), nZarovnani);
+        platno.Text({nHodnota, nHorni, nW - 4, nDolni}, hodnoty.value(i), nZarovnani);
+    }
+
+    int nX = 0;
+    const int nNadpisyHorni = Radky(m_rozvrh.dNadpisySloupcu);
+    const int nNadpisyDolni = Radky(m_rozvrh.dPrvniRadek);
+    for (int i = 0; i < m_sirky.size(); ++i) {
+        platno.Text({nX, nNadpisyHorni, nW, nNadpisyDolni}, m_rozvrh.nadpisySloupcu.at(i),
+                    Qt::AlignLeft | Qt::AlignTop | nJedenRadek);
+        nX += m_sirky.at(i);
+    }
+    const int nLinka = Radky(m_rozvrh.dLinkaHlavicky);
+    for (int i = 0; i < 5; ++i) {
+        platno.Cara(0, nLinka + i, nW, nLinka + i);
+    }
+
+    platno.VyberPismo(predchoziPismo);
+    platno.VyberPero(predchoziPero);
+}
+
+void CTiskProtokolu::KresliPaticku() {
+    CPlatno& platno = *m_pPlatno;
+    const int nW = m_nSirkaStranky;
+    const int nH = m_nVyskaStranky;
+    const SPismo predchoziPismo = platno.VyberPismo(pismoNadpis);
+    if (m_rozvrh.bPodpis) {
+        platno.Text({0, nH - 4 * m_nVyskaRadku, nW, nH - 2 * m_nVyskaRadku},
+                    QStringLiteral("Podpis klienta:"), Qt::AlignLeft | Qt::AlignTop | nJedenRadek);
+    }
+
+    platno.VyberPismo(pismoTitul);
+    const int nHorni = nH - 2 * m_nVyskaRadku;
+    platno.Text(
+        {0, nHorni, nW, nH},
+        QStringLiteral("Zpracováno programem TESMAR 2.0 dne %1").arg(DatumNaText(CHodiny::Dnes())),
+        Qt::AlignLeft | Qt::AlignTop | nJedenRadek);
+    const int nStrana = nW - platno.RozmerTextu(QStringLiteral("strana XXX / XXX")).width();
+    platno.Text({nStrana, nHorni, nW, nH},
+                QStringLiteral("strana %1 / %2").arg(m_nStrana + 1).arg(m_nPocetStran),
+                Qt::AlignRight | Qt::AlignTop | nJedenRadek);
+
+    const SPero predchoziPero = platno.VyberPero(SPero{});
+    const int nLinka = nH - Radky(2.4);
+    for (int i = 0; i < 5; ++i) {
+        platno.Cara(0, nLinka + i, nW, nLinka + i);
+    }
+    platno.VyberPero(predchoziPero);
+    platno.VyberPismo(predchoziPismo);
+}
+
+void CTiskProtokolu::KresliRadky() {
+    CPlatno& platno = *m_pPlatno;
+    const SPismo predchoziPismo = platno.VyberPismo(pismoTelo);
+    const int nSloupcu = static_cast<int>(m_sirky.size());
+    while (m_nDalsiRadek < PocetRadku()) {
+        const QStringList bunky = Bunky(m_nDalsiRadek);
+        int nX = 0;
+        for (int i = 0; i < nSloupcu; ++i) {
+            const bool bPosledni = i == nSloupcu - 1;
+            const int nPravy = bPosledni && m_rozvrh.bPosledniSloupecDoKraje
+                                   ? m_nSirkaStranky
+                                   : nX + m_sirky.at(i) - m_nPrumernaSirka;
+            platno.Text({nX, m_nY, nPravy, m_nY + m_nVyskaRadku}, bunky.value(i),
+                        Qt::AlignLeft | Qt::AlignTop | nJedenRadek);
+            nX += m_sirky.at(i);
+        }
+        m_nY += m_nVyskaRadku;
+        ++m_nDalsiRadek;
+        if (m_nVyskaStranky - m_nY <= m_rozvrh.nRezervaDole * m_nVyskaRadku) {
+            m_nY = Radky(m_rozvrh.dPrvniRadek);
+            break;
+        }
+    }
+    platno.VyberPismo(predchoziPismo);
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "reports/TiskovyDokument.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+// The page both protocols share: a framed title, labelled values, column headings over a
+// rule, the rows, and a footer with the date and the page number over a rule. Vertical
+// positions are given in line heights of the body font.
+class CTiskProtokolu : public CTiskovyDokument {
+public:
+    // Forgets the number and anything loaded.
+    void Reset();
+    void NastavCislo(qint32 nCislo);
+    qint32 Cislo() const { return m_nCislo; }
+
+    // The fonts and metrics for the canvas, and its printable size.
+    void NastavPlatno(CPlatno& platno);
+    // Reads the protocol and counts its pages; false (its message shown) when it cannot be
+    // printed.
+    bool Nacti();
+
+    bool ZacniTisk(CPlatno& platno) override;
+    int PocetStran() const override { return m_nPocetStran; }
+    void PripravStranku(int nStrana) override;
+    void KresliStranku() override;
+    void UkonciTisk() override { Reset(); }
+    std::function<void()> Priprava() override;
+
+protected:
+    struct SRozvrh {
+        QString strTitul;
+        QStringList popisky;    // one band each, from 5.0 lines down, 1.3 lines high
+        QString strMiraPopisku; // the colons stand at its width
+        QList<int> procentaSloupcu;
+        QStringList nadpisySloupcu;
+        double dNadpisySloupcu;       // top of the column headings
+        double dLinkaHlavicky;        // the rule under them
+        double dPrvniRadek;           // rows start here
+        int nRezervaDole;             // a page is full when no more lines than this remain under it
+        bool bPodpis;                 // the client signs the protocol
+        bool bPosledniSloupecDoKraje; // the last column is not kept off the page edge
+    };
+
+    explicit CTiskProtokolu(SRozvrh rozvrh);
+
+    // Reads the rows for the number; false after showing its message. Database and memory
+    // failures may be thrown.
+    virtual bool NactiData(qint32 nCislo) = 0;
+    virtual void ZapomenData() = 0;
+    virtual int PocetRadku() const = 0;
+    virtual QStringList Hodnoty() const = 0;
+    virtual QStringList Bunky(int nRadek) const = 0;
+
+private:
+    int Radky(double dRadku) const { return static_cast<int>(dRadku * m_nVyskaRadku); }
+    void KresliHlavicku();
+    void KresliPaticku();
+    void KresliRadky();
+
+    SRozvrh m_rozvrh;
+    qint32 m_nCislo = -1;
+    CPlatno* m_pPlatno = nullptr;
+    QList<int> m_sirky;
+    int m_nPrumernaSirka = 0;
+    int m_nVyskaRadku = 0;
+    int m_nSirkaStranky = 0;
+    int m_nVyskaStranky = 0;
+    int m_nPocetStran = 0;
+    int m_nStrana = 0;
+    int m_nDalsiRadek = 0;
+    int m_nY = 0;
+    int m_nRadkuNaStranu = 0;
+};

@@ -1,0 +1,173 @@
+#include "reports/TiskovaCesta.h"
+
+#include "app/Tesmar2App.h"
+#include "reports/PlatnoTiskarny.h"
+#include "reports/TiskProtokoluVraceni.h"
+#include "reports/TiskProtokoluVypujcky.h"
+#include "reports/TiskovyDokument.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QScreen>
+
+namespace {
+
+// The document the last print or preview command prepared, for the standard print command.
+struct SPosledniDokument {
+    int nRezim = 0;
+    CTiskovyDokument* pDokument = nullptr;
+    std::function<void()> fnPriprava;
+};
+
+SPosledniDokument& Posledni() {
+    static SPosledniDokument posledni;
+    return posledni;
+}
+
+// One run: begin, every page, end. The end comes whatever happens, as the document expects.
+bool Beh(CTiskovyDokument& dokument, QPrinter& tiskarna) {
+    CPlatnoTiskarny platno(&tiskarna);
+    if (!dokument.ZacniTisk(platno)) {
+        dokument.UkonciTisk();
+        return false;
+    }
+    for (int nStrana = 1; nStrana <= dokument.PocetStran(); ++nStrana) {
+        if (nStrana > 1) {
+            platno.DalsiStranka();
+        }
+        dokument.PripravStranku(nStrana);
+        dokument.KresliStranku();
+    }
+    platno.Ukonci();
+    dokument.UkonciTisk();
+    return true;
+}
+
+// The preview window's own print button would print through a print dialog of its own, with
+// choices the runs do not honour; it gives way to the program's print command.
+void PresmerujTiskNahledu(QPrintPreviewDialog& nahled, const std::function<void()>& fnTisk) {
+    const QString strTisk = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    const QList<QAction*> akce = nahled.findChildren<QAction*>();
+    for (QAction* pAkce : akce) {
+        if (pAkce->text() == strTisk) {
+            QObject::disconnect(pAkce, &QAction::triggered, &nahled, nullptr);
+            QObject::connect(pAkce, &QAction::triggered, &nahled, fnTisk);
+        }
+    }
+}
+
+// The program's printer, at the resolution the layouts are drawn for: they count in device
+// units of a laser printer, and at 600 dpi their five-unit frames and rules print as firm
+// 0.2 mm lines (at 1200 dpi they fade to hairlines).
+QPrinter& Tiskarna() {
+    QPrinter& tiskarna = Aplikace()->Tiskarna();
+    if (tiskarna.resolution() != 600) {
+        tiskarna.setResolution(600);
+    }
+    return tiskarna;
+}
+
+} // namespace
+
+CTiskovaCesta::CTiskovaCesta(QWidget* pPohled, CTiskovyDokument* pSestava)
+    : m_pPohled(pPohled)
+    , m_pSestava(pSestava) {}
+
+CTiskovyDokument* CTiskovaCesta::Dokument() const {
+    switch (Aplikace()->m_nRezimTisku) {
+    case 0:
+        return m_pSestava;
+    case 1:
+        return &Aplikace()->TiskProtokoluVypujcky();
+    case 2:
+        return &Aplikace()->TiskProtokoluVraceni();
+    default:
+        return nullptr;
+    }
+}
+
+void CTiskovaCesta::Tiskni() {
+    CTiskovyDokument* pDokument = Dokument();
+    if (pDokument == nullptr) {
+        return;
+    }
+    Posledni() = {Aplikace()->m_nRezimTisku, pDokument, pDokument->Priprava()};
+
+    QPrinter& tiskarna = Tiskarna();
+    QPrintDialog dialog(&tiskarna, m_pPohled);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setPrintRange(QAbstractPrintDialog::AllPages);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    tiskarna.setPrintRange(QPrinter::AllPages);
+    Beh(*pDokument, tiskarna);
+}
+
+void CTiskovaCesta::Nahled() {
+    CTiskovyDokument* pDokument = Dokument();
+    if (pDokument == nullptr) {
+        return;
+    }
+    const std::function<void()> fnPriprava = pDokument->Priprava();
+    Posledni() = {Aplikace()->m_nRezimTisku, pDokument, fnPriprava};
+
+    QPrinter& tiskarna = Tiskarna();
+    // A document that cannot be loaded opens no window: its message has been shown.
+    {
+        CPlatnoTiskarny mereni(&tiskarna);
+        const bool bNacteno = pDokument->ZacniTisk(mereni);
+        pDokument->UkonciTisk();
+        if (!bNacteno) {
+            return;
+        }
+    }
+
+    QPrintPreviewDialog nahled(&tiskarna, m_pPohled);
+    // The preview takes the whole screen, as a page needs it; without a window manager to
+    // maximise it, its size does.
+    if (const QScreen* pObrazovka = nahled.screen()) {
+        nahled.resize(pObrazovka->availableGeometry().size());
+    }
+    nahled.setWindowState(nahled.windowState() | Qt::WindowMaximized);
+    // Every repaint of the preview is a run of its own, so each one prepares the document
+    // again after the previous run's end has reset it.
+    QObject::connect(&nahled, &QPrintPreviewDialog::paintRequested, &nahled,
+                     [pDokument, fnPriprava](QPrinter* pTiskarna) {
+                         fnPriprava();
+                         Beh(*pDokument, *pTiskarna);
+                     });
+    bool bTisknout = false;
+    PresmerujTiskNahledu(nahled, [&nahled, &bTisknout] {
+        bTisknout = true;
+        nahled.accept();
+    });
+    nahled.exec();
+    if (bTisknout) {
+        TiskniPosledni(m_pPohled);
+    }
+}
+
+bool CTiskovaCesta::TiskniNa(QPrinter& tiskarna) {
+    CTiskovyDokument* pDokument = Dokument();
+    if (pDokument == nullptr) {
+        return false;
+    }
+    Posledni() = {Aplikace()->m_nRezimTisku, pDokument, pDokument->Priprava()};
+    return Beh(*pDokument, tiskarna);
+}
+
+void CTiskovaCesta::TiskniPosledni(QWidget* pRodic) {
+    const SPosledniDokument posledni = Posledni();
+    if (posledni.pDokument == nullptr) {
+        return;
+    }
+    Aplikace()->m_nRezimTisku = posledni.nRezim;
+    posledni.fnPriprava();
+    CTiskovaCesta(pRodic, posledni.nRezim == 0 ? posledni.pDokument : nullptr).Tiskni();
+}

@@ -1,0 +1,299 @@
+#include "app/Tesmar2App.h"
+#include "common/Hodiny.h"
+#include "reports/PrikazyProtokolu.h"
+#include "reports/TiskProtokoluVraceni.h"
+#include "reports/TiskProtokoluVypujcky.h"
+#include "reports/TiskovaCesta.h"
+#include "support/Fixtura.h"
+#include "support/ModalniDialog.h"
+#include "support/PracovniSlozka.h"
+#include "support/TestMain.h"
+#include "support/ZaznamZprav.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QFile>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+constexpr int nKnih = 70; // more than one A4 page holds
+
+QString Spust(const QString& strProgram, const QStringList& argumenty) {
+    QProcess proces;
+    proces.start(strProgram, argumenty);
+    if (!proces.waitForFinished(30000)) {
+        return {};
+    }
+    return QString::fromUtf8(proces.readAllStandardOutput());
+}
+
+int PocetStranPdf(const QString& strSoubor) {
+    const QRegularExpressionMatch shoda = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                                              .match(Spust(QStringLiteral("pdfinfo"), {strSoubor}));
+    return shoda.hasMatch() ? shoda.captured(1).toInt() : -1;
+}
+
+QString TextPdf(const QString& strSoubor) {
+    return Spust(QStringLiteral("pdftotext"),
+                 {QStringLiteral("-layout"), strSoubor, QStringLiteral("-")});
+}
+
+} // namespace
+
+class CTestTiskovaCesta : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<CPracovniSlozka> m_pSlozka;
+    qint32 m_nVypujcka = -1;
+    qint32 m_nVraceni = 7;
+    QStringList m_kody;
+    int m_nSoubor = 0;
+
+    QString NovySoubor() {
+        return m_pSlozka->Cesta() + QStringLiteral("/tisk%1.pdf").arg(++m_nSoubor);
+    }
+
+    // The program's printer writes a PDF file, so that the dialogs' runs can be read back.
+    QString TiskarnaDoSouboru() {
+        const QString strSoubor = NovySoubor();
+        Aplikace()->Tiskarna().setOutputFormat(QPrinter::PdfFormat);
+        Aplikace()->Tiskarna().setOutputFileName(strSoubor);
+        return strSoubor;
+    }
+
+    void PripravVypujcku(qint32 nCislo) {
+        Aplikace()->m_nRezimTisku = 1;
+        Aplikace()->TiskProtokoluVypujcky().Reset();
+        Aplikace()->TiskProtokoluVypujcky().NastavCislo(nCislo);
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        CHodiny::Nastav(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
+        m_pSlozka = std::make_unique<CPracovniSlozka>();
+        CDatabaze& db = m_pSlozka->Db();
+        Aplikace()->m_pDB = &db;
+        const qint32 nKlient = PridejKlienta(db, QStringLiteral("K001"), QStringLiteral("Jiří"),
+                                             QStringLiteral("Šťastný"));
+        QList<qint32> knihy;
+        QSqlQuery dotaz(db.Spojeni());
+        dotaz.prepare(QStringLiteral(
+            "INSERT INTO VRACENI (ID_VRACENI_VRACENI, ID_KNIHY_VRACENI, ID_LIDE_VRACENI, "
+            "DATUM_VRACENI, DATUM_VRACENI_MAX, DATUM_PUJCKY, OMEZOVAT) "
+            "VALUES (?, ?, ?, 20240305, 20240301, 20240201, 1)"));
+        for (int i = 0; i < nKnih; ++i) {
+            const QString strKod = QStringLiteral("KN%1").arg(100 + i);
+            const qint32 nKniha = PridejKnihu(
+                db,
+                {.strKod = strKod,
+                 .strNazev = QStringLiteral("Příliš žluťoučký kůň úpěl ďábelské ódy %1").arg(i + 1),
+                 .strAutor = QStringLiteral("Čapek Karel")});
+            knihy.append(nKniha);
+            m_kody.append(strKod);
+            dotaz.addBindValue(m_nVraceni);
+            dotaz.addBindValue(nKniha);
+            dotaz.addBindValue(nKlient);
+            QVERIFY(dotaz.exec());
+        }
+        m_nVypujcka = Pujc(db, nKlient, knihy, 20240310, 20240410);
+    }
+
+    void cleanupTestCase() {
+        Aplikace()->m_pDB = nullptr;
+        m_pSlozka.reset();
+        CHodiny::Obnov();
+    }
+
+    void pdf_data() {
+        QTest::addColumn<int>("nRezim");
+        QTest::addColumn<QString>("strTitul");
+        QTest::newRow("výpůjčka") << 1 << "Protokol o výpůjčce";
+        QTest::newRow("vrácení") << 2 << "Protokol o vrácení knih";
+    }
+
+    void pdf() {
+        QFETCH(int, nRezim);
+        QFETCH(QString, strTitul);
+        Aplikace()->m_nRezimTisku = nRezim;
+        if (nRezim == 1) {
+            PripravVypujcku(m_nVypujcka);
+        } else {
+            Aplikace()->TiskProtokoluVraceni().Reset();
+            Aplikace()->TiskProtokoluVraceni().NastavCislo(m_nVraceni);
+        }
+        const QString strSoubor = NovySoubor();
+        QPrinter tiskarna(QPrinter::HighResolution);
+        tiskarna.setOutputFormat(QPrinter::PdfFormat);
+        tiskarna.setOutputFileName(strSoubor);
+        QVERIFY(CTiskovaCesta(nullptr).TiskniNa(tiskarna));
+
+        const int nStran = PocetStranPdf(strSoubor);
+        QVERIFY2(nStran >= 2, qPrintable(QString::number(nStran)));
+        const QString strText = TextPdf(strSoubor);
+        QCOMPARE(strText.count(strTitul), nStran);
+        for (int i = 1; i <= nStran; ++i) {
+            QVERIFY(strText.contains(QStringLiteral("strana %1 / %2").arg(i).arg(nStran)));
+        }
+        for (const QString& strKod : std::as_const(m_kody)) {
+            QCOMPARE(strText.count(QRegularExpression(QStringLiteral("\\b%1\\b").arg(strKod))), 1);
+        }
+        QVERIFY(strText.contains(QStringLiteral("Zpracováno programem TESMAR 2.0 dne 15. 3.2024")));
+    }
+
+    void nenalezenaNetiskne() {
+        CZaznamZprav zpravy;
+        PripravVypujcku(m_nVypujcka + 100);
+        const QString strSoubor = NovySoubor();
+        QPrinter tiskarna(QPrinter::HighResolution);
+        tiskarna.setOutputFormat(QPrinter::PdfFormat);
+        tiskarna.setOutputFileName(strSoubor);
+        QVERIFY(!CTiskovaCesta(nullptr).TiskniNa(tiskarna));
+        QVERIFY(!QFile::exists(strSoubor));
+        QCOMPARE(zpravy.Cisla(), QList<int>{107});
+    }
+
+    // The page print of the loans and returns pages: the print dialog, then the pages;
+    // cancelling prints nothing.
+    void tiskovyDialog_data() {
+        QTest::addColumn<bool>("bPotvrdit");
+        QTest::newRow("zrušeno") << false;
+        QTest::newRow("potvrzeno") << true;
+    }
+
+    void tiskovyDialog() {
+        QFETCH(bool, bPotvrdit);
+        PripravVypujcku(m_nVypujcka);
+        const QString strSoubor = TiskarnaDoSouboru();
+        bool bVolby = false;
+        PriModalnimDialogu([&](QWidget* pDialog) {
+            auto* pTisk = qobject_cast<QPrintDialog*>(pDialog);
+            bVolby = pTisk != nullptr && !pTisk->testOption(QAbstractPrintDialog::PrintSelection) &&
+                     !pTisk->testOption(QAbstractPrintDialog::PrintPageRange) &&
+                     !pTisk->testOption(QAbstractPrintDialog::PrintCurrentPage);
+            if (pTisk != nullptr && bPotvrdit) {
+                pTisk->accept();
+            } else {
+                pDialog->close();
+            }
+        });
+        TiskniProtokol(nullptr, false);
+        QVERIFY(bVolby);
+        QCOMPARE(QFile::exists(strSoubor), bPotvrdit);
+        if (bPotvrdit) {
+            QVERIFY(PocetStranPdf(strSoubor) >= 2);
+        }
+    }
+
+    // The preview draws the same pages, as often as it repaints; its print button closes it
+    // and goes through the program's own print dialog.
+    void nahled() {
+        PripravVypujcku(m_nVypujcka);
+        const QString strSoubor = TiskarnaDoSouboru();
+        int nStranNahledu = -1;
+        bool bTiskovyDialog = false;
+        PriModalnimDialogu([&](QWidget* pDialog) {
+            auto* pNahled = qobject_cast<QPrintPreviewDialog*>(pDialog);
+            QVERIFY(pNahled != nullptr);
+            auto* pPlocha = pNahled->findChild<QPrintPreviewWidget*>();
+            pPlocha->updatePreview();
+            nStranNahledu = pPlocha->pageCount();
+            PriModalnimDialogu([&](QWidget* pDalsi) {
+                auto* pTisk = qobject_cast<QPrintDialog*>(pDalsi);
+                bTiskovyDialog =
+                    pTisk != nullptr && !pTisk->testOption(QAbstractPrintDialog::PrintPageRange);
+                pDalsi->close();
+            });
+            const QString strTisk = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+            for (QAction* pAkce : pNahled->findChildren<QAction*>()) {
+                if (pAkce->text() == strTisk) {
+                    pAkce->trigger();
+                }
+            }
+        });
+        CZaznamZprav zpravy;
+        TiskniProtokol(nullptr, true);
+        QVERIFY(zpravy.m_zpravy.isEmpty());
+        QVERIFY(nStranNahledu >= 2);
+        QVERIFY(bTiskovyDialog);
+        QVERIFY(!QFile::exists(strSoubor));
+    }
+
+    // The menu commands: the choice dialog, then the print mode, the number and the print
+    // dialog or the preview; a cancelled choice changes nothing.
+    void prikazy_data() {
+        QTest::addColumn<int>("nPrikaz");
+        QTest::addColumn<bool>("bPotvrdit");
+        QTest::addColumn<int>("nRezim");
+        QTest::addColumn<QString>("strDalsiOkno");
+        QTest::newRow("tisk výpůjčky") << 32775 << true << 1 << "QPrintDialog";
+        QTest::newRow("náhled výpůjčky") << 32779 << true << 1 << "QPrintPreviewDialog";
+        QTest::newRow("tisk vrácení") << 32776 << true << 2 << "QPrintDialog";
+        QTest::newRow("náhled vrácení") << 32780 << true << 2 << "QPrintPreviewDialog";
+        QTest::newRow("volba zrušena") << 32775 << false << 0 << "";
+    }
+
+    void prikazy() {
+        QFETCH(int, nPrikaz);
+        QFETCH(bool, bPotvrdit);
+        QFETCH(int, nRezim);
+        QFETCH(QString, strDalsiOkno);
+        QVERIFY(JePrikazProtokolu(nPrikaz));
+        Aplikace()->m_nRezimTisku = 0;
+        const qint32 nCislo = nRezim == 2 ? m_nVraceni : m_nVypujcka;
+        QString strOkno;
+        PriModalnimDialogu([&](QWidget* pVolba) {
+            if (!bPotvrdit) {
+                pVolba->close();
+                return;
+            }
+            auto* pCislo = pVolba->findChild<QLineEdit*>(QStringLiteral("m_pCislo"));
+            pCislo->setText(QString::number(nCislo));
+            pVolba->findChild<QAbstractButton*>(QStringLiteral("m_pNacist"))->click();
+            PriModalnimDialogu([&](QWidget* pDalsi) {
+                strOkno = QString::fromLatin1(pDalsi->metaObject()->className());
+                pDalsi->close();
+            });
+            pVolba->findChild<QAbstractButton*>(QStringLiteral("m_pOk"))->click();
+        });
+        ProvedPrikazProtokolu(nPrikaz, nullptr);
+        QCOMPARE(Aplikace()->m_nRezimTisku, nRezim);
+        QCOMPARE(strOkno, strDalsiOkno);
+        if (strOkno == QLatin1String("QPrintDialog")) {
+            const qint32 nPripraveno = nRezim == 1 ? Aplikace()->TiskProtokoluVypujcky().Cislo()
+                                                   : Aplikace()->TiskProtokoluVraceni().Cislo();
+            QCOMPARE(nPripraveno, nCislo);
+        }
+    }
+
+    // The standard print command prints the document last prepared, though the end of the
+    // run that prepared it has reset the printer, and whatever mode was set since.
+    void posledniDokument() {
+        PripravVypujcku(m_nVypujcka);
+        QPrinter nahradni(QPrinter::HighResolution);
+        nahradni.setOutputFormat(QPrinter::PdfFormat);
+        nahradni.setOutputFileName(NovySoubor());
+        QVERIFY(CTiskovaCesta(nullptr).TiskniNa(nahradni));
+        QCOMPARE(Aplikace()->TiskProtokoluVypujcky().Cislo(), -1);
+        Aplikace()->m_nRezimTisku = 2;
+
+        const QString strSoubor = TiskarnaDoSouboru();
+        PriModalnimDialogu([](QWidget* pDialog) { qobject_cast<QDialog*>(pDialog)->accept(); });
+        CTiskovaCesta::TiskniPosledni(nullptr);
+        QVERIFY(TextPdf(strSoubor).contains(QStringLiteral("Protokol o výpůjčce")));
+        QCOMPARE(Aplikace()->m_nRezimTisku, 1);
+    }
+};
+
+TESMAR_TEST(CTestTiskovaCesta)
+
+#include "tst_TiskovaCesta.moc"
