@@ -78,6 +78,15 @@ void ZvolRadek(QWidget* pDialog, const QString& strZpusob, int nRadek) {
     }
 }
 
+// "OK" with no row selected, then "  Storno"; true when "OK" left the dialog open.
+bool OkBezVyberuAStorno(QWidget* pDialog) {
+    Seznam(pDialog)->clearSelection();
+    Tlacitko(pDialog, "OK")->click();
+    const bool bOtevren = pDialog->isVisible();
+    Tlacitko(pDialog, "  Storno")->click();
+    return bOtevren;
+}
+
 // Runs exec() and fails, instead of hanging, if the dialog shows itself.
 bool SkoncilHned(QDialog& dialog) {
     bool bZobrazen = false;
@@ -98,6 +107,15 @@ class CTestDlgVyber : public QObject {
     QMap<QString, qint32> m_idKnih;
 
     CDatabaze& Db() { return m_pSlozka->Db(); }
+
+    // The only message shown was this warning, with its OK button.
+    void JedinaVarovani(const QString& strText) {
+        QCOMPARE(m_pZpravy->m_zpravy.size(), 1);
+        const SZpravaBox& varovani = m_pZpravy->m_zpravy.front();
+        QCOMPARE(varovani.strText, strText);
+        QCOMPARE(varovani.nDruh, int(ZPRAVA_VAROVANI));
+        QCOMPARE(varovani.nTlacitka, int(TLACITKA_OK));
+    }
 
 private Q_SLOTS:
     void init() {
@@ -173,19 +191,12 @@ private Q_SLOTS:
             QTest::mouseDClick(pSeznam->viewport(), Qt::LeftButton, {},
                                QPoint(5, pSeznam->viewport()->height() - 5));
             QVERIFY(m_pZpravy->m_zpravy.isEmpty());
-            Tlacitko(pDialog, "OK")->click();
-            bOtevrenPoVarovani = pDialog->isVisible();
-            Tlacitko(pDialog, "  Storno")->click();
+            bOtevrenPoVarovani = OkBezVyberuAStorno(pDialog);
         });
         QCOMPARE(dialog.exec(), QDialog::Rejected);
         QVERIFY(bOtevrenPoVarovani);
-        QCOMPARE(m_pZpravy->m_zpravy.size(), 1);
-        const SZpravaBox& varovani = m_pZpravy->m_zpravy.front();
-        QCOMPARE(varovani.strText,
-                 QStringLiteral("Musíte zvolit ze seznamu nějakou knihu!\n"
-                                "Pokud chcete akci stronovat, stiskněte storno."));
-        QCOMPARE(varovani.nDruh, int(ZPRAVA_VAROVANI));
-        QCOMPARE(varovani.nTlacitka, int(TLACITKA_OK));
+        JedinaVarovani(QStringLiteral("Musíte zvolit ze seznamu nějakou knihu!\n"
+                                      "Pokud chcete akci stronovat, stiskněte storno."));
         QCOMPARE(dialog.m_strKod, QString());
         QCOMPARE(dialog.m_nIdKnihy, -1);
     }
@@ -281,19 +292,12 @@ private Q_SLOTS:
     void klientBezVyberuVaruje() {
         CDlgVyberKlienta dialog;
         bool bOtevrenPoVarovani = false;
-        PriModalnimDialogu([&](QWidget* pDialog) {
-            Seznam(pDialog)->clearSelection();
-            Tlacitko(pDialog, "OK")->click();
-            bOtevrenPoVarovani = pDialog->isVisible();
-            Tlacitko(pDialog, "  Storno")->click();
-        });
+        PriModalnimDialogu(
+            [&](QWidget* pDialog) { bOtevrenPoVarovani = OkBezVyberuAStorno(pDialog); });
         QCOMPARE(dialog.exec(), QDialog::Rejected);
         QVERIFY(bOtevrenPoVarovani);
-        QCOMPARE(m_pZpravy->m_zpravy.size(), 1);
-        QCOMPARE(m_pZpravy->m_zpravy.front().strText,
-                 QStringLiteral("Musíte zvolit ze seznamu nějakého klienta!\n"
-                                "Pokud chcete akci stronovat, stiskněte storno."));
-        QCOMPARE(m_pZpravy->m_zpravy.front().nDruh, int(ZPRAVA_VAROVANI));
+        JedinaVarovani(QStringLiteral("Musíte zvolit ze seznamu nějakého klienta!\n"
+                                      "Pokud chcete akci stronovat, stiskněte storno."));
         QCOMPARE(dialog.m_nIndex, -1);
     }
 
