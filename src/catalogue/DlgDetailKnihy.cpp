@@ -72,7 +72,13 @@ CDlgDetailKnihy::CDlgDetailKnihy(QWidget* pParent)
     m_pUi->setupUi(this);
     m_pUi->ok->SetIcon(nIkonaOK, CxShadeButton::BS_LEFT);
     m_pUi->ok->SetShade(0, 0, 10, 0, 0);
-    m_pUi->historie->NastavSirkySloupcu({75, 75, 141, 75, 75, 75});
+    using EObsah = CRazenySeznam::EObsah;
+    m_pUi->historie->NastavSirkySloupcu({{75, EObsah::Kod},
+                                         75,
+                                         141,
+                                         {75, EObsah::Datum},
+                                         {75, EObsah::Datum},
+                                         {75, EObsah::Cislo}});
     m_pUi->klicovaSlova->setColumnWidth(0, 184);
     m_pUi->klicovaSlova->setFixedWidth(
         184 + m_pUi->klicovaSlova->verticalScrollBar()->sizeHint().width() +

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "desk/DlgVyberZeSeznamu.h"
+
 #include <QString>
 #include <memory>
 
@@ -8,23 +9,20 @@ namespace Ui {
 class CDlgVyberKlienta;
 }
 
-// "Seznam klientů": picks one of the active clients.
-class CDlgVyberKlienta : public QDialog {
+// "Seznam klientů": picks one of the active clients. exec() ends with Rejected at once, without
+// showing the dialog, when the list cannot be filled (its message shown).
+class CDlgVyberKlienta : public CDlgVyberZeSeznamu {
     Q_OBJECT
 public:
     explicit CDlgVyberKlienta(QWidget* pParent = nullptr);
     ~CDlgVyberKlienta() override;
-
-    // Fills the list first; ends with Rejected at once, without showing the dialog, when the
-    // list cannot be filled (its message shown).
-    int exec() override;
 
     // The choice after OK: the code (empty when none) and the row index (-1 when none).
     QString m_strKod;
     int m_nIndex = -1;
 
 private:
-    bool Napln();
+    bool Napln() override;
     void NaOK();
     void Vyber(int nRadek);
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "desk/DlgVyberZeSeznamu.h"
+
 #include <QString>
 #include <memory>
 
@@ -8,16 +9,14 @@ namespace Ui {
 class CDlgVyberKnihy;
 }
 
-// "Seznam knih": picks a book from the books its caller's query finds.
-class CDlgVyberKnihy : public QDialog {
+// "Seznam knih": picks a book from the books its caller's query finds. exec() ends with
+// Rejected at once, without showing the dialog, when the prompt or the query is empty or the
+// list cannot be filled (its message shown).
+class CDlgVyberKnihy : public CDlgVyberZeSeznamu {
     Q_OBJECT
 public:
     explicit CDlgVyberKnihy(QWidget* pParent = nullptr);
     ~CDlgVyberKnihy() override;
-
-    // Fills the list first; ends with Rejected at once, without showing the dialog, when the
-    // prompt or the query is empty or the list cannot be filled (its message shown).
-    int exec() override;
 
     // Set before exec(): the prompt and the complete SELECT on KNIHY, in the query's order.
     QString m_strVyzva;
@@ -31,7 +30,7 @@ protected:
     bool eventFilter(QObject* pObjekt, QEvent* pUdalost) override;
 
 private:
-    bool Napln();
+    bool Napln() override;
     void NaOK();
 
     std::unique_ptr<Ui::CDlgVyberKnihy> m_pUi;

@@ -3,10 +3,8 @@
 #include "ui_PageVraceni.h"
 
 #include "app/Tesmar2App.h"
-#include "catalogue/DlgDetailKnihy.h"
 #include "common/Datum.h"
 #include "common/Hodiny.h"
-#include "common/MessageBox.h"
 #include "common/Vstup.h"
 #include "common/Zpravy.h"
 #include "controls/CekaciKurzor.h"
@@ -19,60 +17,19 @@
 #include "data/SetLide.h"
 #include "data/SetVraceni.h"
 #include "data/SetVypujcky.h"
+#include "desk/DatabazeAplikace.h"
 #include "desk/DlgVyberKnihy.h"
-#include "desk/ViewZadavani.h"
+#include "desk/HledaniKnihy.h"
+#include "desk/ProtokolOperace.h"
+#include "desk/SeznamPripravenychKnih.h"
 #include "reports/TiskProtokoluVraceni.h"
 
-#include <QCollator>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QTableWidgetItem>
-#include <algorithm>
-#include <functional>
 #include <new>
 
 namespace {
 
 enum ESloupec { SLOUPEC_KOD, SLOUPEC_NAZEV, SLOUPEC_AUTOR, SLOUPEC_PRODLENI };
-
-// Every cell carries the key it sorts by; the code cell also carries the row's data.
-constexpr int nRoleKlic = Qt::UserRole;
-constexpr int nRoleIdKnihy = Qt::UserRole + 1;
-constexpr int nRoleIdKlienta = Qt::UserRole + 2;
-constexpr int nRoleIdVypujcky = Qt::UserRole + 3;
-constexpr int nRoleDatumVraceni = Qt::UserRole + 4;
-constexpr int nRoleDatumMax = Qt::UserRole + 5;
-constexpr int nRoleDatumPujcky = Qt::UserRole + 6;
-constexpr int nRoleProdleni = Qt::UserRole + 7;
-constexpr int nRoleOmezovat = Qt::UserRole + 8;
-constexpr int nRolePoradi = Qt::UserRole + 9;
-
-// A cell that sorts by its key: numbers as numbers, texts in Czech order.
-class CPolozka : public QTableWidgetItem {
-public:
-    CPolozka(const QString& strText, const QVariant& klic)
-        : QTableWidgetItem(strText) {
-        setData(nRoleKlic, klic);
-    }
-
-    bool operator<(const QTableWidgetItem& jina) const override {
-        const QVariant klic = data(nRoleKlic);
-        const QVariant jinyKlic = jina.data(nRoleKlic);
-        if (klic.typeId() == QMetaType::Int) {
-            return klic.toInt() < jinyKlic.toInt();
-        }
-        static const QCollator razeni{QLocale(QLocale::Czech)};
-        return razeni.compare(klic.toString(), jinyKlic.toString()) < 0;
-    }
-};
-
-CDatabaze& Databaze() {
-    CTesmar2App* pAplikace = Aplikace();
-    if (pAplikace == nullptr || pAplikace->m_pDB == nullptr) {
-        throw CDatabazovaChyba(QStringLiteral("Databáze není otevřena"));
-    }
-    return *pAplikace->m_pDB;
-}
 
 QString TextKlienta(const QString& strKod, const QString& strPrijmeni, const QString& strJmeno) {
     return strKod + QStringLiteral("  (") + strPrijmeni + QLatin1Char(' ') + strJmeno +
@@ -104,18 +61,10 @@ CPageVraceni::CPageVraceni(QWidget* pParent)
     ui.btnOkKnihy->SetShade(0, 0, 10, 0, 0);
     ui.btnNalistovatKnihu->SetShade(0, 0, 10, 0, 0);
 
-    QHeaderView* pHlavicka = ui.seznam->horizontalHeader();
-    pHlavicka->setSectionsClickable(true);
-    pHlavicka->setHighlightSections(false);
-    pHlavicka->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     ui.seznam->horizontalHeaderItem(SLOUPEC_PRODLENI)
         ->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    const int aSirky[] = {60, 254, 96, 70};
-    for (int nSloupec = 0; nSloupec < 4; ++nSloupec) {
-        pHlavicka->resizeSection(nSloupec, aSirky[nSloupec]);
-    }
-    ui.seznam->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    ui.seznam->installEventFilter(this);
+    ui.seznam->NastavSirkySloupcu(
+        {{60, CRazenySeznam::EObsah::Kod}, 254, 96, {70, CRazenySeznam::EObsah::Cislo}});
 
     connect(ui.btnOkKnihy, &QPushButton::clicked, this, &CPageVraceni::HledejKnihu);
     connect(ui.btnNalistovatKnihu, &QPushButton::clicked, this, &CPageVraceni::NalistujKnihu);
@@ -126,9 +75,6 @@ CPageVraceni::CPageVraceni(QWidget* pParent)
         Vymaz(true);
         m_pUi->editKodKnihy->setFocus();
     });
-    connect(ui.seznam, &QTableWidget::cellDoubleClicked, this,
-            [this](int nRadek, int) { ZobrazDetail(nRadek); });
-    connect(pHlavicka, &QHeaderView::sectionClicked, this, &CPageVraceni::Serad);
 
     Vymaz(true);
 }
@@ -231,78 +177,71 @@ void CPageVraceni::HledejKnihu() {
     QWidget* pFokusPoChybe = ui.editKodKnihy;
     try {
         CCekaciKurzor kurzor;
-        CDatabaze& db = Databaze();
+        CDatabaze& db = DatabazeAplikace();
         CSetKnihy knihy(&db);
-        knihy.Open(QStringLiteral("SELECT * FROM KNIHY WHERE KNIHY.KOD = ? AND NOT KNIHY.VYRAZENO"),
-                   {m_strKodKnihy});
-        if (knihy.IsEmpty()) {
+        CSetKategorie kategorie(&db);
+        const ENalezKnihy eNalez = NajdiKnihu(m_strKodKnihy, knihy, kategorie);
+        QDate datumVraceni;
+        if (eNalez == ENalezKnihy::ZadnaKniha) {
             nZprava = 70;
+        } else if (eNalez == ENalezKnihy::ZadnaKategorie) {
+            nZprava = 71;
+        } else if (m_nDatumVraceni == nZadneDatum &&
+                   !ui.editVratitDne->GetAsOleDate(datumVraceni)) {
+            nZprava = 73;
+            pFokusPoChybe = ui.editVratitDne;
         } else {
-            CSetKategorie kategorie(&db);
-            kategorie.Open(QStringLiteral("SELECT * FROM KATEGORIE WHERE "
-                                          "KATEGORIE.ID_KATEGORIE_KATEGORIE = ?"),
-                           {knihy.m_ID_KATEGORIE_KNIHY});
-            QDate datumVraceni;
-            if (kategorie.IsEmpty()) {
-                nZprava = 71;
-            } else if (m_nDatumVraceni == nZadneDatum &&
-                       !ui.editVratitDne->GetAsOleDate(datumVraceni)) {
-                nZprava = 73;
-                pFokusPoChybe = ui.editVratitDne;
-            } else {
-                if (m_nDatumVraceni == nZadneDatum) {
-                    m_nDatumVraceni = DatumNaCislo(datumVraceni);
-                    m_strVratitDne = DatumNaText(datumVraceni);
+            if (m_nDatumVraceni == nZadneDatum) {
+                m_nDatumVraceni = DatumNaCislo(datumVraceni);
+                m_strVratitDne = DatumNaText(datumVraceni);
+            }
+            const qint32 nIdKlienta = knihy.m_ID_LIDE_KNIHY;
+            const qint32 nIdVypujcky = knihy.m_ID_VYPUJCKY_KNIHY;
+            QString strKlient;
+            qint32 nDatumPujcky = nZadneDatum;
+            qint32 nDatumMax = nZadneDatum;
+            bool bOmezovat = false;
+            if (nIdKlienta != -1) {
+                CSetLide lide(&db);
+                lide.Open(QStringLiteral("SELECT * FROM LIDE WHERE LIDE.ID_LIDE_LIDE = ?"),
+                          {nIdKlienta});
+                if (lide.IsEmpty()) {
+                    nZprava = 71;
+                } else {
+                    strKlient = TextKlienta(lide.m_KOD, lide.m_PRIJMENI, lide.m_JMENO);
                 }
-                const qint32 nIdKlienta = knihy.m_ID_LIDE_KNIHY;
-                const qint32 nIdVypujcky = knihy.m_ID_VYPUJCKY_KNIHY;
-                QString strKlient;
-                qint32 nDatumPujcky = nZadneDatum;
-                qint32 nDatumMax = nZadneDatum;
-                bool bOmezovat = false;
-                if (nIdKlienta != -1) {
-                    CSetLide lide(&db);
-                    lide.Open(QStringLiteral("SELECT * FROM LIDE WHERE LIDE.ID_LIDE_LIDE = ?"),
-                              {nIdKlienta});
-                    if (lide.IsEmpty()) {
-                        nZprava = 71;
-                    } else {
-                        strKlient = TextKlienta(lide.m_KOD, lide.m_PRIJMENI, lide.m_JMENO);
-                    }
+            }
+            if (nZprava == 0 && nIdVypujcky != -1) {
+                CSetVypujcky vypujcky(&db);
+                vypujcky.Open(QStringLiteral("SELECT * FROM VYPUJCKY WHERE "
+                                             "VYPUJCKY.ID_VYPUJCKY_VYPUJCKY = ? AND "
+                                             "VYPUJCKY.ID_KNIHY_VYPUJCKY = ?"),
+                              {nIdVypujcky, knihy.m_ID_KNIHY_KNIHY});
+                if (vypujcky.IsEmpty()) {
+                    nZprava = 71;
+                } else {
+                    nDatumPujcky = vypujcky.m_DATUM_PUJCKY;
+                    nDatumMax = vypujcky.m_DATUM_MAX;
+                    bOmezovat = vypujcky.m_OMEZOVAT;
                 }
-                if (nZprava == 0 && nIdVypujcky != -1) {
-                    CSetVypujcky vypujcky(&db);
-                    vypujcky.Open(QStringLiteral("SELECT * FROM VYPUJCKY WHERE "
-                                                 "VYPUJCKY.ID_VYPUJCKY_VYPUJCKY = ? AND "
-                                                 "VYPUJCKY.ID_KNIHY_VYPUJCKY = ?"),
-                                  {nIdVypujcky, knihy.m_ID_KNIHY_KNIHY});
-                    if (vypujcky.IsEmpty()) {
-                        nZprava = 71;
-                    } else {
-                        nDatumPujcky = vypujcky.m_DATUM_PUJCKY;
-                        nDatumMax = vypujcky.m_DATUM_MAX;
-                        bOmezovat = vypujcky.m_OMEZOVAT;
-                    }
-                }
-                if (nZprava == 0) {
-                    m_strNazev = knihy.m_NAZEV;
-                    m_strAutor = knihy.m_AUTOR;
-                    m_strKategorie = kategorie.m_NAZEV;
-                    m_nIdKnihy = knihy.m_ID_KNIHY_KNIHY;
-                    m_nIdKategorie = knihy.m_ID_KATEGORIE_KNIHY;
-                    m_nIdKlienta = nIdKlienta;
-                    m_nIdVypujcky = nIdVypujcky;
-                    m_strKlient = strKlient;
-                    m_nDatumPujcky = nDatumPujcky;
-                    m_nDatumMax = nDatumMax;
-                    m_bOmezovat = bOmezovat;
-                    m_strPujcka =
-                        nDatumPujcky == nZadneDatum ? QString() : CisloNaText(nDatumPujcky);
-                    const int nDnu = bOmezovat ? DnuMezi(nDatumMax, m_nDatumVraceni) : 0;
-                    m_nProdleni = nDnu > 0 ? nDnu : 0;
-                    m_strProdleni = TextProdleni(m_nProdleni);
-                    m_strHledanyKod = m_strKodKnihy;
-                }
+            }
+            if (nZprava == 0) {
+                m_strNazev = knihy.m_NAZEV;
+                m_strAutor = knihy.m_AUTOR;
+                m_strKategorie = kategorie.m_NAZEV;
+                m_nIdKnihy = knihy.m_ID_KNIHY_KNIHY;
+                m_nIdKategorie = knihy.m_ID_KATEGORIE_KNIHY;
+                m_nIdKlienta = nIdKlienta;
+                m_nIdVypujcky = nIdVypujcky;
+                m_strKlient = strKlient;
+                m_nDatumPujcky = nDatumPujcky;
+                m_nDatumMax = nDatumMax;
+                m_bOmezovat = bOmezovat;
+                m_strPujcka = nDatumPujcky == nZadneDatum ? QString() : CisloNaText(nDatumPujcky);
+                const int nDnu = bOmezovat ? DnuMezi(nDatumMax, m_nDatumVraceni) : 0;
+                m_nProdleni = nDnu > 0 ? nDnu : 0;
+                m_strProdleni = TextProdleni(m_nProdleni);
+                m_strHledanyKod = m_strKodKnihy;
             }
         }
     } catch (const CDatabazovaChyba&) {
@@ -332,38 +271,16 @@ void CPageVraceni::NalistujKnihu() {
     HledejKnihu();
 }
 
-bool CPageVraceni::JeVSeznamu(qint32 nIdKnihy) const {
-    const QTableWidget& seznam = *m_pUi->seznam;
-    for (int nRadek = 0; nRadek < seznam.rowCount(); ++nRadek) {
-        if (seznam.item(nRadek, SLOUPEC_KOD)->data(nRoleIdKnihy).toInt() == nIdKnihy) {
-            return true;
-        }
-    }
-    return false;
-}
-
 void CPageVraceni::VlozRadek(const QString& strKod, const QString& strNazev,
                              const QString& strAutor, const SRadek& radek) {
-    QTableWidget& seznam = *m_pUi->seznam;
-    auto pKod = std::make_unique<CPolozka>(strKod, strKod);
-    pKod->setData(nRoleIdKnihy, radek.nIdKnihy);
-    pKod->setData(nRoleIdKlienta, radek.nIdKlienta);
-    pKod->setData(nRoleIdVypujcky, radek.nIdVypujcky);
-    pKod->setData(nRoleDatumVraceni, radek.nDatumVraceni);
-    pKod->setData(nRoleDatumMax, radek.nDatumMax);
-    pKod->setData(nRoleDatumPujcky, radek.nDatumPujcky);
-    pKod->setData(nRoleProdleni, radek.nProdleni);
-    pKod->setData(nRoleOmezovat, radek.bOmezovat);
-    pKod->setData(nRolePoradi, ++m_nPoradi);
-    auto pNazev = std::make_unique<CPolozka>(strNazev, strNazev);
-    auto pAutor = std::make_unique<CPolozka>(strAutor, strAutor);
-    auto pProdleni = std::make_unique<CPolozka>(TextProdleni(radek.nProdleni), radek.nProdleni);
-    pProdleni->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    seznam.insertRow(0);
-    seznam.setItem(0, SLOUPEC_KOD, pKod.release());
-    seznam.setItem(0, SLOUPEC_NAZEV, pNazev.release());
-    seznam.setItem(0, SLOUPEC_AUTOR, pAutor.release());
-    seznam.setItem(0, SLOUPEC_PRODLENI, pProdleni.release());
+    std::vector<std::unique_ptr<QTableWidgetItem>> bunky(4);
+    bunky[SLOUPEC_KOD].reset(CRazenySeznam::Bunka(strKod));
+    bunky[SLOUPEC_NAZEV].reset(CRazenySeznam::Bunka(strNazev));
+    bunky[SLOUPEC_AUTOR].reset(CRazenySeznam::Bunka(strAutor));
+    bunky[SLOUPEC_PRODLENI].reset(
+        CRazenySeznam::Bunka(TextProdleni(radek.nProdleni), radek.nProdleni));
+    bunky[SLOUPEC_PRODLENI]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_pUi->seznam->VlozRadek(radek.nIdKnihy, QVariant::fromValue(radek), std::move(bunky));
 }
 
 void CPageVraceni::Pridej() {
@@ -375,7 +292,7 @@ void CPageVraceni::Pridej() {
         nZprava = 75;
     } else if (m_nDatumVraceni < m_nDatumPujcky) {
         nZprava = 84;
-    } else if (JeVSeznamu(m_nIdKnihy)) {
+    } else if (m_pUi->seznam->ObsahujeKnihu(m_nIdKnihy)) {
         nZprava = 77;
     } else {
         try {
@@ -394,65 +311,15 @@ void CPageVraceni::Pridej() {
 }
 
 void CPageVraceni::Odeber() {
-    QList<int> radky;
-    for (const QModelIndex& index : m_pUi->seznam->selectionModel()->selectedRows()) {
-        radky.append(index.row());
-    }
-    if (radky.isEmpty()) {
+    if (!m_pUi->seznam->OdeberVybrane()) {
         CZprava(76).Zobraz();
-        return;
-    }
-    std::sort(radky.begin(), radky.end(), std::greater<>());
-    for (int nRadek : radky) {
-        m_pUi->seznam->removeRow(nRadek);
     }
 }
 
 void CPageVraceni::KategorieZmeneny() {
-    if (m_nIdKnihy == -1) {
-        return;
-    }
-    try {
-        CDatabaze& db = Databaze();
-        CSetKnihy knihy(&db);
-        knihy.Open(QStringLiteral("SELECT * FROM KNIHY WHERE KNIHY.ID_KNIHY_KNIHY = ?"),
-                   {m_nIdKnihy});
-        if (knihy.IsEmpty()) {
-            return;
-        }
-        CSetKategorie kategorie(&db);
-        kategorie.Open(
-            QStringLiteral("SELECT * FROM KATEGORIE WHERE KATEGORIE.ID_KATEGORIE_KATEGORIE = ?"),
-            {knihy.m_ID_KATEGORIE_KNIHY});
-        if (kategorie.IsEmpty()) {
-            return;
-        }
-        m_nIdKategorie = knihy.m_ID_KATEGORIE_KNIHY;
-        m_strKategorie = kategorie.m_NAZEV;
+    if (m_nIdKnihy != -1 && ObnovKategoriiKnihy(m_nIdKnihy, m_nIdKategorie, m_strKategorie)) {
         m_pUi->editKategorie->setText(m_strKategorie);
-    } catch (const CDatabazovaChyba&) {
-        // The name on display stays; the next lookup shows the current one.
     }
-}
-
-QList<CPageVraceni::SRadek> CPageVraceni::RadkyVPoradiPridani() const {
-    const QTableWidget& seznam = *m_pUi->seznam;
-    QList<std::pair<int, SRadek>> radky;
-    for (int nRadek = 0; nRadek < seznam.rowCount(); ++nRadek) {
-        const QTableWidgetItem* pKod = seznam.item(nRadek, SLOUPEC_KOD);
-        radky.append({pKod->data(nRolePoradi).toInt(),
-                      {pKod->data(nRoleIdKnihy).toInt(), pKod->data(nRoleIdKlienta).toInt(),
-                       pKod->data(nRoleIdVypujcky).toInt(), pKod->data(nRoleDatumVraceni).toInt(),
-                       pKod->data(nRoleDatumMax).toInt(), pKod->data(nRoleDatumPujcky).toInt(),
-                       pKod->data(nRoleProdleni).toInt(), pKod->data(nRoleOmezovat).toBool()}});
-    }
-    std::sort(radky.begin(), radky.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-    QList<SRadek> vysledek;
-    for (const auto& radek : radky) {
-        vysledek.append(radek.second);
-    }
-    return vysledek;
 }
 
 void CPageVraceni::Vrat() {
@@ -464,11 +331,11 @@ void CPageVraceni::Vrat() {
         ui.editKodKnihy->setFocus();
         return;
     }
-    const QList<SRadek> radky = RadkyVPoradiPridani();
+    const QList<SRadek> radky = m_pUi->seznam->RadkyVPoradiPridani<SRadek>();
     qint32 nCisloVraceni = -1;
     try {
         CCekaciKurzor kurzor;
-        CDatabaze& db = Databaze();
+        CDatabaze& db = DatabazeAplikace();
         CTransakce transakce(db);
         nCisloVraceni = VezmiCislo(db, ECitac::Vraceni);
         for (const SRadek& radek : radky) {
@@ -531,18 +398,9 @@ void CPageVraceni::Vrat() {
 
 void CPageVraceni::NabidniProtokol(qint32 nCisloVraceni) {
     CTesmar2App* pAplikace = Aplikace();
-    switch (pAplikace->m_Nastaveni.nTiskVraceni) {
-    case 0:
-        break;
-    case 1:
-        if (ZRMessageBox({},
-                         QStringLiteral("Přejete si vytisknout protokol o právě provedeném "
-                                        "vrácení knih?"),
-                         ZPRAVA_INFORMACE, TLACITKA_ANO_NE) != IDANO) {
-            return;
-        }
-        break;
-    default:
+    if (!TisknoutProtokol(pAplikace->m_Nastaveni.nTiskVraceni,
+                          QStringLiteral("Přejete si vytisknout protokol o právě provedeném "
+                                         "vrácení knih?"))) {
         return;
     }
     pAplikace->m_nRezimTisku = 2;
@@ -552,39 +410,5 @@ void CPageVraceni::NabidniProtokol(qint32 nCisloVraceni) {
 }
 
 void CPageVraceni::TiskniProtokolIhned() {
-    for (QWidget* pPredek = parentWidget(); pPredek != nullptr; pPredek = pPredek->parentWidget()) {
-        if (auto* pPohled = qobject_cast<CViewZadavani*>(pPredek)) {
-            pPohled->TiskniProtokolIhned();
-            return;
-        }
-    }
-}
-
-void CPageVraceni::ZobrazDetail(int nRadek) {
-    const QTableWidgetItem* pKod = m_pUi->seznam->item(nRadek, SLOUPEC_KOD);
-    if (pKod == nullptr) {
-        return;
-    }
-    CDlgDetailKnihy dialog(this);
-    dialog.m_nIdKnihy = pKod->data(nRoleIdKnihy).toInt();
-    dialog.exec();
-    m_pUi->seznam->setFocus();
-}
-
-void CPageVraceni::Serad(int nSloupec) {
-    m_pUi->seznam->sortItems(nSloupec, Qt::AscendingOrder);
-}
-
-bool CPageVraceni::eventFilter(QObject* pObjekt, QEvent* pUdalost) {
-    if (pObjekt == m_pUi->seznam && pUdalost->type() == QEvent::KeyPress) {
-        const int nKlavesa = static_cast<QKeyEvent*>(pUdalost)->key();
-        if (nKlavesa == Qt::Key_Return || nKlavesa == Qt::Key_Enter) {
-            const int nRadek = m_pUi->seznam->currentRow();
-            if (nRadek >= 0 && m_pUi->seznam->item(nRadek, SLOUPEC_KOD)->isSelected()) {
-                ZobrazDetail(nRadek);
-            }
-            return true;
-        }
-    }
-    return CPage::eventFilter(pObjekt, pUdalost);
+    TiskniProtokolVPohledu(this);
 }

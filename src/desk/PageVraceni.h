@@ -33,7 +33,6 @@ protected:
     // A stored return whose protocol is to be printed: the print mode and the return number
     // are set already; the entry view the page lives in prints it now.
     virtual void TiskniProtokolIhned();
-    bool eventFilter(QObject* pObjekt, QEvent* pUdalost) override;
 
 private:
     // One prepared book as the list row holds it.
@@ -59,14 +58,9 @@ private:
     void Odeber();
     void Vrat();
     void NabidniProtokol(qint32 nCisloVraceni);
-    void ZobrazDetail(int nRadek);
-    void Serad(int nSloupec);
 
-    bool JeVSeznamu(qint32 nIdKnihy) const;
     void VlozRadek(const QString& strKod, const QString& strNazev, const QString& strAutor,
                    const SRadek& radek);
-    // The rows in the order the books were added, whatever the list's sorting.
-    QList<SRadek> RadkyVPoradiPridani() const;
 
     std::unique_ptr<Ui::CPageVraceni> m_pUi;
 
@@ -91,7 +85,4 @@ private:
     // The return date of the batch: -1 until the first lookup fixes it.
     qint32 m_nDatumVraceni = -1;
     QString m_strVratitDne;
-
-    // Numbers the rows as they are added, so the return keeps that order after sorting.
-    int m_nPoradi = 0;
 };

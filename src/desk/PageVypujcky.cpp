@@ -4,10 +4,8 @@
 
 #include "app/Akce.h"
 #include "app/Tesmar2App.h"
-#include "catalogue/DlgDetailKnihy.h"
 #include "common/Datum.h"
 #include "common/Hodiny.h"
-#include "common/MessageBox.h"
 #include "common/Vstup.h"
 #include "common/Zpravy.h"
 #include "controls/CekaciKurzor.h"
@@ -19,59 +17,24 @@
 #include "data/SetKnihy.h"
 #include "data/SetLide.h"
 #include "data/SetVypujcky.h"
+#include "desk/DatabazeAplikace.h"
 #include "desk/DlgVyberKlienta.h"
 #include "desk/DlgVyberKnihy.h"
-#include "desk/ViewZadavani.h"
+#include "desk/HledaniKnihy.h"
+#include "desk/ProtokolOperace.h"
+#include "desk/SeznamPripravenychKnih.h"
 #include "reports/TiskProtokoluVypujcky.h"
 
 #include <QAction>
-#include <QCollator>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QTableWidgetItem>
 #include <algorithm>
-#include <functional>
 #include <new>
 
 namespace {
 
 enum ESloupec { SLOUPEC_KOD, SLOUPEC_NAZEV, SLOUPEC_AUTOR, SLOUPEC_VRATIT_DO };
 
-// Every cell carries the key it sorts by; the code cell also carries the row's data.
-constexpr int nRoleKlic = Qt::UserRole;
-constexpr int nRoleIdKnihy = Qt::UserRole + 1;
-constexpr int nRoleDatumMax = Qt::UserRole + 2;
-constexpr int nRoleDatumPorizeni = Qt::UserRole + 3;
-constexpr int nRolePoradi = Qt::UserRole + 4;
-
 constexpr int nPrikazNovyKlient = 32799;
-
-// A cell that sorts by its key: numbers as numbers, texts in Czech order.
-class CPolozka : public QTableWidgetItem {
-public:
-    CPolozka(const QString& strText, const QVariant& klic)
-        : QTableWidgetItem(strText) {
-        setData(nRoleKlic, klic);
-    }
-
-    bool operator<(const QTableWidgetItem& jina) const override {
-        const QVariant klic = data(nRoleKlic);
-        const QVariant jinyKlic = jina.data(nRoleKlic);
-        if (klic.typeId() == QMetaType::Int) {
-            return klic.toInt() < jinyKlic.toInt();
-        }
-        static const QCollator razeni{QLocale(QLocale::Czech)};
-        return razeni.compare(klic.toString(), jinyKlic.toString()) < 0;
-    }
-};
-
-CDatabaze& Databaze() {
-    CTesmar2App* pAplikace = Aplikace();
-    if (pAplikace == nullptr || pAplikace->m_pDB == nullptr) {
-        throw CDatabazovaChyba(QStringLiteral("Databáze není otevřena"));
-    }
-    return *pAplikace->m_pDB;
-}
 
 const CNastaveni& Nastaveni() {
     return Aplikace()->m_Nastaveni;
@@ -101,16 +64,8 @@ CPageVypujcky::CPageVypujcky(QWidget* pParent)
         pTlacitko->SetShade(0, 0, 10, 0, 0);
     }
 
-    QHeaderView* pHlavicka = ui.seznam->horizontalHeader();
-    pHlavicka->setSectionsClickable(true);
-    pHlavicka->setHighlightSections(false);
-    pHlavicka->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    const int aSirky[] = {60, 254, 96, 70};
-    for (int nSloupec = 0; nSloupec < 4; ++nSloupec) {
-        pHlavicka->resizeSection(nSloupec, aSirky[nSloupec]);
-    }
-    ui.seznam->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    ui.seznam->installEventFilter(this);
+    ui.seznam->NastavSirkySloupcu(
+        {{60, CRazenySeznam::EObsah::Kod}, 254, 96, {70, CRazenySeznam::EObsah::Datum}});
 
     connect(ui.btnOkKnihy, &QPushButton::clicked, this, &CPageVypujcky::HledejKnihu);
     connect(ui.btnNalistovatKnihu, &QPushButton::clicked, this, &CPageVypujcky::NalistujKnihu);
@@ -125,9 +80,6 @@ CPageVypujcky::CPageVypujcky(QWidget* pParent)
         Vymaz(true);
         m_pUi->editKodKnihy->setFocus();
     });
-    connect(ui.seznam, &QTableWidget::cellDoubleClicked, this,
-            [this](int nRadek, int) { ZobrazDetail(nRadek); });
-    connect(pHlavicka, &QHeaderView::sectionClicked, this, &CPageVypujcky::Serad);
 
     Vymaz(true);
     ObnovNovyKlient();
@@ -257,28 +209,22 @@ void CPageVypujcky::HledejKnihu() {
     int nZprava = 0;
     try {
         CCekaciKurzor kurzor;
-        CDatabaze& db = Databaze();
+        CDatabaze& db = DatabazeAplikace();
         CSetKnihy knihy(&db);
-        knihy.Open(QStringLiteral("SELECT * FROM KNIHY WHERE KNIHY.KOD = ? AND NOT KNIHY.VYRAZENO"),
-                   {m_strKodKnihy});
-        if (knihy.IsEmpty()) {
+        CSetKategorie kategorie(&db);
+        const ENalezKnihy eNalez = NajdiKnihu(m_strKodKnihy, knihy, kategorie);
+        if (eNalez == ENalezKnihy::ZadnaKniha) {
             nZprava = 57;
+        } else if (eNalez == ENalezKnihy::ZadnaKategorie) {
+            nZprava = 58;
         } else {
-            CSetKategorie kategorie(&db);
-            kategorie.Open(QStringLiteral("SELECT * FROM KATEGORIE WHERE "
-                                          "KATEGORIE.ID_KATEGORIE_KATEGORIE = ?"),
-                           {knihy.m_ID_KATEGORIE_KNIHY});
-            if (kategorie.IsEmpty()) {
-                nZprava = 58;
-            } else {
-                m_strNazev = knihy.m_NAZEV;
-                m_strAutor = knihy.m_AUTOR;
-                m_strKategorie = kategorie.m_NAZEV;
-                m_nIdKategorie = knihy.m_ID_KATEGORIE_KNIHY;
-                m_nIdKnihy = knihy.m_ID_KNIHY_KNIHY;
-                m_nDatumPorizeni = knihy.m_DATUM_PORIZENI;
-                m_strHledanyKod = m_strKodKnihy;
-            }
+            m_strNazev = knihy.m_NAZEV;
+            m_strAutor = knihy.m_AUTOR;
+            m_strKategorie = kategorie.m_NAZEV;
+            m_nIdKategorie = knihy.m_ID_KATEGORIE_KNIHY;
+            m_nIdKnihy = knihy.m_ID_KNIHY_KNIHY;
+            m_nDatumPorizeni = knihy.m_DATUM_PORIZENI;
+            m_strHledanyKod = m_strKodKnihy;
         }
     } catch (const CDatabazovaChyba&) {
         nZprava = 59;
@@ -306,33 +252,16 @@ void CPageVypujcky::NalistujKnihu() {
     HledejKnihu();
 }
 
-bool CPageVypujcky::JeVSeznamu(qint32 nIdKnihy) const {
-    const QTableWidget& seznam = *m_pUi->seznam;
-    for (int nRadek = 0; nRadek < seznam.rowCount(); ++nRadek) {
-        if (seznam.item(nRadek, SLOUPEC_KOD)->data(nRoleIdKnihy).toInt() == nIdKnihy) {
-            return true;
-        }
-    }
-    return false;
-}
-
 void CPageVypujcky::VlozRadek(const QString& strKod, const QString& strNazev,
                               const QString& strAutor, const SRadek& radek) {
-    QTableWidget& seznam = *m_pUi->seznam;
-    auto pKod = std::make_unique<CPolozka>(strKod, strKod);
-    pKod->setData(nRoleIdKnihy, radek.nIdKnihy);
-    pKod->setData(nRoleDatumMax, radek.nDatumMax);
-    pKod->setData(nRoleDatumPorizeni, radek.nDatumPorizeni);
-    pKod->setData(nRolePoradi, ++m_nPoradi);
-    auto pNazev = std::make_unique<CPolozka>(strNazev, strNazev);
-    auto pAutor = std::make_unique<CPolozka>(strAutor, strAutor);
-    auto pVratitDo = std::make_unique<CPolozka>(
-        radek.nDatumMax == nZadneDatum ? QString() : CisloNaText(radek.nDatumMax), radek.nDatumMax);
-    seznam.insertRow(0);
-    seznam.setItem(0, SLOUPEC_KOD, pKod.release());
-    seznam.setItem(0, SLOUPEC_NAZEV, pNazev.release());
-    seznam.setItem(0, SLOUPEC_AUTOR, pAutor.release());
-    seznam.setItem(0, SLOUPEC_VRATIT_DO, pVratitDo.release());
+    std::vector<std::unique_ptr<QTableWidgetItem>> bunky(4);
+    bunky[SLOUPEC_KOD].reset(CRazenySeznam::Bunka(strKod));
+    bunky[SLOUPEC_NAZEV].reset(CRazenySeznam::Bunka(strNazev));
+    bunky[SLOUPEC_AUTOR].reset(CRazenySeznam::Bunka(strAutor));
+    bunky[SLOUPEC_VRATIT_DO].reset(CRazenySeznam::Bunka(
+        radek.nDatumMax == nZadneDatum ? QString() : CisloNaText(radek.nDatumMax),
+        radek.nDatumMax));
+    m_pUi->seznam->VlozRadek(radek.nIdKnihy, QVariant::fromValue(radek), std::move(bunky));
 }
 
 void CPageVypujcky::Pridej() {
@@ -340,12 +269,12 @@ void CPageVypujcky::Pridej() {
     int nZprava = 0;
     if (m_nIdKnihy == -1) {
         nZprava = 60;
-    } else if (JeVSeznamu(m_nIdKnihy)) {
+    } else if (m_pUi->seznam->ObsahujeKnihu(m_nIdKnihy)) {
         nZprava = 61;
     } else {
         try {
             CCekaciKurzor kurzor;
-            CSetKnihy knihy(&Databaze());
+            CSetKnihy knihy(&DatabazeAplikace());
             knihy.Open(QStringLiteral("SELECT * FROM KNIHY WHERE KNIHY.ID_KNIHY_KNIHY = ?"),
                        {m_nIdKnihy});
             if (knihy.IsEmpty()) {
@@ -383,17 +312,8 @@ void CPageVypujcky::Pridej() {
 }
 
 void CPageVypujcky::Odeber() {
-    QList<int> radky;
-    for (const QModelIndex& index : m_pUi->seznam->selectionModel()->selectedRows()) {
-        radky.append(index.row());
-    }
-    if (radky.isEmpty()) {
+    if (!m_pUi->seznam->OdeberVybrane()) {
         CZprava(52).Zobraz();
-        return;
-    }
-    std::sort(radky.begin(), radky.end(), std::greater<>());
-    for (int nRadek : radky) {
-        m_pUi->seznam->removeRow(nRadek);
     }
 }
 
@@ -414,7 +334,7 @@ void CPageVypujcky::HledejKlienta() {
         }
         try {
             CCekaciKurzor kurzor;
-            CSetLide lide(&Databaze());
+            CSetLide lide(&DatabazeAplikace());
             lide.Open(QStringLiteral("SELECT * FROM LIDE WHERE LIDE.KOD = ? AND LIDE.UKAZOVAT"),
                       {m_strKodKlienta});
             if (lide.IsEmpty()) {
@@ -452,7 +372,7 @@ void CPageVypujcky::NalistujKlienta() {
     bool bNalezen = false;
     try {
         CCekaciKurzor kurzor;
-        CSetLide lide(&Databaze());
+        CSetLide lide(&DatabazeAplikace());
         lide.Open(QStringLiteral("SELECT * FROM LIDE WHERE LIDE.KOD = ?"), {dialog.m_strKod});
         if (!lide.IsEmpty()) {
             m_nIdKlienta = lide.m_ID_LIDE_LIDE;
@@ -496,48 +416,9 @@ void CPageVypujcky::NastaveniZmeneno() {
 }
 
 void CPageVypujcky::KategorieZmeneny() {
-    if (m_nIdKnihy == -1) {
-        return;
-    }
-    try {
-        CDatabaze& db = Databaze();
-        CSetKnihy knihy(&db);
-        knihy.Open(QStringLiteral("SELECT * FROM KNIHY WHERE KNIHY.ID_KNIHY_KNIHY = ?"),
-                   {m_nIdKnihy});
-        if (knihy.IsEmpty()) {
-            return;
-        }
-        CSetKategorie kategorie(&db);
-        kategorie.Open(
-            QStringLiteral("SELECT * FROM KATEGORIE WHERE KATEGORIE.ID_KATEGORIE_KATEGORIE = ?"),
-            {knihy.m_ID_KATEGORIE_KNIHY});
-        if (kategorie.IsEmpty()) {
-            return;
-        }
-        m_nIdKategorie = knihy.m_ID_KATEGORIE_KNIHY;
-        m_strKategorie = kategorie.m_NAZEV;
+    if (m_nIdKnihy != -1 && ObnovKategoriiKnihy(m_nIdKnihy, m_nIdKategorie, m_strKategorie)) {
         m_pUi->editKategorie->setText(m_strKategorie);
-    } catch (const CDatabazovaChyba&) {
-        // The name on display stays; the next lookup shows the current one.
     }
-}
-
-QList<CPageVypujcky::SRadek> CPageVypujcky::RadkyVPoradiPridani() const {
-    const QTableWidget& seznam = *m_pUi->seznam;
-    QList<std::pair<int, SRadek>> radky;
-    for (int nRadek = 0; nRadek < seznam.rowCount(); ++nRadek) {
-        const QTableWidgetItem* pKod = seznam.item(nRadek, SLOUPEC_KOD);
-        radky.append({pKod->data(nRolePoradi).toInt(),
-                      {pKod->data(nRoleIdKnihy).toInt(), pKod->data(nRoleDatumMax).toInt(),
-                       pKod->data(nRoleDatumPorizeni).toInt()}});
-    }
-    std::sort(radky.begin(), radky.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-    QList<SRadek> vysledek;
-    for (const auto& radek : radky) {
-        vysledek.append(radek.second);
-    }
-    return vysledek;
 }
 
 void CPageVypujcky::Pujc() {
@@ -555,7 +436,7 @@ void CPageVypujcky::Pujc() {
         return;
     }
     const qint32 nDatumPujcky = DatumNaCislo(datum);
-    const QList<SRadek> radky = RadkyVPoradiPridani();
+    const QList<SRadek> radky = ui.seznam->RadkyVPoradiPridani<SRadek>();
     const auto bVraceniPredPujckou = [nDatumPujcky](const SRadek& r) {
         return r.nDatumMax != nZadneDatum && r.nDatumMax < nDatumPujcky;
     };
@@ -588,7 +469,7 @@ void CPageVypujcky::Pujc() {
     bool bKlientOdstranen = false;
     try {
         CCekaciKurzor kurzor;
-        CDatabaze& db = Databaze();
+        CDatabaze& db = DatabazeAplikace();
         CSetLide lide(&db);
         lide.Open(
             QStringLiteral("SELECT * FROM LIDE WHERE LIDE.ID_LIDE_LIDE = ? AND LIDE.UKAZOVAT"),
@@ -652,18 +533,9 @@ void CPageVypujcky::Pujc() {
 
 void CPageVypujcky::NabidniProtokol(qint32 nCisloVypujcky) {
     CTesmar2App* pAplikace = Aplikace();
-    switch (pAplikace->m_Nastaveni.nTiskPujcky) {
-    case 0:
-        break;
-    case 1:
-        if (ZRMessageBox({},
-                         QStringLiteral("Přejete si vytisknout protokol o právě provedené "
-                                        "výpůjčce?"),
-                         ZPRAVA_INFORMACE, TLACITKA_ANO_NE) != IDANO) {
-            return;
-        }
-        break;
-    default:
+    if (!TisknoutProtokol(pAplikace->m_Nastaveni.nTiskPujcky,
+                          QStringLiteral("Přejete si vytisknout protokol o právě provedené "
+                                         "výpůjčce?"))) {
         return;
     }
     pAplikace->m_nRezimTisku = 1;
@@ -673,27 +545,7 @@ void CPageVypujcky::NabidniProtokol(qint32 nCisloVypujcky) {
 }
 
 void CPageVypujcky::TiskniProtokolIhned() {
-    for (QWidget* pPredek = parentWidget(); pPredek != nullptr; pPredek = pPredek->parentWidget()) {
-        if (auto* pPohled = qobject_cast<CViewZadavani*>(pPredek)) {
-            pPohled->TiskniProtokolIhned();
-            return;
-        }
-    }
-}
-
-void CPageVypujcky::ZobrazDetail(int nRadek) {
-    const QTableWidgetItem* pKod = m_pUi->seznam->item(nRadek, SLOUPEC_KOD);
-    if (pKod == nullptr) {
-        return;
-    }
-    CDlgDetailKnihy dialog(this);
-    dialog.m_nIdKnihy = pKod->data(nRoleIdKnihy).toInt();
-    dialog.exec();
-    m_pUi->seznam->setFocus();
-}
-
-void CPageVypujcky::Serad(int nSloupec) {
-    m_pUi->seznam->sortItems(nSloupec, Qt::AscendingOrder);
+    TiskniProtokolVPohledu(this);
 }
 
 void CPageVypujcky::NovyKlient() {
@@ -718,18 +570,4 @@ void CPageVypujcky::ObnovNovyKlient() {
 void CPageVypujcky::showEvent(QShowEvent* pUdalost) {
     ObnovNovyKlient();
     CPage::showEvent(pUdalost);
-}
-
-bool CPageVypujcky::eventFilter(QObject* pObjekt, QEvent* pUdalost) {
-    if (pObjekt == m_pUi->seznam && pUdalost->type() == QEvent::KeyPress) {
-        const int nKlavesa = static_cast<QKeyEvent*>(pUdalost)->key();
-        if (nKlavesa == Qt::Key_Return || nKlavesa == Qt::Key_Enter) {
-            const int nRadek = m_pUi->seznam->currentRow();
-            if (nRadek >= 0 && m_pUi->seznam->item(nRadek, SLOUPEC_KOD)->isSelected()) {
-                ZobrazDetail(nRadek);
-            }
-            return true;
-        }
-    }
-    return CPage::eventFilter(pObjekt, pUdalost);
 }

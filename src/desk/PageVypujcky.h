@@ -39,7 +39,6 @@ protected:
     // set already; the entry view the page lives in prints it now.
     virtual void TiskniProtokolIhned();
     void showEvent(QShowEvent* pUdalost) override;
-    bool eventFilter(QObject* pObjekt, QEvent* pUdalost) override;
 
 private:
     // One prepared book as the list row holds it.
@@ -65,16 +64,11 @@ private:
     void PrepniVratitDo();
     void Pujc();
     void NabidniProtokol(qint32 nCisloVypujcky);
-    void ZobrazDetail(int nRadek);
-    void Serad(int nSloupec);
     void NovyKlient();
     void ObnovNovyKlient();
 
-    bool JeVSeznamu(qint32 nIdKnihy) const;
     void VlozRadek(const QString& strKod, const QString& strNazev, const QString& strAutor,
                    const SRadek& radek);
-    // The rows in the order the books were added, whatever the list's sorting.
-    QList<SRadek> RadkyVPoradiPridani() const;
     QString VychoziVratitDo() const;
 
     std::unique_ptr<Ui::CPageVypujcky> m_pUi;
@@ -98,7 +92,4 @@ private:
     bool m_bVratitDo = false;
     QString m_strVratitDo;
     QString m_strPujcitDne;
-
-    // Numbers the rows as they are added, so the loan keeps that order after sorting.
-    int m_nPoradi = 0;
 };

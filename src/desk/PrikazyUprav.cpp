@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <type_traits>
 
 namespace {
 
@@ -24,43 +25,40 @@ struct SStavPole {
     bool bJenCteni = false;
 };
 
+SStavPole StavPole(const QLineEdit* pPole) {
+    return {pPole->hasSelectedText(), pPole->isUndoAvailable(), pPole->text().isEmpty(),
+            pPole->isReadOnly()};
+}
+
 template <typename TTextovePole>
-SStavPole StavTextovehoPole(const TTextovePole* pPole) {
+SStavPole StavPole(const TTextovePole* pPole) {
     return {pPole->textCursor().hasSelection(), pPole->document()->isUndoAvailable(),
             pPole->document()->isEmpty(), pPole->isReadOnly()};
 }
 
-template <typename TTextovePole>
-void ProvedNaTextovemPoli(int nId, TTextovePole* pPole) {
-    switch (nId) {
-    case ID_UPRAVY_ZPET:
-        pPole->undo();
-        break;
-    case ID_UPRAVY_VYJMOUT:
-        pPole->cut();
-        break;
-    case ID_UPRAVY_KOPIROVAT:
-        pPole->copy();
-        break;
-    case ID_UPRAVY_VLOZIT:
-        pPole->paste();
-        break;
-    case ID_UPRAVY_ODSTRANIT: {
-        QTextCursor kurzor = pPole->textCursor();
-        kurzor.removeSelectedText();
-        pPole->setTextCursor(kurzor);
-        break;
-    }
-    case ID_UPRAVY_VYBRAT_VSE:
-        pPole->selectAll();
-        pPole->ensureCursorVisible();
-        break;
-    default:
-        break;
-    }
+void OdstranVyber(QLineEdit* pPole) {
+    pPole->del();
 }
 
-void ProvedNaRadku(int nId, QLineEdit* pPole) {
+template <typename TTextovePole>
+void OdstranVyber(TTextovePole* pPole) {
+    QTextCursor kurzor = pPole->textCursor();
+    kurzor.removeSelectedText();
+    pPole->setTextCursor(kurzor);
+}
+
+void VyberVse(QLineEdit* pPole) {
+    pPole->selectAll();
+}
+
+template <typename TTextovePole>
+void VyberVse(TTextovePole* pPole) {
+    pPole->selectAll();
+    pPole->ensureCursorVisible();
+}
+
+template <typename TPole>
+void ProvedNaPoli(int nId, TPole* pPole) {
     switch (nId) {
     case ID_UPRAVY_ZPET:
         pPole->undo();
@@ -75,29 +73,33 @@ void ProvedNaRadku(int nId, QLineEdit* pPole) {
         pPole->paste();
         break;
     case ID_UPRAVY_ODSTRANIT:
-        pPole->del();
+        OdstranVyber(pPole);
         break;
     case ID_UPRAVY_VYBRAT_VSE:
-        pPole->selectAll();
+        VyberVse(pPole);
         break;
     default:
         break;
     }
 }
 
-// False when the widget is not an edit field.
-bool Stav(const QWidget* pPole, SStavPole& stav) {
-    if (const auto* pRadek = qobject_cast<const QLineEdit*>(pPole)) {
-        stav = {pRadek->hasSelectedText(), pRadek->isUndoAvailable(), pRadek->text().isEmpty(),
-                pRadek->isReadOnly()};
+// The same constness as TWidget.
+template <typename TWidget, typename TPole>
+using TJakoWidget = std::conditional_t<std::is_const_v<TWidget>, const TPole, TPole>;
+
+// Runs fnAkce on the widget as the edit field class it is; false when it is none of them.
+template <typename TWidget, typename TAkce>
+bool NaEditacnimPoli(TWidget* pPole, TAkce fnAkce) {
+    if (auto* pRadek = qobject_cast<TJakoWidget<TWidget, QLineEdit>*>(pPole)) {
+        fnAkce(pRadek);
         return true;
     }
-    if (const auto* pProsty = qobject_cast<const QPlainTextEdit*>(pPole)) {
-        stav = StavTextovehoPole(pProsty);
+    if (auto* pProsty = qobject_cast<TJakoWidget<TWidget, QPlainTextEdit>*>(pPole)) {
+        fnAkce(pProsty);
         return true;
     }
-    if (const auto* pText = qobject_cast<const QTextEdit*>(pPole)) {
-        stav = StavTextovehoPole(pText);
+    if (auto* pText = qobject_cast<TJakoWidget<TWidget, QTextEdit>*>(pPole)) {
+        fnAkce(pText);
         return true;
     }
     return false;
@@ -121,7 +123,8 @@ bool JePrikazUprav(int nId) {
 
 bool PrikazUpravPovolen(int nId, const QWidget* pPole) {
     SStavPole stav;
-    if (pPole == nullptr || !pPole->isEnabled() || !Stav(pPole, stav)) {
+    if (pPole == nullptr || !pPole->isEnabled() ||
+        !NaEditacnimPoli(pPole, [&stav](const auto* pTyp) { stav = StavPole(pTyp); })) {
         return false;
     }
     switch (nId) {
@@ -145,11 +148,5 @@ void ProvedPrikazUprav(int nId, QWidget* pPole) {
     if (!PrikazUpravPovolen(nId, pPole)) {
         return;
     }
-    if (auto* pRadek = qobject_cast<QLineEdit*>(pPole)) {
-        ProvedNaRadku(nId, pRadek);
-    } else if (auto* pProsty = qobject_cast<QPlainTextEdit*>(pPole)) {
-        ProvedNaTextovemPoli(nId, pProsty);
-    } else if (auto* pText = qobject_cast<QTextEdit*>(pPole)) {
-        ProvedNaTextovemPoli(nId, pText);
-    }
+    NaEditacnimPoli(pPole, [nId](auto* pTyp) { ProvedNaPoli(nId, pTyp); });
 }

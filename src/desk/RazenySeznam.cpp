@@ -3,11 +3,26 @@
 #include <QCollator>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyleOptionViewItem>
 #include <algorithm>
 
 namespace {
 
 constexpr int nRoleKlice = Qt::UserRole + 1000;
+
+QString TypickaHodnota(CRazenySeznam::EObsah eObsah) {
+    switch (eObsah) {
+    case CRazenySeznam::EObsah::Kod:
+        return QStringLiteral("KN0123");
+    case CRazenySeznam::EObsah::Datum:
+        return QStringLiteral(" 17. 1.2027");
+    case CRazenySeznam::EObsah::Cislo:
+        return QStringLiteral("888");
+    case CRazenySeznam::EObsah::Text:
+        break;
+    }
+    return {};
+}
 
 const QCollator& CeskeRazeni() {
     static const QCollator razeni(QLocale(QLocale::Czech));
@@ -50,18 +65,29 @@ CRazenySeznam::CRazenySeznam(QWidget* pParent)
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &CRazenySeznam::SeradPodle);
 }
 
-void CRazenySeznam::NastavSirkySloupcu(std::initializer_list<int> sirky) {
-    setColumnCount(std::max(columnCount(), static_cast<int>(sirky.size())));
+void CRazenySeznam::NastavSirkySloupcu(std::initializer_list<SSloupec> sloupce) {
+    setColumnCount(std::max(columnCount(), static_cast<int>(sloupce.size())));
     int nSloupec = 0;
     int nCelkem = 0;
-    // A font wider than the one the widths were chosen for would clip the headings: those
-    // columns grow to their heading.
-    for (int nSirka : sirky) {
-        const int nSkutecna = std::max(nSirka, horizontalHeader()->sectionSizeHint(nSloupec));
-        setColumnWidth(nSloupec++, nSkutecna);
-        nCelkem += nSkutecna;
+    for (const SSloupec& sloupec : sloupce) {
+        int nSirka = std::max(sloupec.nSirka, horizontalHeader()->sectionSizeHint(nSloupec));
+        if (sloupec.eObsah != EObsah::Text) {
+            nSirka = std::max(nSirka, SirkaBunky(TypickaHodnota(sloupec.eObsah)));
+        }
+        setColumnWidth(nSloupec++, nSirka);
+        nCelkem += nSirka;
     }
     setMinimumWidth(nCelkem + verticalScrollBar()->sizeHint().width() + 2 * frameWidth());
+}
+
+int CRazenySeznam::SirkaBunky(const QString& strText) const {
+    QStyleOptionViewItem volby;
+    initViewItemOption(&volby);
+    volby.features |= QStyleOptionViewItem::HasDisplay;
+    volby.text = strText;
+    const int nMrizka = showGrid() ? 1 : 0;
+    return style()->sizeFromContents(QStyle::CT_ItemViewItem, &volby, QSize(), this).width() +
+           nMrizka;
 }
 
 QTableWidgetItem* CRazenySeznam::Bunka(const QString& strText) {

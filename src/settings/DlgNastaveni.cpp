@@ -17,18 +17,7 @@ CDlgNastaveni::CDlgNastaveni(CNastaveni& nastaveni, QWidget* pParent)
     , m_bPuvodniHesloPriStartu(nastaveni.bHesloPriStartu != 0)
     , m_bPuvodniZamykani(nastaveni.bZamykani != 0) {
     m_pUi->setupUi(this);
-    Pripoj(
-        {.pHesloPriStartu = m_pUi->chkHesloPriStartu,
-         .pZamykani = m_pUi->chkZamykani,
-         .pNoveHeslo = m_pUi->editNoveHeslo,
-         .pKopieHesla = m_pUi->editKopieHesla,
-         .apTiskPujcky = {m_pUi->radTiskPujcky0, m_pUi->radTiskPujcky1, m_pUi->radTiskPujcky2},
-         .apTiskVraceni = {m_pUi->radTiskVraceni0, m_pUi->radTiskVraceni1, m_pUi->radTiskVraceni2},
-         .pOmezovat = m_pUi->radOmezovat,
-         .pNeomezovat = m_pUi->radNeomezovat,
-         .pDny = m_pUi->editDny,
-         .pNormalni = m_pUi->radNormalni,
-         .pMaximalni = m_pUi->radMaximalni});
+    Pripoj(*m_pUi);
     m_pUi->btnOK->SetIcon(IKONA_OK, CxShadeButton::BS_LEFT);
     m_pUi->btnStorno->SetIcon(IKONA_STORNO, CxShadeButton::BS_LEFT);
     m_pUi->btnPuvodni->SetIcon(IKONA_PUVODNI, CxShadeButton::BS_LEFT);

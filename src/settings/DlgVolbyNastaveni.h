@@ -3,6 +3,7 @@
 #include "settings/Nastaveni.h"
 
 #include <QDialog>
+#include <array>
 
 class CZREdit;
 class QAbstractButton;
@@ -35,6 +36,21 @@ protected:
     explicit CDlgVolbyNastaveni(QWidget* pParent);
     // Called once the form is set up.
     void Pripoj(const SOvladace& ovladace);
+    // The same for a form whose shared controls carry the names both forms give them.
+    template <typename TFormular>
+    void Pripoj(const TFormular& ui) {
+        Pripoj({.pHesloPriStartu = ui.chkHesloPriStartu,
+                .pZamykani = ui.chkZamykani,
+                .pNoveHeslo = ui.editNoveHeslo,
+                .pKopieHesla = ui.editKopieHesla,
+                .apTiskPujcky = {ui.radTiskPujcky0, ui.radTiskPujcky1, ui.radTiskPujcky2},
+                .apTiskVraceni = {ui.radTiskVraceni0, ui.radTiskVraceni1, ui.radTiskVraceni2},
+                .pOmezovat = ui.radOmezovat,
+                .pNeomezovat = ui.radNeomezovat,
+                .pDny = ui.editDny,
+                .pNormalni = ui.radNormalni,
+                .pMaximalni = ui.radMaximalni});
+    }
 
     // Shows the options, the switches and the days (empty and disabled when not limited);
     // the password fields are left alone.

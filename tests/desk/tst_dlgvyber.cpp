@@ -55,6 +55,38 @@ void KlikNaZahlavi(CRazenySeznam* pSeznam, int nSloupec) {
     QTest::mouseClick(pZahlavi->viewport(), Qt::LeftButton, {}, QPoint(nX, pZahlavi->height() / 2));
 }
 
+// The ways a row is chosen, as the data of a test.
+void ZpusobyVolby() {
+    QTest::addColumn<QString>("strZpusob");
+    QTest::newRow("OK") << "OK";
+    QTest::newRow("Enter v seznamu") << "Enter";
+    QTest::newRow("dvojklik") << "dvojklik";
+}
+
+// Chooses the row of the dialog's list in that way.
+void ZvolRadek(QWidget* pDialog, const QString& strZpusob, int nRadek) {
+    CRazenySeznam* pSeznam = Seznam(pDialog);
+    if (strZpusob == "dvojklik") {
+        DvojklikNaRadek(pSeznam, nRadek);
+        return;
+    }
+    pSeznam->VyberRadek(nRadek);
+    if (strZpusob == "Enter") {
+        QTest::keyClick(pSeznam, Qt::Key_Return);
+    } else {
+        Tlacitko(pDialog, "OK")->click();
+    }
+}
+
+// "OK" with no row selected, then "  Storno"; true when "OK" left the dialog open.
+bool OkBezVyberuAStorno(QWidget* pDialog) {
+    Seznam(pDialog)->clearSelection();
+    Tlacitko(pDialog, "OK")->click();
+    const bool bOtevren = pDialog->isVisible();
+    Tlacitko(pDialog, "  Storno")->click();
+    return bOtevren;
+}
+
 // Runs exec() and fails, instead of hanging, if the dialog shows itself.
 bool SkoncilHned(QDialog& dialog) {
     bool bZobrazen = false;
@@ -75,6 +107,15 @@ class CTestDlgVyber : public QObject {
     QMap<QString, qint32> m_idKnih;
 
     CDatabaze& Db() { return m_pSlozka->Db(); }
+
+    // The only message shown was this warning, with its OK button.
+    void JedinaVarovani(const QString& strText) {
+        QCOMPARE(m_pZpravy->m_zpravy.size(), 1);
+        const SZpravaBox& varovani = m_pZpravy->m_zpravy.front();
+        QCOMPARE(varovani.strText, strText);
+        QCOMPARE(varovani.nDruh, int(ZPRAVA_VAROVANI));
+        QCOMPARE(varovani.nTlacitka, int(TLACITKA_OK));
+    }
 
 private Q_SLOTS:
     void init() {
@@ -121,30 +162,13 @@ private Q_SLOTS:
         QVERIFY(m_pZpravy->m_zpravy.isEmpty());
     }
 
-    void knihaZvolenaTlacitkemEnteremDvojklikem_data() {
-        QTest::addColumn<QString>("strZpusob");
-        QTest::newRow("OK") << "OK";
-        QTest::newRow("Enter v seznamu") << "Enter";
-        QTest::newRow("dvojklik") << "dvojklik";
-    }
+    void knihaZvolenaTlacitkemEnteremDvojklikem_data() { ZpusobyVolby(); }
     void knihaZvolenaTlacitkemEnteremDvojklikem() {
         QFETCH(QString, strZpusob);
         CDlgVyberKnihy dialog;
         dialog.m_strVyzva = strVyzva;
         dialog.m_strSQL = strKnihyKPujceni;
-        PriModalnimDialogu([&](QWidget* pDialog) {
-            CRazenySeznam* pSeznam = Seznam(pDialog);
-            if (strZpusob == "dvojklik") {
-                DvojklikNaRadek(pSeznam, 2);
-                return;
-            }
-            pSeznam->VyberRadek(2);
-            if (strZpusob == "Enter") {
-                QTest::keyClick(pSeznam, Qt::Key_Return);
-            } else {
-                Tlacitko(pDialog, "OK")->click();
-            }
-        });
+        PriModalnimDialogu([&](QWidget* pDialog) { ZvolRadek(pDialog, strZpusob, 2); });
         QCOMPARE(dialog.exec(), QDialog::Accepted);
         QCOMPARE(dialog.m_strKod, QStringLiteral("K003"));
         QCOMPARE(dialog.m_nIdKnihy, m_idKnih.value("K003"));
@@ -167,19 +191,12 @@ private Q_SLOTS:
             QTest::mouseDClick(pSeznam->viewport(), Qt::LeftButton, {},
                                QPoint(5, pSeznam->viewport()->height() - 5));
             QVERIFY(m_pZpravy->m_zpravy.isEmpty());
-            Tlacitko(pDialog, "OK")->click();
-            bOtevrenPoVarovani = pDialog->isVisible();
-            Tlacitko(pDialog, "  Storno")->click();
+            bOtevrenPoVarovani = OkBezVyberuAStorno(pDialog);
         });
         QCOMPARE(dialog.exec(), QDialog::Rejected);
         QVERIFY(bOtevrenPoVarovani);
-        QCOMPARE(m_pZpravy->m_zpravy.size(), 1);
-        const SZpravaBox& varovani = m_pZpravy->m_zpravy.front();
-        QCOMPARE(varovani.strText,
-                 QStringLiteral("Musíte zvolit ze seznamu nějakou knihu!\n"
-                                "Pokud chcete akci stronovat, stiskněte storno."));
-        QCOMPARE(varovani.nDruh, int(ZPRAVA_VAROVANI));
-        QCOMPARE(varovani.nTlacitka, int(TLACITKA_OK));
+        JedinaVarovani(QStringLiteral("Musíte zvolit ze seznamu nějakou knihu!\n"
+                                      "Pokud chcete akci stronovat, stiskněte storno."));
         QCOMPARE(dialog.m_strKod, QString());
         QCOMPARE(dialog.m_nIdKnihy, -1);
     }
@@ -261,29 +278,12 @@ private Q_SLOTS:
         QCOMPARE(dialog.m_nIndex, -1);
     }
 
-    void klientZvolen_data() {
-        QTest::addColumn<QString>("strZpusob");
-        QTest::newRow("OK") << "OK";
-        QTest::newRow("Enter v seznamu") << "Enter";
-        QTest::newRow("dvojklik") << "dvojklik";
-    }
+    void klientZvolen_data() { ZpusobyVolby(); }
     void klientZvolen() {
         QFETCH(QString, strZpusob);
         PridejKlienta(Db(), "C2", "Eva", "Adámková");
         CDlgVyberKlienta dialog;
-        PriModalnimDialogu([&](QWidget* pDialog) {
-            CRazenySeznam* pSeznam = Seznam(pDialog);
-            if (strZpusob == "dvojklik") {
-                DvojklikNaRadek(pSeznam, 1);
-                return;
-            }
-            pSeznam->VyberRadek(1);
-            if (strZpusob == "Enter") {
-                QTest::keyClick(pSeznam, Qt::Key_Return);
-            } else {
-                Tlacitko(pDialog, "OK")->click();
-            }
-        });
+        PriModalnimDialogu([&](QWidget* pDialog) { ZvolRadek(pDialog, strZpusob, 1); });
         QCOMPARE(dialog.exec(), QDialog::Accepted);
         QCOMPARE(dialog.m_strKod, QStringLiteral("C1"));
         QCOMPARE(dialog.m_nIndex, 1);
@@ -292,19 +292,12 @@ private Q_SLOTS:
     void klientBezVyberuVaruje() {
         CDlgVyberKlienta dialog;
         bool bOtevrenPoVarovani = false;
-        PriModalnimDialogu([&](QWidget* pDialog) {
-            Seznam(pDialog)->clearSelection();
-            Tlacitko(pDialog, "OK")->click();
-            bOtevrenPoVarovani = pDialog->isVisible();
-            Tlacitko(pDialog, "  Storno")->click();
-        });
+        PriModalnimDialogu(
+            [&](QWidget* pDialog) { bOtevrenPoVarovani = OkBezVyberuAStorno(pDialog); });
         QCOMPARE(dialog.exec(), QDialog::Rejected);
         QVERIFY(bOtevrenPoVarovani);
-        QCOMPARE(m_pZpravy->m_zpravy.size(), 1);
-        QCOMPARE(m_pZpravy->m_zpravy.front().strText,
-                 QStringLiteral("Musíte zvolit ze seznamu nějakého klienta!\n"
-                                "Pokud chcete akci stronovat, stiskněte storno."));
-        QCOMPARE(m_pZpravy->m_zpravy.front().nDruh, int(ZPRAVA_VAROVANI));
+        JedinaVarovani(QStringLiteral("Musíte zvolit ze seznamu nějakého klienta!\n"
+                                      "Pokud chcete akci stronovat, stiskněte storno."));
         QCOMPARE(dialog.m_nIndex, -1);
     }
 

@@ -1,3 +1,5 @@
+#include "OvladaniStranky.h"
+#include "StavDatabaze.h"
 #include "app/Tesmar2App.h"
 #include "catalogue/DlgDetailKnihy.h"
 #include "common/Hodiny.h"
@@ -14,8 +16,6 @@
 
 #include <QHeaderView>
 #include <QPushButton>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTableWidget>
 #include <QTest>
 #include <memory>
@@ -62,23 +62,22 @@ private Q_SLOTS:
 private:
     template <class T>
     T* Pole(const char* szJmeno) const {
-        T* pPole = m_pStranka->findChild<T*>(QLatin1String(szJmeno));
-        Q_ASSERT(pPole != nullptr);
-        return pPole;
+        return Prvek<T>(*m_pStranka, szJmeno);
     }
     CZREdit* KodKnihy() const { return Pole<CZREdit>("editKodKnihy"); }
     CZREdit* VratitDne() const { return Pole<CZREdit>("editVratitDne"); }
     QTableWidget* Seznam() const { return Pole<QTableWidget>("seznam"); }
     QString Text(const char* szPole) const { return Pole<QLineEdit>(szPole)->text(); }
 
-    void Hledej(const QString& strKod);
-    // Lookup, then Enter on the button the lookup focused; true when it was "Přidat".
-    bool Pridej(const QString& strKod);
+    void Hledej(const QString& strKod) { HledejKnihu(*m_pStranka, strKod); }
+    bool Pridej(const QString& strKod) { return PridejKnihu(*m_pStranka, strKod); }
     void ZadejDatum(const QString& strDatum);
 
-    QList<QVariantList> Dotaz(const QString& strSQL) const;
-    qint32 Cislo(const QString& strSQL) const { return Dotaz(strSQL).value(0).value(0).toInt(); }
-    QStringList Snimek() const;
+    QList<QVariantList> Dotaz(const QString& strSQL) const {
+        return ::Dotaz(m_pSlozka->Db(), strSQL);
+    }
+    qint32 Cislo(const QString& strSQL) const { return ::Cislo(m_pSlozka->Db(), strSQL); }
+    QStringList Snimek() const { return ::Snimek(m_pSlozka->Db()); }
 
     std::unique_ptr<CPracovniSlozka> m_pSlozka;
     std::unique_ptr<CZaznamZprav> m_pZpravy;
@@ -130,57 +129,9 @@ void CTestPageVraceni::cleanup() {
     CHodiny::Obnov();
 }
 
-void CTestPageVraceni::Hledej(const QString& strKod) {
-    KodKnihy()->clear();
-    Napis(KodKnihy(), strKod);
-    QTest::keyClick(KodKnihy(), Qt::Key_Return);
-}
-
-bool CTestPageVraceni::Pridej(const QString& strKod) {
-    Hledej(strKod);
-    QWidget* pFokus = QApplication::focusWidget();
-    if (pFokus != Pole<QWidget>("btnPridat")) {
-        return false;
-    }
-    QTest::keyClick(pFokus, Qt::Key_Return);
-    return true;
-}
-
 void CTestPageVraceni::ZadejDatum(const QString& strDatum) {
     VratitDne()->clear();
     Napis(VratitDne(), strDatum);
-}
-
-QList<QVariantList> CTestPageVraceni::Dotaz(const QString& strSQL) const {
-    QSqlQuery dotaz(m_pSlozka->Db().Spojeni());
-    QList<QVariantList> radky;
-    if (!dotaz.exec(strSQL)) {
-        return radky;
-    }
-    while (dotaz.next()) {
-        QVariantList radek;
-        for (int i = 0; i < dotaz.record().count(); ++i) {
-            radek.append(dotaz.value(i));
-        }
-        radky.append(radek);
-    }
-    return radky;
-}
-
-// Every row of every table, to show that a failed operation left nothing behind.
-QStringList CTestPageVraceni::Snimek() const {
-    QStringList snimek;
-    for (const char* szTabulka : {"KNIHY", "LIDE", "KATEGORIE", "VYPUJCKY", "VRACENI", "IDS"}) {
-        for (const QVariantList& radek :
-             Dotaz(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(szTabulka))) {
-            QStringList hodnoty;
-            for (const QVariant& hodnota : radek) {
-                hodnoty.append(hodnota.toString());
-            }
-            snimek.append(QLatin1String(szTabulka) + ": " + hodnoty.join('|'));
-        }
-    }
-    return snimek;
 }
 
 // B1 (K1, overdue), B3 (K2, no limit) and B2 (K1): one return number, the rows in the order
@@ -431,11 +382,7 @@ void CTestPageVraceni::chyba_databaze_pri_vraceni_vraci_vse() {
     QCOMPARE(VratitDne()->text(), QStringLiteral(" 8. 3.2005"));
     QCOMPARE(QApplication::focusWidget(), KodKnihy());
 
-    for (const QVariantList& spoustec :
-         Dotaz("SELECT name FROM sqlite_temp_master WHERE type = 'trigger'")) {
-        QVERIFY(QSqlQuery(m_pSlozka->Db().Spojeni())
-                    .exec("DROP TRIGGER temp." + spoustec.value(0).toString()));
-    }
+    PovolZapis(m_pSlozka->Db(), strTabulka, strUdalost);
     m_pZpravy->Vymaz();
     Pole<QPushButton>("btnVratit")->click();
     QCOMPARE(m_pZpravy->Cisla(), QList<int>());

@@ -1,3 +1,5 @@
+#include "OvladaniStranky.h"
+#include "StavDatabaze.h"
 #include "app/Akce.h"
 #include "app/MainFrame.h"
 #include "app/Tesmar2App.h"
@@ -21,7 +23,6 @@
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTableWidget>
 #include <QTest>
 #include <memory>
@@ -72,23 +73,21 @@ private Q_SLOTS:
 private:
     template <class T>
     T* Pole(const char* szJmeno) const {
-        T* pPole = m_pStranka->findChild<T*>(QLatin1String(szJmeno));
-        Q_ASSERT(pPole != nullptr);
-        return pPole;
+        return Prvek<T>(*m_pStranka, szJmeno);
     }
     CZREdit* KodKnihy() const { return Pole<CZREdit>("editKodKnihy"); }
     QTableWidget* Seznam() const { return Pole<QTableWidget>("seznam"); }
 
-    // Types the code and presses Enter, as a scanner does.
-    void Hledej(const QString& strKod);
-    // Lookup, then Enter on the button the lookup focused; true when it was "Přidat".
-    bool Pridej(const QString& strKod);
+    void Hledej(const QString& strKod) { HledejKnihu(*m_pStranka, strKod); }
+    bool Pridej(const QString& strKod) { return PridejKnihu(*m_pStranka, strKod); }
     void ZvolKlienta(const QString& strKod);
     void NastavText(const char* szPole, const QString& strText);
 
-    QList<QVariantList> Dotaz(const QString& strSQL) const;
-    qint32 Cislo(const QString& strSQL) const { return Dotaz(strSQL).value(0).value(0).toInt(); }
-    QStringList Snimek() const;
+    QList<QVariantList> Dotaz(const QString& strSQL) const {
+        return ::Dotaz(m_pSlozka->Db(), strSQL);
+    }
+    qint32 Cislo(const QString& strSQL) const { return ::Cislo(m_pSlozka->Db(), strSQL); }
+    QStringList Snimek() const { return ::Snimek(m_pSlozka->Db()); }
 
     std::unique_ptr<CPracovniSlozka> m_pSlozka;
     std::unique_ptr<CZaznamZprav> m_pZpravy;
@@ -152,22 +151,6 @@ void CTestPageVypujcky::cleanup() {
     CHodiny::Obnov();
 }
 
-void CTestPageVypujcky::Hledej(const QString& strKod) {
-    KodKnihy()->clear();
-    Napis(KodKnihy(), strKod);
-    QTest::keyClick(KodKnihy(), Qt::Key_Return);
-}
-
-bool CTestPageVypujcky::Pridej(const QString& strKod) {
-    Hledej(strKod);
-    QWidget* pFokus = QApplication::focusWidget();
-    if (pFokus != Pole<QWidget>("btnPridat")) {
-        return false;
-    }
-    QTest::keyClick(pFokus, Qt::Key_Return);
-    return true;
-}
-
 void CTestPageVypujcky::ZvolKlienta(const QString& strKod) {
     CZREdit* pPole = Pole<CZREdit>("editKodKlienta");
     pPole->clear();
@@ -179,38 +162,6 @@ void CTestPageVypujcky::NastavText(const char* szPole, const QString& strText) {
     CZREdit* pPole = Pole<CZREdit>(szPole);
     pPole->clear();
     Napis(pPole, strText);
-}
-
-QList<QVariantList> CTestPageVypujcky::Dotaz(const QString& strSQL) const {
-    QSqlQuery dotaz(m_pSlozka->Db().Spojeni());
-    QList<QVariantList> radky;
-    if (!dotaz.exec(strSQL)) {
-        return radky;
-    }
-    while (dotaz.next()) {
-        QVariantList radek;
-        for (int i = 0; i < dotaz.record().count(); ++i) {
-            radek.append(dotaz.value(i));
-        }
-        radky.append(radek);
-    }
-    return radky;
-}
-
-// Every row of every table, to show that a failed operation left nothing behind.
-QStringList CTestPageVypujcky::Snimek() const {
-    QStringList snimek;
-    for (const char* szTabulka : {"KNIHY", "LIDE", "KATEGORIE", "VYPUJCKY", "VRACENI", "IDS"}) {
-        for (const QVariantList& radek :
-             Dotaz(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(szTabulka))) {
-            QStringList hodnoty;
-            for (const QVariant& hodnota : radek) {
-                hodnoty.append(hodnota.toString());
-            }
-            snimek.append(QLatin1String(szTabulka) + ": " + hodnoty.join('|'));
-        }
-    }
-    return snimek;
 }
 
 // Three books, the first with a changed latest return date, the second with the default, the
@@ -492,11 +443,7 @@ void CTestPageVypujcky::chyba_databaze_pri_pujcce_vraci_vse() {
     QCOMPARE(Pole<CZREdit>("editPujcitDne")->text(), QStringLiteral("2.3.2005"));
     QCOMPARE(QApplication::focusWidget(), KodKnihy());
 
-    for (const QVariantList& spoustec :
-         Dotaz("SELECT name FROM sqlite_temp_master WHERE type = 'trigger'")) {
-        QVERIFY(QSqlQuery(m_pSlozka->Db().Spojeni())
-                    .exec("DROP TRIGGER temp." + spoustec.value(0).toString()));
-    }
+    PovolZapis(m_pSlozka->Db(), strTabulka, strUdalost);
     m_pZpravy->Vymaz();
     Pole<QPushButton>("btnPujcit")->click();
     QCOMPARE(m_pZpravy->Cisla(), QList<int>());

@@ -15,7 +15,10 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
+#include <QTextEdit>
 #include <QVBoxLayout>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -330,6 +333,39 @@ private Q_SLOTS:
             QGuiApplication::clipboard()->setText(QStringLiteral("vložené"));
         }
         QCOMPARE(PrikazUpravPovolen(nPrikaz, pPole.get()), bPovolen);
+    }
+
+    void upravyNaKazdemDruhuPole_data() {
+        QTest::addColumn<QString>("strPole");
+        QTest::newRow("řádek") << "radek";
+        QTest::newRow("prostý text") << "prosty";
+        QTest::newRow("formátovaný text") << "text";
+    }
+    // Select all, delete and undo act on each kind of edit field.
+    void upravyNaKazdemDruhuPole() {
+        QFETCH(QString, strPole);
+        std::unique_ptr<QWidget> pPole;
+        std::function<QString()> fnText;
+        if (strPole == "radek") {
+            auto* pRadek = new QLineEdit(QStringLiteral("kniha"));
+            fnText = [pRadek] { return pRadek->text(); };
+            pPole.reset(pRadek);
+        } else if (strPole == "prosty") {
+            auto* pProsty = new QPlainTextEdit(QStringLiteral("kniha"));
+            fnText = [pProsty] { return pProsty->toPlainText(); };
+            pPole.reset(pProsty);
+        } else {
+            auto* pText = new QTextEdit;
+            pText->setPlainText(QStringLiteral("kniha"));
+            fnText = [pText] { return pText->toPlainText(); };
+            pPole.reset(pText);
+        }
+        ProvedPrikazUprav(ID_UPRAVY_VYBRAT_VSE, pPole.get());
+        QVERIFY(PrikazUpravPovolen(ID_UPRAVY_ODSTRANIT, pPole.get()));
+        ProvedPrikazUprav(ID_UPRAVY_ODSTRANIT, pPole.get());
+        QCOMPARE(fnText(), QString());
+        ProvedPrikazUprav(ID_UPRAVY_ZPET, pPole.get());
+        QCOMPARE(fnText(), QStringLiteral("kniha"));
     }
 
     // The view serves the edit commands on the field focused inside it, and only there.

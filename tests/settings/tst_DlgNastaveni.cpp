@@ -432,21 +432,15 @@ private Q_SLOTS:
             }
         }
         Klikni(dialog, "radTiskVraceni2");
-        if (strDny.isEmpty() && !strAkce.contains(QLatin1Char('O'))) {
-            Klikni(dialog, "radNeomezovat");
-        } else {
+        if (strAkce.contains(QLatin1Char('O'))) {
             Prvek<QLineEdit>(dialog, "editDny")->setText(strDny);
+        } else {
+            ZadejDny(dialog, strDny);
         }
         if (!strSoucasne.isEmpty()) {
             Zadej(dialog, "editHeslo", strSoucasne);
         }
-        if (!strNove.isEmpty()) {
-            Zadej(dialog, "editNoveHeslo", strNove);
-        }
-        if (!strKopie.isEmpty()) {
-            Zadej(dialog, "editKopieHesla", strKopie);
-        }
-        Klikni(dialog, "btnOK");
+        PotvrdSHeslem(dialog, strNove, strKopie);
 
         if (nZprava != 0) {
             QCOMPARE(zpravy.Cisla(), QList<int>{nZprava});

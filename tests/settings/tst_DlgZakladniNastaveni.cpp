@@ -135,18 +135,8 @@ private Q_SLOTS:
         for (QChar prepinac : strPrepinace) {
             Klikni(dialog, prepinac == QLatin1Char('H') ? "chkHesloPriStartu" : "chkZamykani");
         }
-        if (strDny.isEmpty()) {
-            Klikni(dialog, "radNeomezovat");
-        } else {
-            Prvek<QLineEdit>(dialog, "editDny")->setText(strDny);
-        }
-        if (!strHeslo.isEmpty()) {
-            Zadej(dialog, "editNoveHeslo", strHeslo);
-        }
-        if (!strKopie.isEmpty()) {
-            Zadej(dialog, "editKopieHesla", strKopie);
-        }
-        Klikni(dialog, "btnOK");
+        ZadejDny(dialog, strDny);
+        PotvrdSHeslem(dialog, strHeslo, strKopie);
 
         if (nZprava != 0) {
             QCOMPARE(zpravy.Cisla(), QList<int>{nZprava});

@@ -1,0 +1,25 @@
+#include "desk/ProtokolOperace.h"
+
+#include "common/MessageBox.h"
+#include "desk/ViewZadavani.h"
+
+bool TisknoutProtokol(quint16 nRezimTisku, const QString& strOtazka) {
+    switch (nRezimTisku) {
+    case 0:
+        return true;
+    case 1:
+        return ZRMessageBox({}, strOtazka, ZPRAVA_INFORMACE, TLACITKA_ANO_NE) == IDANO;
+    default:
+        return false;
+    }
+}
+
+void TiskniProtokolVPohledu(QWidget* pStranka) {
+    for (QWidget* pPredek = pStranka->parentWidget(); pPredek != nullptr;
+         pPredek = pPredek->parentWidget()) {
+        if (auto* pPohled = qobject_cast<CViewZadavani*>(pPredek)) {
+            pPohled->TiskniProtokolIhned();
+            return;
+        }
+    }
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "data/Databaze.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+#include <QVariantList>
+
+// What the desk pages stored, read straight from the test database.
+
+// The rows of the query, each as its column values; empty when the query fails.
+inline QList<QVariantList> Dotaz(CDatabaze& db, const QString& strSQL) {
+    QSqlQuery dotaz(db.Spojeni());
+    QList<QVariantList> radky;
+    if (!dotaz.exec(strSQL)) {
+        return radky;
+    }
+    while (dotaz.next()) {
+        QVariantList radek;
+        for (int i = 0; i < dotaz.record().count(); ++i) {
+            radek.append(dotaz.value(i));
+        }
+        radky.append(radek);
+    }
+    return radky;
+}
+
+// The first value of the query's first row, as a number.
+inline qint32 Cislo(CDatabaze& db, const QString& strSQL) {
+    return Dotaz(db, strSQL).value(0).value(0).toInt();
+}
+
+// Every row of every table, to show that a failed operation left nothing behind.
+inline QStringList Snimek(CDatabaze& db) {
+    QStringList snimek;
+    for (const char* szTabulka : {"KNIHY", "LIDE", "KATEGORIE", "VYPUJCKY", "VRACENI", "IDS"}) {
+        for (const QVariantList& radek :
+             Dotaz(db, QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(szTabulka))) {
+            QStringList hodnoty;
+            for (const QVariant& hodnota : radek) {
+                hodnoty.append(hodnota.toString());
+            }
+            snimek.append(QLatin1String(szTabulka) + ": " + hodnoty.join('|'));
+        }
+    }
+    return snimek;
+}

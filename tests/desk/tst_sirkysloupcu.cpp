@@ -1,0 +1,82 @@
+#include "catalogue/DlgDetailKnihy.h"
+#include "desk/DlgVyberKlienta.h"
+#include "desk/DlgVyberKnihy.h"
+#include "desk/PageVraceni.h"
+#include "desk/PageVypujcky.h"
+#include "desk/RazenySeznam.h"
+#include "support/TestMain.h"
+
+#include <QHeaderView>
+#include <QTest>
+#include <memory>
+
+// A typical value of each column that must show it whole; an empty text: a column of long
+// texts, which elide.
+using SSloupce = QStringList;
+
+class CTestSirkySloupcu : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void sloupceUkazujiZahlaviAHodnoty_data() {
+        QTest::addColumn<QString>("strFormular");
+        QTest::addColumn<QString>("strSeznam");
+        QTest::addColumn<SSloupce>("hodnoty");
+
+        QTest::newRow("výpůjčky") << "vypujcky"
+                                  << "seznam" << SSloupce{"KN0123", "", "", "17.12.2027"};
+        QTest::newRow("vrácení") << "vraceni"
+                                 << "seznam" << SSloupce{"KN0123", "", "", "365"};
+        QTest::newRow("seznam knih") << "knihy"
+                                     << "seznam" << SSloupce{"KN0123", "", ""};
+        QTest::newRow("seznam klientů") << "klienti"
+                                        << "seznam" << SSloupce{"", "", "KL0123"};
+        QTest::newRow("detail knihy")
+            << "detail"
+            << "historie" << SSloupce{"KL0123", "", "", "28.12.2027", " 1. 1.2027", "127"};
+    }
+
+    // Whatever the font, no column cuts its heading, nor a typical value of its kind.
+    void sloupceUkazujiZahlaviAHodnoty() {
+        QFETCH(QString, strFormular);
+        QFETCH(QString, strSeznam);
+        QFETCH(SSloupce, hodnoty);
+
+        std::unique_ptr<QWidget> pFormular;
+        if (strFormular == "vypujcky") {
+            pFormular = std::make_unique<CPageVypujcky>();
+        } else if (strFormular == "vraceni") {
+            pFormular = std::make_unique<CPageVraceni>();
+        } else if (strFormular == "knihy") {
+            pFormular = std::make_unique<CDlgVyberKnihy>();
+        } else if (strFormular == "klienti") {
+            pFormular = std::make_unique<CDlgVyberKlienta>();
+        } else {
+            pFormular = std::make_unique<CDlgDetailKnihy>();
+        }
+        auto* pSeznam = pFormular->findChild<CRazenySeznam*>(strSeznam);
+        QVERIFY(pSeznam != nullptr);
+        QCOMPARE(pSeznam->columnCount(), hodnoty.size());
+        pSeznam->setRowCount(1);
+        for (int nSloupec = 0; nSloupec < hodnoty.size(); ++nSloupec) {
+            pSeznam->setItem(0, nSloupec, CRazenySeznam::Bunka(hodnoty[nSloupec]));
+        }
+        // The table's own measure of what a column needs (protected in QTableView).
+        const QAbstractItemView* pPohled = pSeznam;
+        pFormular->show();
+        QVERIFY(QTest::qWaitForWindowExposed(pFormular.get()));
+
+        for (int nSloupec = 0; nSloupec < hodnoty.size(); ++nSloupec) {
+            const int nSirka = pSeznam->columnWidth(nSloupec);
+            QVERIFY2(pSeznam->horizontalHeader()->sectionSizeHint(nSloupec) <= nSirka,
+                     qPrintable(pSeznam->horizontalHeaderItem(nSloupec)->text()));
+            if (!hodnoty[nSloupec].isEmpty()) {
+                QVERIFY2(pPohled->sizeHintForColumn(nSloupec) <= nSirka,
+                         qPrintable(hodnoty[nSloupec]));
+            }
+        }
+    }
+};
+
+TESMAR_TEST(CTestSirkySloupcu)
+#include "tst_sirkysloupcu.moc"
