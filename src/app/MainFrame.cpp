@@ -9,6 +9,7 @@
 #include "app/Tesmar2App.h"
 #include "app/Tesmar2Doc.h"
 #include "common/MessageBox.h"
+#include "common/Zpravy.h"
 #include "controls/CekaciKurzor.h"
 #include "reports/TiskovaCesta.h"
 #include "settings/DlgNastaveni.h"
@@ -251,10 +252,8 @@ void CMainFrame::Uzamkni() {
             return;
         }
     } else {
-        ZRMessageBox(QString(),
-                     QStringLiteral("Funkce zabezpečení za běhu není aktivována. Pokud ji chcete "
-                                    "využívat,\n zapněte ji v nastavení programu."),
-                     ZPRAVA_INFORMACE, TLACITKA_OK);
+        ZRMessageBox(QString(), TextZpravy(ETextZpravy::ZamykaniVypnuto), ZPRAVA_INFORMACE,
+                     TLACITKA_OK);
     }
     if (pFokus) {
         pFokus->setFocus();

@@ -237,3 +237,24 @@ void CZprava::Zobraz() const {
     zprava.nCislo = m_nCislo;
     ZobrazZpravu(zprava);
 }
+
+QString TextZpravy(ETextZpravy eText) {
+    switch (eText) {
+    case ETextZpravy::OtazkaTiskVypujcky:
+        return QStringLiteral("Přejete si vytisknout protokol o právě provedené výpůjčce?");
+    case ETextZpravy::OtazkaTiskVraceni:
+        return QStringLiteral("Přejete si vytisknout protokol o právě provedeném vrácení knih?");
+    case ETextZpravy::VarovaniBezKnihy:
+        return QStringLiteral("Musíte zvolit ze seznamu nějakou knihu!\nPokud chcete akci "
+                              "stronovat, stiskněte storno.");
+    case ETextZpravy::VarovaniBezKlienta:
+        return QStringLiteral("Musíte zvolit ze seznamu nějakého klienta!\nPokud chcete akci "
+                              "stronovat, stiskněte storno.");
+    case ETextZpravy::ZamykaniVypnuto:
+        return QStringLiteral("Funkce zabezpečení za běhu není aktivována. Pokud ji chcete "
+                              "využívat,\n zapněte ji v nastavení programu.");
+    case ETextZpravy::OtazkaKonecZamceni:
+        return QStringLiteral("          Chcete skutečně ukončit program?          ");
+    }
+    return {};
+}

@@ -6,6 +6,17 @@
 // no text.
 QString TextZpravy(int nCislo);
 
+// The texts of the boxes that are not numbered messages: questions, warnings and notices.
+enum class ETextZpravy {
+    OtazkaTiskVypujcky,
+    OtazkaTiskVraceni,
+    VarovaniBezKnihy,
+    VarovaniBezKlienta,
+    ZamykaniVypnuto,
+    OtazkaKonecZamceni,
+};
+QString TextZpravy(ETextZpravy eText);
+
 // Shows message N: kind 3 (error), kind 1 for message 1, OK only; nothing outside 1..124.
 class CZprava {
 public:

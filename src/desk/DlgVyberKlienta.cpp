@@ -1,6 +1,7 @@
 #include "desk/DlgVyberKlienta.h"
 
 #include "app/Tesmar2App.h"
+#include "common/Zpravy.h"
 #include "data/SetLide.h"
 #include "ui_DlgVyberKlienta.h"
 
@@ -37,9 +38,7 @@ bool CDlgVyberKlienta::Napln() {
 }
 
 void CDlgVyberKlienta::NaOK() {
-    const int nRadek =
-        VybranyRadek(QStringLiteral("Musíte zvolit ze seznamu nějakého klienta!\nPokud chcete "
-                                    "akci stronovat, stiskněte storno."));
+    const int nRadek = VybranyRadek(TextZpravy(ETextZpravy::VarovaniBezKlienta));
     if (nRadek >= 0) {
         Vyber(nRadek);
     }

@@ -1,6 +1,7 @@
 #include "desk/DlgVyberKnihy.h"
 
 #include "app/Tesmar2App.h"
+#include "common/Zpravy.h"
 #include "data/SetKnihy.h"
 #include "ui_DlgVyberKnihy.h"
 
@@ -40,9 +41,7 @@ bool CDlgVyberKnihy::Napln() {
 }
 
 void CDlgVyberKnihy::NaOK() {
-    const int nRadek =
-        VybranyRadek(QStringLiteral("Musíte zvolit ze seznamu nějakou knihu!\nPokud chcete akci "
-                                    "stronovat, stiskněte storno."));
+    const int nRadek = VybranyRadek(TextZpravy(ETextZpravy::VarovaniBezKnihy));
     if (nRadek < 0) {
         return;
     }

@@ -399,8 +399,7 @@ void CPageVraceni::Vrat() {
 void CPageVraceni::NabidniProtokol(qint32 nCisloVraceni) {
     CTesmar2App* pAplikace = Aplikace();
     if (!TisknoutProtokol(pAplikace->m_Nastaveni.nTiskVraceni,
-                          QStringLiteral("Přejete si vytisknout protokol o právě provedeném "
-                                         "vrácení knih?"))) {
+                          TextZpravy(ETextZpravy::OtazkaTiskVraceni))) {
         return;
     }
     pAplikace->m_nRezimTisku = 2;

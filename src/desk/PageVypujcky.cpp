@@ -534,8 +534,7 @@ void CPageVypujcky::Pujc() {
 void CPageVypujcky::NabidniProtokol(qint32 nCisloVypujcky) {
     CTesmar2App* pAplikace = Aplikace();
     if (!TisknoutProtokol(pAplikace->m_Nastaveni.nTiskPujcky,
-                          QStringLiteral("Přejete si vytisknout protokol o právě provedené "
-                                         "výpůjčce?"))) {
+                          TextZpravy(ETextZpravy::OtazkaTiskVypujcky))) {
         return;
     }
     pAplikace->m_nRezimTisku = 1;

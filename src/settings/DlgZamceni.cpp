@@ -2,6 +2,7 @@
 
 #include "app/Tesmar2App.h"
 #include "common/MessageBox.h"
+#include "common/Zpravy.h"
 #include "controls/xShadeButton.h"
 
 CDlgZamceni::CDlgZamceni(QWidget* pParent)
@@ -18,9 +19,8 @@ CDlgZamceni::~CDlgZamceni() = default;
 void CDlgZamceni::reject() {}
 
 void CDlgZamceni::PriKonec() {
-    if (ZRMessageBox(QString(),
-                     QStringLiteral("          Chcete skutečně ukončit program?          "),
-                     ZPRAVA_OTAZKA, TLACITKA_ANO_NE) == IDANO) {
+    if (ZRMessageBox(QString(), TextZpravy(ETextZpravy::OtazkaKonecZamceni), ZPRAVA_OTAZKA,
+                     TLACITKA_ANO_NE) == IDANO) {
         done(IDKONEC);
         return;
     }
