@@ -1,3 +1,4 @@
+#include "Poskozeni.h"
 #include "PracovniDatabaze.h"
 #include "ZaznamovePlatno.h"
 #include "reports/PismaTisku.h"
@@ -227,7 +228,6 @@ private Q_SLOTS:
         QFETCH(QString, strPoskozeni);
         QFETCH(int, nZprava);
         CDatabaze& db = m_pDatabaze->Db();
-        QSqlQuery dotaz(db.Spojeni());
         const qint32 nKlient = PridejKlienta(db, QStringLiteral("C-") + strPoskozeni,
                                              QStringLiteral("Eva"), QStringLiteral("Malá"));
         const qint32 nKniha = PridejKnihu(db, {.strKod = QStringLiteral("C-") + strPoskozeni});
@@ -235,21 +235,11 @@ private Q_SLOTS:
         if (strPoskozeni != QLatin1String("vraceni")) {
             Vrat(db, nCislo, nKniha, nKlient, 20240305, 20240401, 20240301, true);
         }
-        if (strPoskozeni == QLatin1String("klient")) {
-            QVERIFY(dotaz.exec(
-                QStringLiteral("DELETE FROM LIDE WHERE ID_LIDE_LIDE = %1").arg(nKlient)));
-        } else if (strPoskozeni == QLatin1String("kniha")) {
-            QVERIFY(dotaz.exec(
-                QStringLiteral("DELETE FROM KNIHY WHERE ID_KNIHY_KNIHY = %1").arg(nKniha)));
-        } else if (strPoskozeni == QLatin1String("databaze")) {
-            QVERIFY(dotaz.exec(QStringLiteral("ALTER TABLE LIDE RENAME TO LIDE_PRYC")));
-        }
+        QVERIFY(Poskod(db, strPoskozeni, nKlient, nKniha, QStringLiteral("LIDE")));
 
         CZaznamZprav zpravy;
         const QList<SStranka> stranky = Vytiskni(nCislo);
-        if (strPoskozeni == QLatin1String("databaze")) {
-            QVERIFY(dotaz.exec(QStringLiteral("ALTER TABLE LIDE_PRYC RENAME TO LIDE")));
-        }
+        QVERIFY(Oprav(db, strPoskozeni, QStringLiteral("LIDE")));
         QVERIFY(stranky.isEmpty());
         QCOMPARE(zpravy.Cisla(), QList<int>{nZprava});
         QCOMPARE(Tisk().Cislo(), -1);

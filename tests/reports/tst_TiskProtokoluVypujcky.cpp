@@ -1,3 +1,4 @@
+#include "Poskozeni.h"
 #include "PracovniDatabaze.h"
 #include "ZaznamovePlatno.h"
 #include "reports/PismaTisku.h"
@@ -6,7 +7,6 @@
 #include "support/TestMain.h"
 #include "support/ZaznamZprav.h"
 
-#include <QSqlQuery>
 #include <QTest>
 #include <memory>
 
@@ -238,28 +238,18 @@ private Q_SLOTS:
         QFETCH(QString, strPoskozeni);
         QFETCH(int, nZprava);
         CDatabaze& db = m_pDatabaze->Db();
-        QSqlQuery dotaz(db.Spojeni());
         const qint32 nKlient = PridejKlienta(db, QStringLiteral("C-") + strPoskozeni,
                                              QStringLiteral("Eva"), QStringLiteral("Malá"));
         const qint32 nKniha = PridejKnihu(db, {.strKod = QStringLiteral("C-") + strPoskozeni});
         qint32 nCislo = Pujc(db, nKlient, {nKniha}, 20240301, -1);
         if (strPoskozeni == QLatin1String("vypujcka")) {
             nCislo += 1000;
-        } else if (strPoskozeni == QLatin1String("klient")) {
-            QVERIFY(dotaz.exec(
-                QStringLiteral("DELETE FROM LIDE WHERE ID_LIDE_LIDE = %1").arg(nKlient)));
-        } else if (strPoskozeni == QLatin1String("kniha")) {
-            QVERIFY(dotaz.exec(
-                QStringLiteral("DELETE FROM KNIHY WHERE ID_KNIHY_KNIHY = %1").arg(nKniha)));
-        } else {
-            QVERIFY(dotaz.exec(QStringLiteral("ALTER TABLE KNIHY RENAME TO KNIHY_PRYC")));
         }
+        QVERIFY(Poskod(db, strPoskozeni, nKlient, nKniha, QStringLiteral("KNIHY")));
 
         CZaznamZprav zpravy;
         const QList<SStranka> stranky = Vytiskni(nCislo);
-        if (strPoskozeni == QLatin1String("databaze")) {
-            QVERIFY(dotaz.exec(QStringLiteral("ALTER TABLE KNIHY_PRYC RENAME TO KNIHY")));
-        }
+        QVERIFY(Oprav(db, strPoskozeni, QStringLiteral("KNIHY")));
         QVERIFY(stranky.isEmpty());
         QCOMPARE(zpravy.Cisla(), QList<int>{nZprava});
         QCOMPARE(Tisk().Cislo(), -1);
