@@ -5,15 +5,14 @@
 #include "common/Hodiny.h"
 #include "common/Vstup.h"
 #include "common/Zpravy.h"
-#include "controls/CekaciKurzor.h"
+#include "controls/Ikony.h"
 #include "controls/ZREdit.h"
-#include "data/DatabazovaChyba.h"
-#include "reports/SeznamProtokolu.h"
+#include "controls/xShadeButton.h"
+#include "data/RecordSet.h"
 
 #include <QAbstractButton>
 #include <QKeySequence>
 #include <QShortcut>
-#include <new>
 
 CDlgSeznamProtokolu::CDlgSeznamProtokolu(QWidget* pParent, int nZpravaNic, int nZpravaNevybrano)
     : QDialog(pParent)
@@ -26,6 +25,8 @@ CDlgSeznamProtokolu::~CDlgSeznamProtokolu() = default;
 
 void CDlgSeznamProtokolu::Pripoj(const SOvladace& ovladace) {
     m_ovladace = ovladace;
+    m_ovladace.pOk->SetIcon(IKONA_OK, CxShadeButton::BS_LEFT);
+    m_ovladace.pStorno->SetIcon(IKONA_STORNO, CxShadeButton::BS_LEFT);
     for (CZREdit* pPole : {m_ovladace.pOd, m_ovladace.pDo}) {
         pPole->SetResType(ZRE_DATE);
         pPole->setMaxLength(20);
@@ -38,6 +39,19 @@ void CDlgSeznamProtokolu::Pripoj(const SOvladace& ovladace) {
         m_nCislo = m_ovladace.pSeznam->Data(nRadek);
         QDialog::accept();
     });
+}
+
+qint32 CDlgSeznamProtokolu::Vyber() {
+    return exec() == QDialog::Accepted ? m_nCislo : -1;
+}
+
+int CDlgSeznamProtokolu::PreskocProtokol(CRecordSet& set, const qint32& nCisloRadku) {
+    const qint32 nCislo = nCisloRadku;
+    int nRadku = 0;
+    for (; !set.IsEOF() && nCisloRadku == nCislo; set.MoveNext()) {
+        ++nRadku;
+    }
+    return nRadku;
 }
 
 bool CDlgSeznamProtokolu::PoleEnter(CZREdit* pPole) {
@@ -88,33 +102,19 @@ void CDlgSeznamProtokolu::Zobraz() {
         return;
     }
 
-    int nZprava = 0;
-    bool bVymazat = true;
-    try {
-        CCekaciKurzor kurzor;
-        switch (Nalistuj(nOd, nDo)) {
-        case ENacteniProtokolu::Nacteno:
-            break;
-        case ENacteniProtokolu::Nenalezeno:
-            nZprava = m_nZpravaNic;
-            bVymazat = false;
-            break;
-        case ENacteniProtokolu::ChybaIntegrity:
-            nZprava = 108;
-            break;
-        }
-    } catch (const CDatabazovaChyba&) {
-        nZprava = 109;
-    } catch (const std::bad_alloc&) {
-        nZprava = 49;
-    }
+    QList<SRadek> radky;
+    const int nZprava = NactiSeZpravou([&] { return Nalistuj(nOd, nDo, radky); }, m_nZpravaNic);
     if (nZprava != 0) {
         CZprava(nZprava).Zobraz();
-        if (bVymazat) {
+        // An empty period keeps its dates; a failed load starts over from today.
+        if (nZprava != m_nZpravaNic) {
             Vymaz();
         }
         m_ovladace.pOd->setFocus();
         return;
+    }
+    for (auto it = radky.crbegin(); it != radky.crend(); ++it) {
+        m_ovladace.pSeznam->PridejRadek(it->bunky, it->nCislo);
     }
     m_ovladace.pSeznam->selectRow(0);
     m_ovladace.pSeznam->setFocus();

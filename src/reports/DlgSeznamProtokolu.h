@@ -1,11 +1,15 @@
 #pragma once
 
 #include "controls/RodicPole.h"
-#include "reports/ObsahVypujcky.h"
+#include "reports/NacteniProtokolu.h"
+
+#include "reports/SeznamProtokolu.h"
 
 #include <QDialog>
+#include <QList>
 
-class CSeznamProtokolu;
+class CRecordSet;
+class CxShadeButton;
 class QAbstractButton;
 
 // What the two period lists share: the protocols made from one day to another (both
@@ -18,6 +22,9 @@ public:
     // The picked number after OK; -1 until one is picked.
     qint32 m_nCislo = -1;
 
+    // Runs the dialog; the picked number, or -1 when it was cancelled.
+    qint32 Vyber();
+
     bool PoleEnter(CZREdit* pPole) override;
     void accept() override;
 
@@ -27,8 +34,12 @@ protected:
         CZREdit* pDo;
         QAbstractButton* pZobrazit;
         CSeznamProtokolu* pSeznam;
-        QAbstractButton* pOk;
-        QAbstractButton* pStorno;
+        CxShadeButton* pOk;
+        CxShadeButton* pStorno;
+    };
+    struct SRadek {
+        QList<CSeznamProtokolu::SBunka> bunky;
+        qint32 nCislo;
     };
 
     // nZpravaNic: nothing in the period; nZpravaNevybrano: OK without a picked row.
@@ -36,10 +47,12 @@ protected:
     // After the form is set up.
     void Pripoj(const SOvladace& ovladace);
 
-    // Fills the list with the protocols of the period in ascending order of their numbers
-    // (each row's data); Nenalezeno when there are none. Database and memory failures may be
-    // thrown.
-    virtual ENacteniProtokolu Nalistuj(qint32 nOd, qint32 nDo) = 0;
+    // Reads the protocols of the period, one row each, in descending order of their numbers;
+    // Nenalezeno when there are none. Database and memory failures may be thrown.
+    virtual ENacteniProtokolu Nalistuj(qint32 nOd, qint32 nDo, QList<SRadek>& radky) = 0;
+    // Moves the set past the rows of the protocol it stands on; nCisloRadku is the set's field
+    // with the protocol number. How many rows it has.
+    static int PreskocProtokol(CRecordSet& set, const qint32& nCisloRadku);
 
 private:
     void Zobraz();

@@ -2,7 +2,6 @@
 
 #include "app/Tesmar2App.h"
 #include "common/Datum.h"
-#include "controls/Ikony.h"
 #include "data/SetVraceni.h"
 #include "ui_DlgSeznamVraceni.h"
 
@@ -12,8 +11,6 @@ CDlgSeznamVraceni::CDlgSeznamVraceni(QWidget* pParent)
     : CDlgSeznamProtokolu(pParent, 117, 118)
     , m_pUi(std::make_unique<Ui::CDlgSeznamVraceni>()) {
     m_pUi->setupUi(this);
-    m_pUi->m_pOk->SetIcon(IKONA_OK, CxShadeButton::BS_LEFT);
-    m_pUi->m_pStorno->SetIcon(IKONA_STORNO, CxShadeButton::BS_LEFT);
     m_pUi->m_pSeznam->NastavSloupce({
         {QStringLiteral("Čís. vrácení"), 130, Qt::AlignLeft, ERazeni::Cislo},
         {QStringLiteral("Datum vrácení"), 130, Qt::AlignRight, ERazeni::Cislo},
@@ -25,7 +22,7 @@ CDlgSeznamVraceni::CDlgSeznamVraceni(QWidget* pParent)
 
 CDlgSeznamVraceni::~CDlgSeznamVraceni() = default;
 
-ENacteniProtokolu CDlgSeznamVraceni::Nalistuj(qint32 nOd, qint32 nDo) {
+ENacteniProtokolu CDlgSeznamVraceni::Nalistuj(qint32 nOd, qint32 nDo, QList<SRadek>& radky) {
     CSetVraceni vraceni(Aplikace()->m_pDB);
     vraceni.Open(QStringLiteral("SELECT * FROM VRACENI WHERE VRACENI.DATUM_VRACENI >= ? AND "
                                 "VRACENI.DATUM_VRACENI <= ? "
@@ -35,22 +32,14 @@ ENacteniProtokolu CDlgSeznamVraceni::Nalistuj(qint32 nOd, qint32 nDo) {
         return ENacteniProtokolu::Nenalezeno;
     }
 
-    QList<QList<CSeznamProtokolu::SBunka>> radky;
-    QList<qint32> cisla;
     while (!vraceni.IsEOF()) {
         const qint32 nCislo = vraceni.m_ID_VRACENI_VRACENI;
         const qint32 nDatum = vraceni.m_DATUM_VRACENI;
-        int nKnih = 0;
-        for (; !vraceni.IsEOF() && vraceni.m_ID_VRACENI_VRACENI == nCislo; vraceni.MoveNext()) {
-            ++nKnih;
-        }
-        radky.prepend({{QString::number(nCislo), nCislo},
+        const int nKnih = PreskocProtokol(vraceni, vraceni.m_ID_VRACENI_VRACENI);
+        radky.append({{{QString::number(nCislo), nCislo},
                        {CisloNaText(nDatum), nDatum},
-                       {QString::number(nKnih), nKnih}});
-        cisla.prepend(nCislo);
-    }
-    for (int i = 0; i < radky.size(); ++i) {
-        m_pUi->m_pSeznam->PridejRadek(radky.at(i), cisla.at(i));
+                       {QString::number(nKnih), nKnih}},
+                      nCislo});
     }
     return ENacteniProtokolu::Nacteno;
 }

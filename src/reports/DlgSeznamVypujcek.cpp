@@ -2,7 +2,6 @@
 
 #include "app/Tesmar2App.h"
 #include "common/Datum.h"
-#include "controls/Ikony.h"
 #include "data/SetLide.h"
 #include "data/SetVypujcky.h"
 #include "ui_DlgSeznamVypujcek.h"
@@ -13,8 +12,6 @@ CDlgSeznamVypujcek::CDlgSeznamVypujcek(QWidget* pParent)
     : CDlgSeznamProtokolu(pParent, 113, 115)
     , m_pUi(std::make_unique<Ui::CDlgSeznamVypujcek>()) {
     m_pUi->setupUi(this);
-    m_pUi->m_pOk->SetIcon(IKONA_OK, CxShadeButton::BS_LEFT);
-    m_pUi->m_pStorno->SetIcon(IKONA_STORNO, CxShadeButton::BS_LEFT);
     m_pUi->m_pSeznam->NastavSloupce({
         {QStringLiteral("Čís. výpůjčky"), 80, Qt::AlignLeft, ERazeni::Cislo},
         {QStringLiteral("Kód klienta"), 80, Qt::AlignLeft, ERazeni::Text},
@@ -28,7 +25,7 @@ CDlgSeznamVypujcek::CDlgSeznamVypujcek(QWidget* pParent)
 
 CDlgSeznamVypujcek::~CDlgSeznamVypujcek() = default;
 
-ENacteniProtokolu CDlgSeznamVypujcek::Nalistuj(qint32 nOd, qint32 nDo) {
+ENacteniProtokolu CDlgSeznamVypujcek::Nalistuj(qint32 nOd, qint32 nDo, QList<SRadek>& radky) {
     CDatabaze* pDB = Aplikace()->m_pDB;
     CSetVypujcky vypujcky(pDB);
     vypujcky.Open(QStringLiteral("SELECT * FROM VYPUJCKY WHERE VYPUJCKY.DATUM_PUJCKY >= ? AND "
@@ -39,31 +36,22 @@ ENacteniProtokolu CDlgSeznamVypujcek::Nalistuj(qint32 nOd, qint32 nDo) {
         return ENacteniProtokolu::Nenalezeno;
     }
 
-    QList<QList<CSeznamProtokolu::SBunka>> radky;
-    QList<qint32> cisla;
     while (!vypujcky.IsEOF()) {
         const qint32 nCislo = vypujcky.m_ID_VYPUJCKY_VYPUJCKY;
         const qint32 nDatum = vypujcky.m_DATUM_PUJCKY;
         const qint32 nKlient = vypujcky.m_ID_LIDE_VYPUJCKY;
-        int nKnih = 0;
-        for (; !vypujcky.IsEOF() && vypujcky.m_ID_VYPUJCKY_VYPUJCKY == nCislo;
-             vypujcky.MoveNext()) {
-            ++nKnih;
-        }
+        const int nKnih = PreskocProtokol(vypujcky, vypujcky.m_ID_VYPUJCKY_VYPUJCKY);
         CSetLide lide(pDB);
         lide.Open(QStringLiteral("SELECT * FROM LIDE WHERE LIDE.ID_LIDE_LIDE = ?"), {nKlient});
         if (lide.IsEmpty()) {
             return ENacteniProtokolu::ChybaIntegrity;
         }
-        radky.prepend({{QString::number(nCislo), nCislo},
+        radky.append({{{QString::number(nCislo), nCislo},
                        {lide.m_KOD},
                        {lide.m_PRIJMENI + ' ' + lide.m_JMENO},
                        {CisloNaText(nDatum), nDatum},
-                       {QString::number(nKnih), nKnih}});
-        cisla.prepend(nCislo);
-    }
-    for (int i = 0; i < radky.size(); ++i) {
-        m_pUi->m_pSeznam->PridejRadek(radky.at(i), cisla.at(i));
+                       {QString::number(nKnih), nKnih}},
+                      nCislo});
     }
     return ENacteniProtokolu::Nacteno;
 }

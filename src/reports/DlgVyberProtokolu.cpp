@@ -4,15 +4,14 @@
 #include "catalogue/DlgDetailKnihy.h"
 #include "common/Vstup.h"
 #include "common/Zpravy.h"
-#include "controls/CekaciKurzor.h"
+#include "controls/Ikony.h"
 #include "controls/ZREdit.h"
-#include "data/DatabazovaChyba.h"
+#include "controls/xShadeButton.h"
 #include "reports/SeznamProtokolu.h"
 
 #include <QAbstractButton>
 #include <QKeySequence>
 #include <QShortcut>
-#include <new>
 
 CDlgVyberProtokolu::CDlgVyberProtokolu(QWidget* pParent)
     : QDialog(pParent) {
@@ -23,6 +22,8 @@ CDlgVyberProtokolu::~CDlgVyberProtokolu() = default;
 
 void CDlgVyberProtokolu::Pripoj(const SOvladace& ovladace) {
     m_ovladace = ovladace;
+    m_ovladace.pOk->SetIcon(IKONA_OK, CxShadeButton::BS_LEFT);
+    m_ovladace.pStorno->SetIcon(IKONA_STORNO, CxShadeButton::BS_LEFT);
     m_ovladace.pCislo->SetResType(ZRE_INT);
     m_ovladace.pCislo->setMaxLength(10);
     connect(m_ovladace.pNacist, &QAbstractButton::clicked, this, [this] { Nacti(); });
@@ -63,23 +64,7 @@ void CDlgVyberProtokolu::Nacti() {
     } else if (!m_ovladace.pCislo->GetAsLong(nCislo)) {
         nZprava = 111;
     } else {
-        try {
-            CCekaciKurzor kurzor;
-            switch (Zobraz(nCislo)) {
-            case ENacteniProtokolu::Nacteno:
-                break;
-            case ENacteniProtokolu::Nenalezeno:
-                nZprava = 111;
-                break;
-            case ENacteniProtokolu::ChybaIntegrity:
-                nZprava = 108;
-                break;
-            }
-        } catch (const CDatabazovaChyba&) {
-            nZprava = 109;
-        } catch (const std::bad_alloc&) {
-            nZprava = 49;
-        }
+        nZprava = NactiSeZpravou([&] { return Zobraz(nCislo); }, 111);
     }
     if (nZprava != 0) {
         CZprava(nZprava).Zobraz();

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "controls/RodicPole.h"
-#include "reports/ObsahVypujcky.h"
+#include "reports/NacteniProtokolu.h"
 
 #include <QDialog>
 
 class CSeznamProtokolu;
+class CxShadeButton;
 class QAbstractButton;
 
 // What the loan and the return choice dialogs share: a protocol number is typed and loaded
@@ -30,8 +31,8 @@ protected:
         QAbstractButton* pNacist;
         QAbstractButton* pNalistovat;
         CSeznamProtokolu* pSeznam;
-        QAbstractButton* pOk;
-        QAbstractButton* pStorno;
+        CxShadeButton* pOk;
+        CxShadeButton* pStorno;
     };
 
     explicit CDlgVyberProtokolu(QWidget* pParent);

@@ -2,7 +2,6 @@
 
 #include "app/Tesmar2App.h"
 #include "common/Datum.h"
-#include "controls/Ikony.h"
 #include "reports/DlgSeznamVraceni.h"
 #include "reports/ObsahVraceni.h"
 #include "ui_DlgVyberVraceni.h"
@@ -13,8 +12,6 @@ CDlgVyberVraceni::CDlgVyberVraceni(QWidget* pParent)
     : CDlgVyberProtokolu(pParent)
     , m_pUi(std::make_unique<Ui::CDlgVyberVraceni>()) {
     m_pUi->setupUi(this);
-    m_pUi->m_pOk->SetIcon(IKONA_OK, CxShadeButton::BS_LEFT);
-    m_pUi->m_pStorno->SetIcon(IKONA_STORNO, CxShadeButton::BS_LEFT);
     m_pUi->m_pSeznam->NastavSloupce({
         {QStringLiteral("Kód knihy"), 60, Qt::AlignLeft, ERazeni::Text},
         {QStringLiteral("Název knihy"), 114, Qt::AlignLeft, ERazeni::Text},
@@ -36,14 +33,12 @@ ENacteniProtokolu CDlgVyberVraceni::Zobraz(qint32 nCislo) {
         return vysledek;
     }
     for (const SKnihaVraceni& kniha : std::as_const(obsah.knihy)) {
-        const QString strProdleni =
-            kniha.nProdleni == -1 ? QStringLiteral("---") : QString::number(kniha.nProdleni);
         m_pUi->m_pSeznam->PridejRadek({{kniha.strKod},
                                        {kniha.strNazev},
                                        {kniha.strKodKlienta},
                                        {kniha.strJmenoKlienta},
                                        {CisloNaText(kniha.nDatumPujcky), kniha.nDatumPujcky},
-                                       {strProdleni, kniha.nProdleni}},
+                                       {ProdleniNaText(kniha.nProdleni), kniha.nProdleni}},
                                       kniha.nIdKnihy);
     }
     m_pUi->m_pDatum->setText(CisloNaText(obsah.nDatumVraceni));
@@ -57,6 +52,5 @@ void CDlgVyberVraceni::VymazTexty() {
 }
 
 qint32 CDlgVyberVraceni::Nalistuj() {
-    CDlgSeznamVraceni seznam(this);
-    return seznam.exec() == QDialog::Accepted ? seznam.m_nCislo : -1;
+    return CDlgSeznamVraceni(this).Vyber();
 }

@@ -2,7 +2,6 @@
 
 #include "app/Tesmar2App.h"
 #include "common/Datum.h"
-#include "controls/Ikony.h"
 #include "reports/DlgSeznamVypujcek.h"
 #include "reports/ObsahVypujcky.h"
 #include "ui_DlgVyberVypujcky.h"
@@ -13,8 +12,6 @@ CDlgVyberVypujcky::CDlgVyberVypujcky(QWidget* pParent)
     : CDlgVyberProtokolu(pParent)
     , m_pUi(std::make_unique<Ui::CDlgVyberVypujcky>()) {
     m_pUi->setupUi(this);
-    m_pUi->m_pOk->SetIcon(IKONA_OK, CxShadeButton::BS_LEFT);
-    m_pUi->m_pStorno->SetIcon(IKONA_STORNO, CxShadeButton::BS_LEFT);
     m_pUi->m_pSeznam->NastavSloupce({
         {QStringLiteral("Kód"), 70, Qt::AlignLeft, ERazeni::Text},
         {QStringLiteral("Název"), 150, Qt::AlignLeft, ERazeni::Text},
@@ -34,11 +31,11 @@ ENacteniProtokolu CDlgVyberVypujcky::Zobraz(qint32 nCislo) {
         return vysledek;
     }
     for (const SKnihaVypujcky& kniha : std::as_const(obsah.knihy)) {
-        const QString strVratitDo =
-            kniha.nVratitDo == -1 ? QStringLiteral("---") : CisloNaText(kniha.nVratitDo);
-        m_pUi->m_pSeznam->PridejRadek(
-            {{kniha.strKod}, {kniha.strNazev}, {kniha.strAutor}, {strVratitDo, kniha.nVratitDo}},
-            kniha.nIdKnihy);
+        m_pUi->m_pSeznam->PridejRadek({{kniha.strKod},
+                                       {kniha.strNazev},
+                                       {kniha.strAutor},
+                                       {VratitDoNaText(kniha.nVratitDo), kniha.nVratitDo}},
+                                      kniha.nIdKnihy);
     }
     m_pUi->m_pKlient->setText(obsah.strKlient);
     m_pUi->m_pDatum->setText(CisloNaText(obsah.nDatumPujcky));
@@ -53,6 +50,5 @@ void CDlgVyberVypujcky::VymazTexty() {
 }
 
 qint32 CDlgVyberVypujcky::Nalistuj() {
-    CDlgSeznamVypujcek seznam(this);
-    return seznam.exec() == QDialog::Accepted ? seznam.m_nCislo : -1;
+    return CDlgSeznamVypujcek(this).Vyber();
 }

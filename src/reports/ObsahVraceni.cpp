@@ -12,6 +12,10 @@ int Prodleni(bool bOmezovat, qint32 nDatumVraceniMax, qint32 nDatumVraceni) {
     return DnuMezi(nDatumVraceniMax, nDatumVraceni);
 }
 
+QString ProdleniNaText(int nProdleni) {
+    return nProdleni == -1 ? QStringLiteral("---") : QString::number(nProdleni);
+}
+
 ENacteniProtokolu NactiVraceni(CDatabaze* pDB, qint32 nCislo, SObsahVraceni& obsah) {
     obsah = {};
     CSetVraceni vraceni(pDB);

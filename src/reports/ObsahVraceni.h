@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/ObsahVypujcky.h"
+#include "reports/NacteniProtokolu.h"
 
 #include <QList>
 #include <QString>
@@ -25,6 +25,9 @@ struct SObsahVraceni {
 
 // Days late of a return: counted on calendar dates from the last day of return.
 int Prodleni(bool bOmezovat, qint32 nDatumVraceniMax, qint32 nDatumVraceni);
+
+// Days late as the return lists show them; "---" when in time.
+QString ProdleniNaText(int nProdleni);
 
 // Reads return nCislo. Database failures throw CDatabazovaChyba, memory std::bad_alloc.
 ENacteniProtokolu NactiVraceni(CDatabaze* pDB, qint32 nCislo, SObsahVraceni& obsah);

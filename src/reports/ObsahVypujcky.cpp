@@ -1,8 +1,13 @@
 #include "reports/ObsahVypujcky.h"
 
+#include "common/Datum.h"
 #include "data/SetKnihy.h"
 #include "data/SetLide.h"
 #include "data/SetVypujcky.h"
+
+QString VratitDoNaText(qint32 nVratitDo) {
+    return nVratitDo == -1 ? QStringLiteral("---") : CisloNaText(nVratitDo);
+}
 
 ENacteniProtokolu NactiVypujcku(CDatabaze* pDB, qint32 nCislo, SObsahVypujcky& obsah) {
     obsah = {};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reports/NacteniProtokolu.h"
+
 #include <QList>
 #include <QString>
 
@@ -20,11 +22,8 @@ struct SObsahVypujcky {
     QList<SKnihaVypujcky> knihy; // in ascending order of the book identifier
 };
 
-enum class ENacteniProtokolu {
-    Nacteno,
-    Nenalezeno,     // no row has the number
-    ChybaIntegrity, // a book or a client of the rows is missing
-};
+// The last day of return as the loan lists show it; "---" without a limit.
+QString VratitDoNaText(qint32 nVratitDo);
 
 // Reads loan nCislo. Database failures throw CDatabazovaChyba, memory std::bad_alloc.
 ENacteniProtokolu NactiVypujcku(CDatabaze* pDB, qint32 nCislo, SObsahVypujcky& obsah);

@@ -14,6 +14,17 @@ bool JeNahled(int nId) {
     return nId == ID_NAHLED_PROTOKOL_PUJCKA || nId == ID_NAHLED_PROTOKOL_VRACENI;
 }
 
+// Runs the choice; once it is made, the print mode and the printer's number follow it.
+bool Zvol(CDlgVyberProtokolu& volba, int nRezimTisku, CTiskProtokolu& tisk) {
+    if (volba.exec() != QDialog::Accepted) {
+        return false;
+    }
+    Aplikace()->m_nRezimTisku = nRezimTisku;
+    tisk.Reset();
+    tisk.NastavCislo(volba.m_nCislo);
+    return true;
+}
+
 } // namespace
 
 bool JePrikazProtokolu(int nId) {
@@ -29,28 +40,21 @@ bool JePrikazProtokolu(int nId) {
 }
 
 void ProvedPrikazProtokolu(int nId, QWidget* pPohled) {
-    CTesmar2App* pAplikace = Aplikace();
     switch (nId) {
     case ID_TISK_PROTOKOL_PUJCKA:
     case ID_NAHLED_PROTOKOL_PUJCKA: {
         CDlgVyberVypujcky volba(pPohled);
-        if (volba.exec() != QDialog::Accepted) {
+        if (!Zvol(volba, 1, Aplikace()->TiskProtokoluVypujcky())) {
             return;
         }
-        pAplikace->m_nRezimTisku = 1;
-        pAplikace->TiskProtokoluVypujcky().Reset();
-        pAplikace->TiskProtokoluVypujcky().NastavCislo(volba.m_nCislo);
         break;
     }
     case ID_TISK_PROTOKOL_VRACENI:
     case ID_NAHLED_PROTOKOL_VRACENI: {
         CDlgVyberVraceni volba(pPohled);
-        if (volba.exec() != QDialog::Accepted) {
+        if (!Zvol(volba, 2, Aplikace()->TiskProtokoluVraceni())) {
             return;
         }
-        pAplikace->m_nRezimTisku = 2;
-        pAplikace->TiskProtokoluVraceni().Reset();
-        pAplikace->TiskProtokoluVraceni().NastavCislo(volba.m_nCislo);
         break;
     }
     default:

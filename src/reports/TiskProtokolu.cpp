@@ -4,11 +4,9 @@
 #include "common/Hodiny.h"
 #include "common/Zpravy.h"
 #include "controls/CekaciKurzor.h"
-#include "data/DatabazovaChyba.h"
 #include "reports/PismaTisku.h"
 #include "reports/Platno.h"
 
-#include <new>
 #include <utility>
 
 namespace {
@@ -79,17 +77,8 @@ bool CTiskProtokolu::Nacti() {
     m_nY = Radky(m_rozvrh.dPrvniRadek);
     ZapomenData();
 
-    int nZprava = 0;
-    try {
-        if (!NactiData(m_nCislo)) {
-            ZapomenData();
-            return false;
-        }
-    } catch (const CDatabazovaChyba&) {
-        nZprava = 109;
-    } catch (const std::bad_alloc&) {
-        nZprava = 49;
-    }
+    const int nZprava =
+        NactiSeZpravou([this] { return NactiData(m_nCislo); }, m_rozvrh.nZpravaNenalezeno);
     if (nZprava != 0) {
         ZapomenData();
         CZprava(nZprava).Zobraz();

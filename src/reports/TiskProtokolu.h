@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/NacteniProtokolu.h"
 #include "reports/TiskovyDokument.h"
 
 #include <QList>
@@ -43,13 +44,13 @@ protected:
         int nRezervaDole;             // a page is full when no more lines than this remain under it
         bool bPodpis;                 // the client signs the protocol
         bool bPosledniSloupecDoKraje; // the last column is not kept off the page edge
+        int nZpravaNenalezeno;        // no protocol has the number
     };
 
     explicit CTiskProtokolu(SRozvrh rozvrh);
 
-    // Reads the rows for the number; false after showing its message. Database and memory
-    // failures may be thrown.
-    virtual bool NactiData(qint32 nCislo) = 0;
+    // Reads the rows for the number. Database and memory failures may be thrown.
+    virtual ENacteniProtokolu NactiData(qint32 nCislo) = 0;
     virtual void ZapomenData() = 0;
     virtual int PocetRadku() const = 0;
     virtual QStringList Hodnoty() const = 0;

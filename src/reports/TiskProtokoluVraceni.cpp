@@ -2,7 +2,6 @@
 
 #include "app/Tesmar2App.h"
 #include "common/Datum.h"
-#include "common/Zpravy.h"
 
 CTiskProtokoluVraceni::CTiskProtokoluVraceni()
     : CTiskProtokolu({
@@ -20,22 +19,13 @@ CTiskProtokoluVraceni::CTiskProtokoluVraceni()
           .nRezervaDole = 4,
           .bPodpis = false,
           .bPosledniSloupecDoKraje = true,
+          .nZpravaNenalezeno = 116,
       }) {
     Reset();
 }
 
-bool CTiskProtokoluVraceni::NactiData(qint32 nCislo) {
-    switch (NactiVraceni(Aplikace()->m_pDB, nCislo, m_obsah)) {
-    case ENacteniProtokolu::Nacteno:
-        return true;
-    case ENacteniProtokolu::Nenalezeno:
-        CZprava(116).Zobraz();
-        return false;
-    case ENacteniProtokolu::ChybaIntegrity:
-        break;
-    }
-    CZprava(108).Zobraz();
-    return false;
+ENacteniProtokolu CTiskProtokoluVraceni::NactiData(qint32 nCislo) {
+    return NactiVraceni(Aplikace()->m_pDB, nCislo, m_obsah);
 }
 
 void CTiskProtokoluVraceni::ZapomenData() {
@@ -58,5 +48,5 @@ QStringList CTiskProtokoluVraceni::Bunky(int nRadek) const {
             kniha.strKodKlienta,
             kniha.strJmenoKlienta,
             CisloNaText(kniha.nDatumPujcky),
-            kniha.nProdleni == -1 ? QStringLiteral("---") : QString::number(kniha.nProdleni)};
+            ProdleniNaText(kniha.nProdleni)};
 }

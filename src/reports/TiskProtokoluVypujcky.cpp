@@ -2,7 +2,6 @@
 
 #include "app/Tesmar2App.h"
 #include "common/Datum.h"
-#include "common/Zpravy.h"
 
 CTiskProtokoluVypujcky::CTiskProtokoluVypujcky()
     : CTiskProtokolu({
@@ -19,22 +18,13 @@ CTiskProtokoluVypujcky::CTiskProtokoluVypujcky()
           .nRezervaDole = 6,
           .bPodpis = true,
           .bPosledniSloupecDoKraje = false,
+          .nZpravaNenalezeno = 107,
       }) {
     Reset();
 }
 
-bool CTiskProtokoluVypujcky::NactiData(qint32 nCislo) {
-    switch (NactiVypujcku(Aplikace()->m_pDB, nCislo, m_obsah)) {
-    case ENacteniProtokolu::Nacteno:
-        return true;
-    case ENacteniProtokolu::Nenalezeno:
-        CZprava(107).Zobraz();
-        return false;
-    case ENacteniProtokolu::ChybaIntegrity:
-        break;
-    }
-    CZprava(108).Zobraz();
-    return false;
+ENacteniProtokolu CTiskProtokoluVypujcky::NactiData(qint32 nCislo) {
+    return NactiVypujcku(Aplikace()->m_pDB, nCislo, m_obsah);
 }
 
 void CTiskProtokoluVypujcky::ZapomenData() {
@@ -52,6 +42,5 @@ QStringList CTiskProtokoluVypujcky::Hodnoty() const {
 
 QStringList CTiskProtokoluVypujcky::Bunky(int nRadek) const {
     const SKnihaVypujcky& kniha = m_obsah.knihy.at(nRadek);
-    return {kniha.strKod, kniha.strNazev, kniha.strAutor,
-            kniha.nVratitDo == -1 ? QStringLiteral("---") : CisloNaText(kniha.nVratitDo)};
+    return {kniha.strKod, kniha.strNazev, kniha.strAutor, VratitDoNaText(kniha.nVratitDo)};
 }

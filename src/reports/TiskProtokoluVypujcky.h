@@ -10,7 +10,7 @@ public:
     CTiskProtokoluVypujcky();
 
 protected:
-    bool NactiData(qint32 nCislo) override;
+    ENacteniProtokolu NactiData(qint32 nCislo) override;
     void ZapomenData() override;
     int PocetRadku() const override;
     QStringList Hodnoty() const override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/Platno.h"
+#include "reports/TiskProtokolu.h"
 #include "reports/TiskovyDokument.h"
 
 #include <QList>
@@ -87,6 +88,26 @@ inline QList<SKresba> Druhu(const SStranka& stranka, SKresba::EDruh druh) {
     return vybrane;
 }
 
+// The lines drawn, in order.
+inline QList<SObdelnik> Cary(const SStranka& stranka) {
+    QList<SObdelnik> cary;
+    for (const SKresba& kresba : Druhu(stranka, SKresba::Cara)) {
+        cary.append(kresba.obdelnik);
+    }
+    return cary;
+}
+
+// The protocol rules: five lines one unit apart from each of the heights, across the page.
+inline QList<SObdelnik> Linky(const QList<int>& vysky, int nSirka) {
+    QList<SObdelnik> linky;
+    for (const int nY : vysky) {
+        for (int i = 0; i < 5; ++i) {
+            linky.append({0, nY + i, nSirka, nY + i});
+        }
+    }
+    return linky;
+}
+
 // The texts drawn, in order; with nHorni, only those whose top edge is there.
 inline QStringList Texty(const SStranka& stranka, int nHorni = -1) {
     QStringList texty;
@@ -122,4 +143,13 @@ inline QList<SStranka> VytiskniStranky(CTiskovyDokument& dokument, CZaznamovePla
     }
     dokument.UkonciTisk();
     return stranky;
+}
+
+// Prints protocol nCislo on a fresh recorder of the size, from the reset printer.
+inline QList<SStranka> VytiskniProtokol(CTiskProtokolu& tisk, qint32 nCislo, int nSirka,
+                                        int nVyska) {
+    tisk.Reset();
+    tisk.NastavCislo(nCislo);
+    CZaznamovePlatno platno(nSirka, nVyska);
+    return VytiskniStranky(tisk, platno);
 }

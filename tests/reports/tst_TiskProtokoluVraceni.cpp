@@ -1,10 +1,9 @@
+#include "Poskozeni.h"
+#include "PracovniDatabaze.h"
 #include "ZaznamovePlatno.h"
-#include "app/Tesmar2App.h"
-#include "common/Hodiny.h"
 #include "reports/PismaTisku.h"
 #include "reports/TiskProtokoluVraceni.h"
 #include "support/Fixtura.h"
-#include "support/PracovniSlozka.h"
 #include "support/TestMain.h"
 #include "support/ZaznamZprav.h"
 
@@ -45,7 +44,7 @@ void Vrat(CDatabaze& db, qint32 nCislo, qint32 nKniha, qint32 nKlient, qint32 nD
 class CTestTiskProtokoluVraceni : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<CPracovniSlozka> m_pSlozka;
+    std::unique_ptr<CPracovniDatabaze> m_pDatabaze;
     qint32 m_nNovak = -1;
     qint32 m_nMala = -1;
     QStringList m_kodyVelke; // return 3, in ascending order of the book identifier
@@ -53,19 +52,13 @@ class CTestTiskProtokoluVraceni : public QObject {
 
     CTiskProtokoluVraceni& Tisk() { return Aplikace()->TiskProtokoluVraceni(); }
 
-    QList<SStranka> Vytiskni(qint32 nCislo) {
-        Tisk().Reset();
-        Tisk().NastavCislo(nCislo);
-        CZaznamovePlatno platno(nW, nH);
-        return VytiskniStranky(Tisk(), platno);
-    }
+    QList<SStranka> Vytiskni(qint32 nCislo) { return VytiskniProtokol(Tisk(), nCislo, nW, nH); }
 
 private Q_SLOTS:
     void initTestCase() {
-        CHodiny::Nastav(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
-        m_pSlozka = std::make_unique<CPracovniSlozka>();
-        CDatabaze& db = m_pSlozka->Db();
-        Aplikace()->m_pDB = &db;
+        m_pDatabaze =
+            std::make_unique<CPracovniDatabaze>(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
+        CDatabaze& db = m_pDatabaze->Db();
         m_nNovak = PridejKlienta(db, QStringLiteral("K001"), QStringLiteral("Jan"),
                                  QStringLiteral("Novák"));
         m_nMala = PridejKlienta(db, QStringLiteral("K002"), QStringLiteral("Eva"),
@@ -88,11 +81,7 @@ private Q_SLOTS:
         }
     }
 
-    void cleanupTestCase() {
-        Aplikace()->m_pDB = nullptr;
-        m_pSlozka.reset();
-        CHodiny::Obnov();
-    }
+    void cleanupTestCase() { m_pDatabaze.reset(); }
 
     void hlavicka() {
         const SStranka stranka = Vytiskni(1).value(0);
@@ -126,17 +115,8 @@ private Q_SLOTS:
         }
         QVERIFY(Texty(stranka, 204).isEmpty());
 
-        QList<SObdelnik> cary;
-        for (const SKresba& kresba : Druhu(stranka, SKresba::Cara)) {
-            cary.append(kresba.obdelnik);
-        }
-        QList<SObdelnik> ocekavane;
-        for (const int nY : {280, nH - 55}) { // trunc(12.2 lh); page height - trunc(2.4 lh)
-            for (int i = 0; i < 5; ++i) {
-                ocekavane.append({0, nY + i, nW, nY + i});
-            }
-        }
-        QCOMPARE(cary, ocekavane);
+        // trunc(12.2 lh); page height - trunc(2.4 lh)
+        QCOMPARE(Cary(stranka), Linky({280, nH - 55}, nW));
     }
 
     void sloupce_data() {
@@ -207,7 +187,7 @@ private Q_SLOTS:
         QFETCH(qint32, nDatumVraceni);
         QFETCH(bool, bOmezovat);
         QFETCH(QString, strProdleni);
-        CDatabaze& db = m_pSlozka->Db();
+        CDatabaze& db = m_pDatabaze->Db();
         const qint32 nCislo = ++m_nDalsiCislo;
         const qint32 nKniha = PridejKnihu(db, {.strKod = QStringLiteral("P%1").arg(nCislo)});
         Vrat(db, nCislo, nKniha, m_nNovak, nDatumVraceni, nDatumMax, 20240101, bOmezovat);
@@ -247,8 +227,7 @@ private Q_SLOTS:
     void chyby() {
         QFETCH(QString, strPoskozeni);
         QFETCH(int, nZprava);
-        CDatabaze& db = m_pSlozka->Db();
-        QSqlQuery dotaz(db.Spojeni());
+        CDatabaze& db = m_pDatabaze->Db();
         const qint32 nKlient = PridejKlienta(db, QStringLiteral("C-") + strPoskozeni,
                                              QStringLiteral("Eva"), QStringLiteral("Malá"));
         const qint32 nKniha = PridejKnihu(db, {.strKod = QStringLiteral("C-") + strPoskozeni});
@@ -256,21 +235,11 @@ private Q_SLOTS:
         if (strPoskozeni != QLatin1String("vraceni")) {
             Vrat(db, nCislo, nKniha, nKlient, 20240305, 20240401, 20240301, true);
         }
-        if (strPoskozeni == QLatin1String("klient")) {
-            QVERIFY(dotaz.exec(
-                QStringLiteral("DELETE FROM LIDE WHERE ID_LIDE_LIDE = %1").arg(nKlient)));
-        } else if (strPoskozeni == QLatin1String("kniha")) {
-            QVERIFY(dotaz.exec(
-                QStringLiteral("DELETE FROM KNIHY WHERE ID_KNIHY_KNIHY = %1").arg(nKniha)));
-        } else if (strPoskozeni == QLatin1String("databaze")) {
-            QVERIFY(dotaz.exec(QStringLiteral("ALTER TABLE LIDE RENAME TO LIDE_PRYC")));
-        }
+        QVERIFY(Poskod(db, strPoskozeni, nKlient, nKniha, QStringLiteral("LIDE")));
 
         CZaznamZprav zpravy;
         const QList<SStranka> stranky = Vytiskni(nCislo);
-        if (strPoskozeni == QLatin1String("databaze")) {
-            QVERIFY(dotaz.exec(QStringLiteral("ALTER TABLE LIDE_PRYC RENAME TO LIDE")));
-        }
+        QVERIFY(Oprav(db, strPoskozeni, QStringLiteral("LIDE")));
         QVERIFY(stranky.isEmpty());
         QCOMPARE(zpravy.Cisla(), QList<int>{nZprava});
         QCOMPARE(Tisk().Cislo(), -1);

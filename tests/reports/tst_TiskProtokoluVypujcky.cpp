@@ -1,14 +1,12 @@
+#include "Poskozeni.h"
+#include "PracovniDatabaze.h"
 #include "ZaznamovePlatno.h"
-#include "app/Tesmar2App.h"
-#include "common/Hodiny.h"
 #include "reports/PismaTisku.h"
 #include "reports/TiskProtokoluVypujcky.h"
 #include "support/Fixtura.h"
-#include "support/PracovniSlozka.h"
 #include "support/TestMain.h"
 #include "support/ZaznamZprav.h"
 
-#include <QSqlQuery>
 #include <QTest>
 #include <memory>
 
@@ -29,7 +27,7 @@ constexpr int nNahore = int(Qt::AlignLeft | Qt::AlignTop) | Qt::TextSingleLine;
 class CTestTiskProtokoluVypujcky : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<CPracovniSlozka> m_pSlozka;
+    std::unique_ptr<CPracovniDatabaze> m_pDatabaze;
     qint32 m_nKlient = -1;
     qint32 m_nJedna = -1;     // one book, last day of return 1 April 2024
     qint32 m_nBezLimitu = -1; // two books without a limit
@@ -38,19 +36,13 @@ class CTestTiskProtokoluVypujcky : public QObject {
 
     CTiskProtokoluVypujcky& Tisk() { return Aplikace()->TiskProtokoluVypujcky(); }
 
-    QList<SStranka> Vytiskni(qint32 nCislo) {
-        Tisk().Reset();
-        Tisk().NastavCislo(nCislo);
-        CZaznamovePlatno platno(nW, nH);
-        return VytiskniStranky(Tisk(), platno);
-    }
+    QList<SStranka> Vytiskni(qint32 nCislo) { return VytiskniProtokol(Tisk(), nCislo, nW, nH); }
 
 private Q_SLOTS:
     void initTestCase() {
-        CHodiny::Nastav(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
-        m_pSlozka = std::make_unique<CPracovniSlozka>();
-        CDatabaze& db = m_pSlozka->Db();
-        Aplikace()->m_pDB = &db;
+        m_pDatabaze =
+            std::make_unique<CPracovniDatabaze>(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
+        CDatabaze& db = m_pDatabaze->Db();
         m_nKlient = PridejKlienta(db, QStringLiteral("K001"), QStringLiteral("Jan"),
                                   QStringLiteral("Novák"));
         const qint32 nKniha = PridejKnihu(db, {.strKod = QStringLiteral("A1"),
@@ -71,11 +63,7 @@ private Q_SLOTS:
         m_nVelka = Pujc(db, m_nKlient, knihy, 20240312, 20240412);
     }
 
-    void cleanupTestCase() {
-        Aplikace()->m_pDB = nullptr;
-        m_pSlozka.reset();
-        CHodiny::Obnov();
-    }
+    void cleanupTestCase() { m_pDatabaze.reset(); }
 
     void ramecATitul() {
         const SStranka stranka = Vytiskni(m_nJedna).value(0);
@@ -166,19 +154,9 @@ private Q_SLOTS:
 
     void linky() {
         const SStranka stranka = Vytiskni(m_nJedna).value(0);
-        QList<SObdelnik> cary;
-        for (const SKresba& kresba : Druhu(stranka, SKresba::Cara)) {
-            cary.append(kresba.obdelnik);
-        }
         // Under the column headings at trunc(13.5 lh) = 310, over the footer at
         // 621 - trunc(2.4 lh) = 566.
-        QList<SObdelnik> ocekavane;
-        for (const int nY : {310, 566}) {
-            for (int i = 0; i < 5; ++i) {
-                ocekavane.append({0, nY + i, nW, nY + i});
-            }
-        }
-        QCOMPARE(cary, ocekavane);
+        QCOMPARE(Cary(stranka), Linky({310, 566}, nW));
     }
 
     void paticka() {
@@ -259,29 +237,19 @@ private Q_SLOTS:
     void chyby() {
         QFETCH(QString, strPoskozeni);
         QFETCH(int, nZprava);
-        CDatabaze& db = m_pSlozka->Db();
-        QSqlQuery dotaz(db.Spojeni());
+        CDatabaze& db = m_pDatabaze->Db();
         const qint32 nKlient = PridejKlienta(db, QStringLiteral("C-") + strPoskozeni,
                                              QStringLiteral("Eva"), QStringLiteral("Malá"));
         const qint32 nKniha = PridejKnihu(db, {.strKod = QStringLiteral("C-") + strPoskozeni});
         qint32 nCislo = Pujc(db, nKlient, {nKniha}, 20240301, -1);
         if (strPoskozeni == QLatin1String("vypujcka")) {
             nCislo += 1000;
-        } else if (strPoskozeni == QLatin1String("klient")) {
-            QVERIFY(dotaz.exec(
-                QStringLiteral("DELETE FROM LIDE WHERE ID_LIDE_LIDE = %1").arg(nKlient)));
-        } else if (strPoskozeni == QLatin1String("kniha")) {
-            QVERIFY(dotaz.exec(
-                QStringLiteral("DELETE FROM KNIHY WHERE ID_KNIHY_KNIHY = %1").arg(nKniha)));
-        } else {
-            QVERIFY(dotaz.exec(QStringLiteral("ALTER TABLE KNIHY RENAME TO KNIHY_PRYC")));
         }
+        QVERIFY(Poskod(db, strPoskozeni, nKlient, nKniha, QStringLiteral("KNIHY")));
 
         CZaznamZprav zpravy;
         const QList<SStranka> stranky = Vytiskni(nCislo);
-        if (strPoskozeni == QLatin1String("databaze")) {
-            QVERIFY(dotaz.exec(QStringLiteral("ALTER TABLE KNIHY_PRYC RENAME TO KNIHY")));
-        }
+        QVERIFY(Oprav(db, strPoskozeni, QStringLiteral("KNIHY")));
         QVERIFY(stranky.isEmpty());
         QCOMPARE(zpravy.Cisla(), QList<int>{nZprava});
         QCOMPARE(Tisk().Cislo(), -1);

@@ -1,12 +1,10 @@
-#include "app/Tesmar2App.h"
-#include "common/Hodiny.h"
+#include "PracovniDatabaze.h"
 #include "reports/PrikazyProtokolu.h"
 #include "reports/TiskProtokoluVraceni.h"
 #include "reports/TiskProtokoluVypujcky.h"
 #include "reports/TiskovaCesta.h"
 #include "support/Fixtura.h"
 #include "support/ModalniDialog.h"
-#include "support/PracovniSlozka.h"
 #include "support/TestMain.h"
 #include "support/ZaznamZprav.h"
 
@@ -53,14 +51,14 @@ QString TextPdf(const QString& strSoubor) {
 class CTestTiskovaCesta : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<CPracovniSlozka> m_pSlozka;
+    std::unique_ptr<CPracovniDatabaze> m_pDatabaze;
     qint32 m_nVypujcka = -1;
     qint32 m_nVraceni = 7;
     QStringList m_kody;
     int m_nSoubor = 0;
 
     QString NovySoubor() {
-        return m_pSlozka->Cesta() + QStringLiteral("/tisk%1.pdf").arg(++m_nSoubor);
+        return m_pDatabaze->Cesta() + QStringLiteral("/tisk%1.pdf").arg(++m_nSoubor);
     }
 
     // The program's printer writes a PDF file, so that the dialogs' runs can be read back.
@@ -79,10 +77,9 @@ class CTestTiskovaCesta : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        CHodiny::Nastav(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
-        m_pSlozka = std::make_unique<CPracovniSlozka>();
-        CDatabaze& db = m_pSlozka->Db();
-        Aplikace()->m_pDB = &db;
+        m_pDatabaze =
+            std::make_unique<CPracovniDatabaze>(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
+        CDatabaze& db = m_pDatabaze->Db();
         const qint32 nKlient = PridejKlienta(db, QStringLiteral("K001"), QStringLiteral("Jiří"),
                                              QStringLiteral("Šťastný"));
         QList<qint32> knihy;
@@ -108,11 +105,7 @@ private Q_SLOTS:
         m_nVypujcka = Pujc(db, nKlient, knihy, 20240310, 20240410);
     }
 
-    void cleanupTestCase() {
-        Aplikace()->m_pDB = nullptr;
-        m_pSlozka.reset();
-        CHodiny::Obnov();
-    }
+    void cleanupTestCase() { m_pDatabaze.reset(); }
 
     void pdf_data() {
         QTest::addColumn<int>("nRezim");

@@ -1,59 +1,28 @@
-#include "app/Tesmar2App.h"
-#include "common/Hodiny.h"
-#include "controls/ZREdit.h"
+#include "OvladaniVolby.h"
+#include "PracovniDatabaze.h"
 #include "reports/DlgSeznamVraceni.h"
 #include "reports/DlgVyberVraceni.h"
 #include "reports/SeznamProtokolu.h"
 #include "support/Fixtura.h"
-#include "support/PracovniSlozka.h"
-#include "support/Psani.h"
 #include "support/TestMain.h"
 #include "support/ZaznamZprav.h"
 
 #include <QAbstractButton>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QTest>
 #include <memory>
 
-namespace {
-
-template <class T>
-T* Prvek(QWidget* pDialog, const char* szJmeno) {
-    T* pPrvek = pDialog->findChild<T*>(QLatin1String(szJmeno));
-    Q_ASSERT(pPrvek != nullptr);
-    return pPrvek;
-}
-
-QStringList Radek(const QTableWidget* pSeznam, int nRadek) {
-    QStringList texty;
-    for (int i = 0; i < pSeznam->columnCount(); ++i) {
-        texty.append(pSeznam->item(nRadek, i)->text());
-    }
-    return texty;
-}
-
-} // namespace
-
 class CTestVolbaVraceni : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<CPracovniSlozka> m_pSlozka;
-
-    void Nacti(CDlgVyberVraceni& dialog, const QString& strCislo) {
-        CZREdit* pCislo = Prvek<CZREdit>(&dialog, "m_pCislo");
-        pCislo->setFocus();
-        Napis(pCislo, strCislo);
-        QTest::keyClick(pCislo, Qt::Key_Return);
-    }
+    std::unique_ptr<CPracovniDatabaze> m_pDatabaze;
 
 private Q_SLOTS:
     void initTestCase() {
-        CHodiny::Nastav(QDateTime(QDate(2024, 4, 10), QTime(10, 0)));
-        m_pSlozka = std::make_unique<CPracovniSlozka>();
-        CDatabaze& db = m_pSlozka->Db();
-        Aplikace()->m_pDB = &db;
+        m_pDatabaze =
+            std::make_unique<CPracovniDatabaze>(QDateTime(QDate(2024, 4, 10), QTime(10, 0)));
+        CDatabaze& db = m_pDatabaze->Db();
         const qint32 nNovak = PridejKlienta(db, QStringLiteral("K001"), QStringLiteral("Jan"),
                                             QStringLiteral("Novák"));
         const qint32 nMala = PridejKlienta(db, QStringLiteral("K002"), QStringLiteral("Eva"),
@@ -86,18 +55,14 @@ private Q_SLOTS:
         }
     }
 
-    void cleanupTestCase() {
-        Aplikace()->m_pDB = nullptr;
-        m_pSlozka.reset();
-        CHodiny::Obnov();
-    }
+    void cleanupTestCase() { m_pDatabaze.reset(); }
 
     void nacteni() {
         CDlgVyberVraceni dialog;
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         CZaznamZprav zpravy;
-        Nacti(dialog, QStringLiteral("5"));
+        Nacti(&dialog, QStringLiteral("5"));
         QVERIFY(zpravy.m_zpravy.isEmpty());
         QCOMPARE(dialog.m_nCislo, 5);
         QCOMPARE(Prvek<QLineEdit>(&dialog, "m_pDatum")->text(), " 1. 4.2024");
@@ -112,8 +77,7 @@ private Q_SLOTS:
         QCOMPARE(Radek(pSeznam, 2),
                  (QStringList{"C2", "Člun", "K001", "Novák Jan", " 5. 3.2024", "---"}));
 
-        Prvek<CZREdit>(&dialog, "m_pCislo")->clear();
-        Nacti(dialog, QStringLiteral("7"));
+        Nacti(&dialog, QStringLiteral("7"));
         QCOMPARE(zpravy.Cisla(), QList<int>{111});
         QCOMPARE(dialog.m_nCislo, -1);
         QCOMPARE(pSeznam->rowCount(), 0);
@@ -135,16 +99,10 @@ private Q_SLOTS:
         CDlgVyberVraceni dialog;
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        Nacti(dialog, QStringLiteral("5"));
+        Nacti(&dialog, QStringLiteral("5"));
         auto* pSeznam = Prvek<CSeznamProtokolu>(&dialog, "m_pSeznam");
-        QHeaderView* pHlavicka = pSeznam->horizontalHeader();
-        QTest::mouseClick(pHlavicka->viewport(), Qt::LeftButton, {},
-                          QPoint(pHlavicka->sectionViewportPosition(nSloupec) + 5, 5));
-        QStringList poradi;
-        for (int i = 0; i < pSeznam->rowCount(); ++i) {
-            poradi.append(pSeznam->item(i, 1)->text());
-        }
-        QCOMPARE(poradi, nazvy);
+        KlikniNaNadpis(pSeznam, nSloupec);
+        QCOMPARE(Sloupec(pSeznam, 1), nazvy);
     }
 
     void obdobi_data() {

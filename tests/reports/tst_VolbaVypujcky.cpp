@@ -1,82 +1,34 @@
-#include "app/Tesmar2App.h"
+#include "OvladaniVolby.h"
+#include "PracovniDatabaze.h"
 #include "catalogue/DlgDetailKnihy.h"
-#include "common/Hodiny.h"
-#include "controls/ZREdit.h"
 #include "reports/DlgSeznamVypujcek.h"
 #include "reports/DlgVyberVypujcky.h"
 #include "reports/SeznamProtokolu.h"
 #include "support/Fixtura.h"
 #include "support/ModalniDialog.h"
-#include "support/PracovniSlozka.h"
-#include "support/Psani.h"
 #include "support/TestMain.h"
 #include "support/ZaznamZprav.h"
 
 #include <QAbstractButton>
-#include <QHeaderView>
+#include <QApplication>
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QTest>
 #include <memory>
 
-namespace {
-
-QStringList Sloupec(const QTableWidget* pSeznam, int nSloupec) {
-    QStringList texty;
-    for (int i = 0; i < pSeznam->rowCount(); ++i) {
-        texty.append(pSeznam->item(i, nSloupec)->text());
-    }
-    return texty;
-}
-
-void KlikniNaNadpis(QTableWidget* pSeznam, int nSloupec) {
-    QHeaderView* pHlavicka = pSeznam->horizontalHeader();
-    const int nX = pHlavicka->sectionViewportPosition(nSloupec) + 5;
-    QTest::mouseClick(pHlavicka->viewport(), Qt::LeftButton, {}, QPoint(nX, 5));
-}
-
-// A double click as a user makes it: QTest's alone sends no press, which the list needs.
-void Dvojklik(QTableWidget* pSeznam, int nRadek) {
-    const QPoint bod = pSeznam->visualItemRect(pSeznam->item(nRadek, 0)).center();
-    QTest::mouseClick(pSeznam->viewport(), Qt::LeftButton, {}, bod);
-    QTest::mouseDClick(pSeznam->viewport(), Qt::LeftButton, {}, bod);
-}
-
-void Enter(QWidget* pCil) {
-    QTest::keyClick(pCil, Qt::Key_Return);
-}
-
-} // namespace
-
 class CTestVolbaVypujcky : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<CPracovniSlozka> m_pSlozka;
+    std::unique_ptr<CPracovniDatabaze> m_pDatabaze;
     qint32 m_nTri = -1;       // three books on 10 March 2024
     qint32 m_nJedna = -1;     // one book on 12 March 2024
     QList<qint32> m_knihyTri; // their identifiers, ascending
 
-    template <class T>
-    static T* Prvek(QWidget* pDialog, const char* szJmeno) {
-        T* pPrvek = pDialog->findChild<T*>(QLatin1String(szJmeno));
-        Q_ASSERT(pPrvek != nullptr);
-        return pPrvek;
-    }
-
-    static void Nacti(CDlgVyberVypujcky& dialog, const QString& strCislo) {
-        CZREdit* pCislo = Prvek<CZREdit>(&dialog, "m_pCislo");
-        pCislo->clear();
-        pCislo->setFocus();
-        Napis(pCislo, strCislo);
-        Enter(pCislo);
-    }
-
 private Q_SLOTS:
     void initTestCase() {
-        CHodiny::Nastav(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
-        m_pSlozka = std::make_unique<CPracovniSlozka>();
-        CDatabaze& db = m_pSlozka->Db();
-        Aplikace()->m_pDB = &db;
+        m_pDatabaze =
+            std::make_unique<CPracovniDatabaze>(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
+        CDatabaze& db = m_pDatabaze->Db();
         const qint32 nNovak = PridejKlienta(db, QStringLiteral("K001"), QStringLiteral("Jan"),
                                             QStringLiteral("Novák"));
         const qint32 nMala = PridejKlienta(db, QStringLiteral("K002"), QStringLiteral("Eva"),
@@ -103,11 +55,7 @@ private Q_SLOTS:
                                .arg(m_knihyTri.at(2))));
     }
 
-    void cleanupTestCase() {
-        Aplikace()->m_pDB = nullptr;
-        m_pSlozka.reset();
-        CHodiny::Obnov();
-    }
+    void cleanupTestCase() { m_pDatabaze.reset(); }
 
     void nacteni_data() {
         QTest::addColumn<QString>("strCislo");
@@ -125,7 +73,7 @@ private Q_SLOTS:
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         CZaznamZprav zpravy;
-        Nacti(dialog, strCislo);
+        Nacti(&dialog, strCislo);
 
         auto* pSeznam = Prvek<CSeznamProtokolu>(&dialog, "m_pSeznam");
         auto* pCislo = Prvek<CZREdit>(&dialog, "m_pCislo");
@@ -180,7 +128,7 @@ private Q_SLOTS:
         CDlgVyberVypujcky dialog;
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        Nacti(dialog, QString::number(m_nTri));
+        Nacti(&dialog, QString::number(m_nTri));
         auto* pSeznam = Prvek<CSeznamProtokolu>(&dialog, "m_pSeznam");
         pSeznam->setFocus();
         pSeznam->selectRow(1);
@@ -214,7 +162,7 @@ private Q_SLOTS:
         CDlgVyberVypujcky dialog;
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        Nacti(dialog, QString::number(m_nTri));
+        Nacti(&dialog, QString::number(m_nTri));
         auto* pSeznam = Prvek<CSeznamProtokolu>(&dialog, "m_pSeznam");
         KlikniNaNadpis(pSeznam, nSloupec);
         QCOMPARE(Sloupec(pSeznam, 1), nazvy);
