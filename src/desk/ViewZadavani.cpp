@@ -86,6 +86,11 @@ CSheet* CViewZadavani::Sheet() const {
     return m_pSheet;
 }
 
+int CViewZadavani::KontextNapovedy() const {
+    const CPage* pStranka = m_pSheet->AktivniStranka();
+    return pStranka != nullptr ? pStranka->KontextNapovedy() : CSheet::nKontextNapovedy;
+}
+
 // The sheet keeps its own size; the area it lies on grows with the view, and never below the
 // sheet and its margins, where the scroll area's bars take over.
 void CViewZadavani::UmistiSheet() {

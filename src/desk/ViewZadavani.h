@@ -28,6 +28,8 @@ public:
     bool ObsluhujePrikaz(int nId) const override;
     bool PrikazPovolen(int nId) const override;
     void ProvedPrikaz(int nId) override;
+    // The help of the active page (the sheet's, unless a page has its own).
+    int KontextNapovedy() const override;
 
     CSheet* Sheet() const;
 

@@ -53,6 +53,7 @@ public:
     void VlozHistorii(QWidget* pPole, const QString& strHodnota) override {
         static_cast<QLineEdit*>(pPole)->setText(strHodnota);
     }
+    int KontextNapovedy() const override { return m_nKontext; }
 
     QString m_strTitulek;
     QLineEdit* m_pPole;
@@ -64,6 +65,7 @@ public:
     int m_nZmenKategorii = 0;
     int m_nZmenNastaveni = 0;
     int m_nCisloHistorie = 9;
+    int m_nKontext = 3;
     ENavigace m_povolena = ENavigace::Prvni;
     std::optional<ENavigace> m_posledniNavigace;
 };
@@ -495,6 +497,17 @@ private Q_SLOTS:
         QCOMPARE(pNaNule->m_nZmenNastaveni, 1);
         QCOMPARE(pDalsi->m_nZmenNastaveni, 0);
         QCOMPARE(pDalsi->m_nZmenKategorii, 1);
+    }
+
+    // F1 in the entry view opens the help of the page at work: the sheet's for the desk
+    // pages, a page's own where it has one.
+    void napovedaAktivniStranky() {
+        CViewZadavani view;
+        auto* pVlastni = DoplnStranky(view, 2).front();
+        pVlastni->m_nKontext = 12;
+        QCOMPARE(view.KontextNapovedy(), 3);
+        QVERIFY(view.Sheet()->NastavAktivniStranku(2));
+        QCOMPARE(view.KontextNapovedy(), 12);
     }
 
     void prikazyMimoPohled_data() {
