@@ -15,6 +15,9 @@
 //  0x806-0x80B  state of those commands          CPage::NavigacePovolena(ENavigace)
 //  0x80C        print the protocol now           CViewZadavani::TiskniProtokolIhned()   desk/ViewZadavani.h
 //  0x80D        books changed category           CViewZadavani::KategorieZmeneny() -> CPage::KategorieZmeneny()
+//  (new)        category created, renamed,       CViewZadavani::KategoriePridana / KategoriePrejmenovana /
+//               removed                          KategorieOdebrana -> the same CPage calls
+//  (new)        client corrected, removed        CViewZadavani::KlientOpraven / KlientOdstranen -> CPage
 //  0x80E        settings changed                 CViewZadavani::NastaveniZmeneno() -> CPage::NastaveniZmeneno()
 //  0x80F        open the details of a row        a queued QMetaObject::invokeMethod of the dialog's OtevriDetail(int row)
 // clang-format on

@@ -19,6 +19,27 @@ public:
     virtual void Navigace(ENavigace) {}
     virtual bool NavigacePovolena(ENavigace) const { return false; }
     virtual void KategorieZmeneny() {}
+    // The registers tell the active page about a change they have committed; a page that
+    // does not show the changed record does nothing. The category calls return false when
+    // the page's category list could not take the change (the caller shows its message).
+    // A category was created: the new-books and corrections pages add it to their lists.
+    virtual bool KategoriePridana(int /*nIdKategorie*/, const QString& /*strNazev*/) {
+        return true;
+    }
+    // A category was renamed: the lists replace the entry, the pages that show a book of
+    // that category show the new name.
+    virtual bool KategoriePrejmenovana(int /*nIdKategorie*/, const QString& /*strStary*/,
+                                       const QString& /*strNovy*/) {
+        return true;
+    }
+    // A category was removed: the lists drop the entry.
+    virtual bool KategorieOdebrana(int /*nIdKategorie*/, const QString& /*strNazev*/) {
+        return true;
+    }
+    // A client's data were corrected: the pages that show that client show the new data.
+    virtual void KlientOpraven(int /*nIdKlienta*/) {}
+    // A client was removed: the loans page forgets them when they are its client.
+    virtual void KlientOdstranen(int /*nIdKlienta*/) {}
     virtual void NastaveniZmeneno() {}
     virtual int KontextNapovedy() const { return 3; }
 
