@@ -2,9 +2,11 @@
 
 #include "data/Databaze.h"
 #include "data/DatabazovaChyba.h"
+#include "data/DotazNaRadky.h"
 #include "data/Prikaz.h"
+#include "data/ZasobnikPrikazu.h"
 
-#include <QRegularExpression>
+#include <QHash>
 #include <QStringList>
 #include <algorithm>
 #include <limits>
@@ -82,62 +84,15 @@ public:
     void Single(const char*, float& fHodnota) override { fHodnota = 0.0f; }
 };
 
-bool JeZnakSlova(QChar ch) {
-    return ch.isLetterOrNumber() || ch == '_';
-}
-
-// The position of the FROM that ends the select list: outside quotes and parentheses.
-qsizetype NajdiFrom(const QString& strSQL, qsizetype nOd) {
-    int nHloubka = 0;
-    QChar chUvozovka;
-    for (qsizetype i = nOd; i < strSQL.size(); ++i) {
-        const QChar ch = strSQL.at(i);
-        if (!chUvozovka.isNull()) {
-            if (ch == chUvozovka) {
-                chUvozovka = QChar();
-            }
-        } else if (ch == '\'' || ch == '"' || ch == '`') {
-            chUvozovka = ch;
-        } else if (ch == '[') {
-            chUvozovka = ']';
-        } else if (ch == '(') {
-            ++nHloubka;
-        } else if (ch == ')') {
-            --nHloubka;
-        } else if (nHloubka == 0 &&
-                   QStringView(strSQL).mid(i, 4).compare(u"FROM", Qt::CaseInsensitive) == 0 &&
-                   (i == 0 || !JeZnakSlova(strSQL.at(i - 1))) &&
-                   (i + 4 >= strSQL.size() || !JeZnakSlova(strSQL.at(i + 4)))) {
-            return i;
-        }
-    }
-    return -1;
-}
-
-// The set's SQL with its select list replaced by the table's row identifier: the set keeps
-// only those and reads each row when it gets there.
-QString DotazNaRadky(const QString& strSQL, const QString& strTabulka) {
-    static const QRegularExpression zacatek(QStringLiteral("^\\s*SELECT\\s+(DISTINCT\\s+)?"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch shoda = zacatek.match(strSQL);
-    const qsizetype nFrom = shoda.hasMatch() ? NajdiFrom(strSQL, shoda.capturedEnd()) : -1;
-    if (nFrom < 0) {
-        throw CDatabazovaChyba(QStringLiteral("Sada záznamů nerozumí dotazu (%1).").arg(strSQL));
-    }
-    const QString strSeznam =
-        strSQL.mid(shoda.capturedEnd(), nFrom - shoda.capturedEnd()).trimmed();
-    QString strRadek;
-    if (strSeznam == QLatin1String("*")) {
-        strRadek = strTabulka + QStringLiteral(".rowid");
-    } else if (strSeznam.endsWith(QLatin1String(".*")) &&
-               !strSeznam.contains(QRegularExpression(QStringLiteral("[\\s,()]")))) {
-        strRadek = strSeznam.chopped(1) + QStringLiteral("rowid");
-    } else {
-        throw CDatabazovaChyba(
-            QStringLiteral("Sada záznamů vybírá celé řádky své tabulky (%1).").arg(strSQL));
-    }
-    return shoda.captured(0) + strRadek + ' ' + strSQL.mid(nFrom);
-}
+// What every set on one table needs and what never changes: the column names and the texts
+// of its statements. Made once per table, not at every opening.
+struct SDefinice {
+    QStringList sloupce;
+    QString strCteni;
+    QString strVloz;
+    QString strCelaTabulka;
+    QString strSmaz;
+};
 
 } // namespace
 
@@ -148,8 +103,11 @@ struct CRecordSet::SStav {
     QString strSQL;
     QVariantList parametry;
     QString strTabulka;
-    QStringList sloupce;
+    std::shared_ptr<const SDefinice> pDefinice;
     std::vector<qint64> radky;
+    // The identifiers ascend, as in a whole table, and none is marked deleted: a row is then
+    // found by halving.
+    bool bVzestupne = true;
     qsizetype nZivych = 0;
     // -1 before the first row (BOF), radky.size() after the last (EOF).
     qsizetype nPozice = -1;
@@ -159,7 +117,37 @@ struct CRecordSet::SStav {
     QVariantList puvodni;
 
     qsizetype Konec() const { return static_cast<qsizetype>(radky.size()); }
+    const QStringList& Sloupce() const { return pDefinice->sloupce; }
 };
+
+namespace {
+
+std::shared_ptr<const SDefinice> Definice(CRecordSet& set) {
+    static QHash<QString, std::shared_ptr<const SDefinice>> s_definice;
+    const QString strTabulka = set.Tabulka();
+    std::shared_ptr<const SDefinice>& pDefinice = s_definice[strTabulka];
+    if (pDefinice == nullptr) {
+        CJmenaSloupcu jmena;
+        set.VymenPole(jmena);
+        auto pNova = std::make_shared<SDefinice>();
+        pNova->sloupce = jmena.m_sloupce;
+        const QString strSloupce = pNova->sloupce.join(", ");
+        pNova->strCteni =
+            QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(strSloupce, strTabulka);
+        const QStringList otazniky(pNova->sloupce.size(), QStringLiteral("?"));
+        pNova->strVloz = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                             .arg(strTabulka, strSloupce, otazniky.join(", "));
+        // Without an order the engine may walk any index; the whole table comes in the order
+        // its rows were added.
+        pNova->strCelaTabulka =
+            QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid").arg(strTabulka);
+        pNova->strSmaz = QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(strTabulka);
+        pDefinice = std::move(pNova);
+    }
+    return pDefinice;
+}
+
+} // namespace
 
 CRecordSet::CRecordSet(CDatabaze* pDB)
     : m_pDB(pDB)
@@ -175,25 +163,24 @@ void CRecordSet::Open(const QString& strSQL, const QVariantList& parametry) {
         throw CDatabazovaChyba(QStringLiteral("Databáze není otevřena."));
     }
     SStav& stav = *m_pStav;
-    stav.strTabulka = GetDefaultSQL();
-    CJmenaSloupcu jmena;
-    DoFieldExchange(jmena);
-    stav.sloupce = jmena.m_sloupce;
-
-    // Without an order the engine may walk any index; the whole table comes in the order
-    // its rows were added.
-    CPrikaz dotaz(m_pDB->Handle(),
-                  strSQL.trimmed().isEmpty()
-                      ? QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid").arg(stav.strTabulka)
-                      : DotazNaRadky(strSQL, stav.strTabulka));
-    dotaz.Svaz(parametry);
-    std::vector<qint64> radky;
-    while (dotaz.Krok()) {
-        radky.push_back(dotaz.Cislo(0));
+    if (stav.pDefinice == nullptr) {
+        stav.pDefinice = Definice(*this);
+        stav.strTabulka = GetDefaultSQL();
     }
-    stav.ctiRadek = CPrikaz(m_pDB->Handle(), QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-                                                 .arg(stav.sloupce.join(", "), stav.strTabulka));
-    stav.radky = std::move(radky);
+    CZasobnikPrikazu& prikazy = m_pDB->Prikazy();
+    const bool bCelaTabulka = strSQL.trimmed().isEmpty();
+    CPrikaz dotaz = prikazy.Vezmi(bCelaTabulka ? stav.pDefinice->strCelaTabulka
+                                               : DotazNaRadky(strSQL, stav.strTabulka));
+    dotaz.Svaz(parametry);
+    stav.radky.clear();
+    bool bVzestupne = true;
+    while (dotaz.Krok()) {
+        const qint64 nRadek = dotaz.Cislo(0);
+        bVzestupne = bVzestupne && (stav.radky.empty() || stav.radky.back() < nRadek);
+        stav.radky.push_back(nRadek);
+    }
+    stav.ctiRadek = prikazy.Vezmi(stav.pDefinice->strCteni);
+    stav.bVzestupne = bVzestupne;
     stav.nZivych = stav.Konec();
     stav.strSQL = strSQL;
     stav.parametry = parametry;
@@ -300,34 +287,52 @@ void CRecordSet::NactiAktualni(int nSmer) {
             }
             nRadek = nSmazany;
             --stav.nZivych;
+            stav.bVzestupne = false;
         }
         stav.nPozice += nSmer;
     }
 }
 
+// The engine finds the matching rows by its indexes; the set only places them in its own order.
 bool CRecordSet::FindFirst(const QString& strKriterium, const QVariantList& parametry) {
     VyzadujOtevreni();
     SStav& stav = *m_pStav;
-    CPrikaz dotaz(m_pDB->Handle(), QStringLiteral("SELECT rowid FROM %1 WHERE (%2) ORDER BY rowid")
-                                       .arg(stav.strTabulka, strKriterium));
+    CPrikaz dotaz =
+        m_pDB->Prikazy().Vezmi(QStringLiteral("SELECT rowid FROM %1 WHERE (%2) ORDER BY rowid")
+                                   .arg(stav.strTabulka, strKriterium));
     dotaz.Svaz(parametry);
-    std::vector<qint64> shodne;
-    while (dotaz.Krok()) {
-        shodne.push_back(dotaz.Cislo(0));
-    }
-    if (shodne.empty()) {
-        return false;
-    }
-    for (qsizetype i = 0; i < stav.Konec(); ++i) {
-        if (stav.radky[i] != nSmazany &&
-            std::binary_search(shodne.begin(), shodne.end(), stav.radky[i])) {
-            stav.uprava = SStav::EUprava::Zadna;
-            stav.nPozice = i;
-            NactiAktualni(1);
-            return true;
+    qsizetype nNalezeny = -1;
+    if (stav.bVzestupne) {
+        // In a set in the order of the identifiers the first match that is in the set is
+        // also the first in the set's order.
+        while (nNalezeny < 0 && dotaz.Krok()) {
+            const qint64 nRadek = dotaz.Cislo(0);
+            const auto it = std::lower_bound(stav.radky.begin(), stav.radky.end(), nRadek);
+            if (it != stav.radky.end() && *it == nRadek) {
+                nNalezeny = it - stav.radky.begin();
+            }
+        }
+        dotaz.Reset();
+    } else {
+        std::vector<qint64> shodne;
+        while (dotaz.Krok()) {
+            shodne.push_back(dotaz.Cislo(0));
+        }
+        for (qsizetype i = 0; !shodne.empty() && i < stav.Konec(); ++i) {
+            if (stav.radky[i] != nSmazany &&
+                std::binary_search(shodne.begin(), shodne.end(), stav.radky[i])) {
+                nNalezeny = i;
+                break;
+            }
         }
     }
-    return false;
+    if (nNalezeny < 0) {
+        return false;
+    }
+    stav.uprava = SStav::EUprava::Zadna;
+    stav.nPozice = nNalezeny;
+    NactiAktualni(1);
+    return true;
 }
 
 void CRecordSet::Edit() {
@@ -362,34 +367,43 @@ void CRecordSet::Update() {
         VyzadujRadek("Update");
         QStringList prirazeni;
         QVariantList hodnoty;
-        for (qsizetype i = 0; i < stav.sloupce.size(); ++i) {
+        for (qsizetype i = 0; i < stav.Sloupce().size(); ++i) {
             if (nove.m_hodnoty.at(i) != stav.puvodni.at(i)) {
-                prirazeni.append(stav.sloupce.at(i) + QStringLiteral(" = ?"));
+                prirazeni.append(stav.Sloupce().at(i) + QStringLiteral(" = ?"));
                 hodnoty.append(nove.m_hodnoty.at(i));
             }
         }
-        if (!prirazeni.isEmpty()) {
-            hodnoty.append(stav.radky[stav.nPozice]);
-            CPrikaz zmena(m_pDB->Handle(), QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                                               .arg(stav.strTabulka, prirazeni.join(", ")));
-            if (zmena.Proved(hodnoty) != 1) {
-                throw CDatabazovaChyba(QStringLiteral("Upravovaný řádek tabulky %1 už neexistuje.")
-                                           .arg(stav.strTabulka));
-            }
+        const qint64 nRadek = stav.radky[stav.nPozice];
+        bool bZapsano = false;
+        if (prirazeni.isEmpty()) {
+            // Nothing to write, but the row must still be there: an edit of a row deleted
+            // meanwhile is a failure whatever it changed.
+            stav.ctiRadek.SvazCislo(nRadek);
+            bZapsano = stav.ctiRadek.Krok();
+            stav.ctiRadek.Reset();
+        } else {
+            hodnoty.append(nRadek);
+            CPrikaz zmena =
+                m_pDB->Prikazy().Vezmi(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                                           .arg(stav.strTabulka, prirazeni.join(", ")));
+            bZapsano = zmena.Proved(hodnoty) == 1;
+        }
+        if (!bZapsano) {
+            throw CDatabazovaChyba(
+                QStringLiteral("Upravovaný řádek tabulky %1 už neexistuje.").arg(stav.strTabulka));
         }
         stav.uprava = SStav::EUprava::Zadna;
         break;
     }
     case SStav::EUprava::Novy: {
         if (!stav.vloz.JePripraven()) {
-            const QStringList otazniky(stav.sloupce.size(), QStringLiteral("?"));
-            stav.vloz = CPrikaz(m_pDB->Handle(), QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                                     .arg(stav.strTabulka, stav.sloupce.join(", "),
-                                                          otazniky.join(", ")));
+            stav.vloz = m_pDB->Prikazy().Vezmi(stav.pDefinice->strVloz);
         }
         stav.vloz.Proved(nove.m_hodnoty);
         const bool bNaKonci = stav.nPozice >= stav.Konec();
-        stav.radky.push_back(sqlite3_last_insert_rowid(m_pDB->Handle()));
+        const qint64 nNovy = sqlite3_last_insert_rowid(m_pDB->Handle());
+        stav.bVzestupne = stav.bVzestupne && (stav.radky.empty() || stav.radky.back() < nNovy);
+        stav.radky.push_back(nNovy);
         ++stav.nZivych;
         if (bNaKonci) {
             stav.nPozice = stav.Konec();
@@ -417,14 +431,14 @@ void CRecordSet::Delete() {
     CancelUpdate();
     SStav& stav = *m_pStav;
     qint64& nRadek = stav.radky[stav.nPozice];
-    CPrikaz smazani(m_pDB->Handle(),
-                    QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(stav.strTabulka));
+    CPrikaz smazani = m_pDB->Prikazy().Vezmi(stav.pDefinice->strSmaz);
     if (smazani.Proved({nRadek}) != 1) {
         throw CDatabazovaChyba(
             QStringLiteral("Mazaný řádek tabulky %1 už neexistuje.").arg(stav.strTabulka));
     }
     nRadek = nSmazany;
     --stav.nZivych;
+    stav.bVzestupne = false;
 }
 
 void CRecordSet::Requery() {

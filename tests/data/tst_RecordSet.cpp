@@ -27,6 +27,8 @@ private Q_SLOTS:
     void findFirst();
     void requeryVidiNoveRadky();
     void radekSmazanyJinudyPreskoci();
+    void upravaRadkuSmazanehoJinudySelze_data();
+    void upravaRadkuSmazanehoJinudySelze();
     void selhaniZapisuNechaRadekBezZmeny();
     void chybnePouzitiHaziChybu();
     void zavreniDatabazeZavreSady();
@@ -290,6 +292,32 @@ void TestRecordSet::findFirst() {
     set.MoveNext();
     QCOMPARE(set.m_NAZEV, QString("B"));
     QVERIFY_THROWS_EXCEPTION(CDatabazovaChyba, set.FindFirst("NEEXISTUJE = 1"));
+
+    // On the whole table, in the order of adding: a row deleted through the set or by
+    // another writer is not found, the next match is; a row added through the set is.
+    CSetKategorie cela(&m_pSlozka->Db());
+    cela.Open();
+    QVERIFY(cela.FindFirst("NAZEV = ?", {"D"}));
+    QCOMPARE(cela.m_ID_KATEGORIE_KATEGORIE, m_kategorie.at(3));
+    cela.MoveFirst();
+    cela.MoveNext();
+    cela.Delete();
+    m_pSlozka->Db().Proved("DELETE FROM KATEGORIE WHERE NAZEV = 'C'");
+    QVERIFY(cela.FindFirst("NAZEV IN (?, ?, ?)", {"B", "C", "E"}));
+    QCOMPARE(cela.m_NAZEV, QString("E"));
+    QVERIFY(!cela.FindFirst("NAZEV = ?", {"B"}));
+    cela.AddNew();
+    cela.m_NAZEV = "F";
+    cela.Update();
+    QVERIFY(cela.FindFirst("NAZEV = ?", {"F"}));
+    QCOMPARE(cela.m_NAZEV, QString("F"));
+    // A row of the table that is not in the set is not found.
+    CSetKategorie aktivni(&m_pSlozka->Db());
+    aktivni.Open("SELECT * FROM KATEGORIE WHERE UKAZOVAT ORDER BY rowid");
+    m_pSlozka->Db().Proved("INSERT INTO KATEGORIE VALUES (99, 'G', 1)");
+    QVERIFY(!aktivni.FindFirst("NAZEV = ?", {"G"}));
+    QVERIFY(aktivni.FindFirst("NAZEV >= ?", {"D"}));
+    QCOMPARE(aktivni.m_NAZEV, QString("D"));
 }
 
 void TestRecordSet::requeryVidiNoveRadky() {
@@ -316,6 +344,36 @@ void TestRecordSet::radekSmazanyJinudyPreskoci() {
     QCOMPARE(set.m_NAZEV, QString("D"));
     set.MovePrev();
     QCOMPARE(set.m_NAZEV, QString("A"));
+}
+
+void TestRecordSet::upravaRadkuSmazanehoJinudySelze_data() {
+    QTest::addColumn<bool>("bZmena");
+    QTest::newRow("se změnou") << true;
+    QTest::newRow("beze změny") << false;
+}
+
+// Edit, then another writer deletes the row: the update must fail, and must write no row, not
+// even one that took the deleted row's place.
+void TestRecordSet::upravaRadkuSmazanehoJinudySelze() {
+    QFETCH(bool, bZmena);
+    CDatabaze& db = m_pSlozka->Db();
+    CSetKategorie set(&db);
+    set.Open();
+    set.MoveNext();
+    set.Edit();
+    if (bZmena) {
+        set.m_NAZEV = "přepsáno";
+    }
+    db.Proved("DELETE FROM KATEGORIE WHERE NAZEV = 'B'");
+    QVERIFY_THROWS_EXCEPTION(CDatabazovaChyba, set.Update());
+    QCOMPARE(db.Hodnota("SELECT group_concat(NAZEV, ',') FROM (SELECT NAZEV FROM KATEGORIE "
+                        "ORDER BY rowid)")
+                 .toString(),
+             QString("A,C,D,E"));
+    // The set goes on past the row.
+    set.MoveFirst();
+    set.MoveNext();
+    QCOMPARE(set.m_NAZEV, QString("C"));
 }
 
 void TestRecordSet::selhaniZapisuNechaRadekBezZmeny() {
