@@ -1,6 +1,8 @@
 #include "data/UvolneniPameti.h"
 
+#include <cstdlib>
 #include <sqlite3.h>
+// <cstdlib> tells whether this is the GNU C library.
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif

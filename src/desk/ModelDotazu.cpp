@@ -3,6 +3,7 @@
 #include "data/Databaze.h"
 #include "data/DatabazovaChyba.h"
 #include "data/DotazNaRadky.h"
+#include "data/RozsireniSqlite.h"
 #include "data/UvolneniPameti.h"
 #include "data/ZasobnikPrikazu.h"
 #include "desk/RazeniSeznamu.h"
@@ -17,7 +18,8 @@ namespace {
 // cover scrolling back and forth without holding more than a thousand rows' texts.
 constexpr int nRadkuStranky = 64;
 constexpr std::size_t nStranek = 12;
-// Below this many rows a sort reads its column by pages; above it, in one pass over the table.
+// Below this many rows a sort reads its column by pages and sorts here; above it the engine
+// sorts the table by the column.
 constexpr std::size_t nRadkuProPruchod = 4096;
 
 } // namespace
@@ -186,84 +188,125 @@ QVariant CModelDotazu::headerData(int nSekce, Qt::Orientation orientace, int nRo
 
 namespace {
 
-// Hands fnRadek(position in the list, statement) the column's value of every row of the list,
-// reading the table once in the order of its identifiers, or by pages for a short list.
-template <typename TFn>
-void CtiSloupec(CDatabaze& db, const QString& strTabulka, const QString& strVyraz,
-                const std::vector<qint64>& radky, TFn fnRadek) {
+// The positions of the list sorted by their identifiers, to find a row read from the table.
+std::vector<std::pair<qint64, int>> PodleIdentifikatoru(const std::vector<qint64>& radky) {
     std::vector<std::pair<qint64, int>> podleId;
     podleId.reserve(radky.size());
     for (std::size_t i = 0; i < radky.size(); ++i) {
         podleId.emplace_back(radky[i], static_cast<int>(i));
     }
     std::sort(podleId.begin(), podleId.end());
-    if (radky.size() >= nRadkuProPruchod) {
-        CPrikaz dotaz = db.Prikazy().Vezmi(
-            QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid").arg(strVyraz, strTabulka));
-        dotaz.Svaz(QVariantList());
-        auto it = podleId.cbegin();
-        while (it != podleId.cend() && dotaz.Krok()) {
-            const qint64 nRadek = dotaz.Cislo(0);
-            while (it != podleId.cend() && it->first < nRadek) {
-                ++it;
-            }
-            for (; it != podleId.cend() && it->first == nRadek; ++it) {
-                fnRadek(it->second, dotaz);
-            }
-        }
-        dotaz.Reset();
-        return;
-    }
+    return podleId;
+}
+
+// A short list: its values read by pages, then sorted here, equal ones in their order.
+std::vector<int> SeradKratky(CDatabaze& db, const QString& strTabulka,
+                             const CModelDotazu::SSloupec& sloupec,
+                             const std::vector<qint64>& radky) {
+    const std::vector<std::pair<qint64, int>> podleId = PodleIdentifikatoru(radky);
+    std::vector<QString> texty(radky.size());
+    std::vector<qint64> cisla(radky.size(), 0);
     const QStringList otazniky(nRadkuStranky, QStringLiteral("?"));
-    CPrikaz dotaz = db.Prikazy().Vezmi(
-        QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid IN (%3) ORDER BY rowid")
-            .arg(strVyraz, strTabulka, otazniky.join(", ")));
+    CPrikaz dotaz =
+        db.Prikazy().Vezmi(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid IN (%3)")
+                               .arg(sloupec.strVyraz, strTabulka, otazniky.join(", ")));
     for (std::size_t nOd = 0; nOd < podleId.size(); nOd += nRadkuStranky) {
         QVariantList hodnoty;
         for (std::size_t i = nOd; i < nOd + nRadkuStranky; ++i) {
             hodnoty.append(i < podleId.size() ? QVariant(podleId[i].first) : QVariant());
         }
         dotaz.Svaz(hodnoty);
-        auto it = podleId.cbegin() + static_cast<std::ptrdiff_t>(nOd);
-        const auto konec =
-            podleId.cbegin() +
-            static_cast<std::ptrdiff_t>(std::min(podleId.size(), nOd + std::size_t(nRadkuStranky)));
         while (dotaz.Krok()) {
             const qint64 nRadek = dotaz.Cislo(0);
-            while (it != konec && it->first < nRadek) {
-                ++it;
-            }
-            for (; it != konec && it->first == nRadek; ++it) {
-                fnRadek(it->second, dotaz);
+            auto it = std::lower_bound(podleId.cbegin(), podleId.cend(), std::pair{nRadek, -1});
+            for (; it != podleId.cend() && it->first == nRadek; ++it) {
+                texty[it->second] = dotaz.Text(1);
+                cisla[it->second] = dotaz.Cislo(1);
             }
         }
     }
+    std::vector<int> poradi(radky.size());
+    for (std::size_t i = 0; i < poradi.size(); ++i) {
+        poradi[i] = static_cast<int>(i);
+    }
+    if (sloupec.eRazeni == CModelDotazu::ERazeni::Cislo) {
+        std::stable_sort(poradi.begin(), poradi.end(),
+                         [&cisla](int a, int b) { return cisla[a] < cisla[b]; });
+    } else {
+        const QCollator& razeni = RazeniSeznamu();
+        std::stable_sort(poradi.begin(), poradi.end(), [&texty, &razeni](int a, int b) {
+            return razeni.compare(texty[a], texty[b]) < 0;
+        });
+    }
+    return poradi;
 }
 
-// The new order: the positions sorted by key, equal keys in their present order, and rows no
-// longer in the table (no key) after all others, in their order.
-template <typename TKlic>
-std::vector<int> Poradi(std::vector<std::pair<TKlic, int>>& klice, std::size_t nRadku,
-                        bool (*fnMensi)(const TKlic&, const TKlic&)) {
-    std::sort(klice.begin(), klice.end(), [fnMensi](const auto& a, const auto& b) {
-        if (fnMensi(a.first, b.first)) {
-            return true;
-        }
-        if (fnMensi(b.first, a.first)) {
-            return false;
-        }
-        return a.second < b.second;
-    });
+// A long list: the engine orders the whole table by the column in the connection's collation,
+// which ignores letter case, and uses an index where the column has one. Rows that collation
+// holds equal come next to each other; only among them is letter case compared here. Since
+// the order with letter case refines the order without it, the result is the same as sorting
+// with letter case throughout, at the cost of the engine's own sort.
+std::vector<int> SeradDlouhy(CDatabaze& db, const QString& strTabulka,
+                             const CModelDotazu::SSloupec& sloupec,
+                             const std::vector<qint64>& radky) {
+    const std::vector<std::pair<qint64, int>> podleId = PodleIdentifikatoru(radky);
+    const bool bCislo = sloupec.eRazeni == CModelDotazu::ERazeni::Cislo;
+    CPrikaz dotaz = db.Prikazy().Vezmi(
+        QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY %1%3")
+            .arg(sloupec.strVyraz, strTabulka,
+                 bCislo ? QString() : QStringLiteral(" COLLATE ") + QLatin1String(szKolaceCesky)));
+    dotaz.Svaz(QVariantList());
     std::vector<int> poradi;
-    poradi.reserve(nRadku);
-    std::vector<bool> zarazen(nRadku, false);
-    for (const auto& [klic, nPozice] : klice) {
-        if (!zarazen[nPozice]) {
-            zarazen[nPozice] = true;
-            poradi.push_back(nPozice);
+    poradi.reserve(radky.size());
+    std::vector<bool> zarazen(radky.size(), false);
+    QCollator bezVelikosti = RazeniSeznamu();
+    bezVelikosti.setCaseSensitivity(Qt::CaseInsensitive);
+    const QCollator& razeni = RazeniSeznamu();
+    // The rows of one run of equal values: their positions and texts.
+    std::vector<std::pair<int, QString>> skupina;
+    QString strPredchozi;
+    qint64 nPredchozi = 0;
+    const auto Uzavri = [&] {
+        if (skupina.size() > 1 && !bCislo) {
+            std::sort(skupina.begin(), skupina.end(), [&razeni](const auto& a, const auto& b) {
+                const int nPorovnani =
+                    a.second == b.second ? 0 : razeni.compare(a.second, b.second);
+                return nPorovnani != 0 ? nPorovnani < 0 : a.first < b.first;
+            });
+        } else if (skupina.size() > 1) {
+            std::sort(skupina.begin(), skupina.end(),
+                      [](const auto& a, const auto& b) { return a.first < b.first; });
         }
+        for (const auto& [nPozice, strText] : skupina) {
+            poradi.push_back(nPozice);
+            zarazen[nPozice] = true;
+        }
+        skupina.clear();
+    };
+    while (dotaz.Krok()) {
+        const qint64 nRadek = dotaz.Cislo(0);
+        auto it = std::lower_bound(podleId.cbegin(), podleId.cend(), std::pair{nRadek, -1});
+        if (it == podleId.cend() || it->first != nRadek) {
+            continue;
+        }
+        QString strText = bCislo ? QString() : dotaz.Text(1);
+        const qint64 nCislo = bCislo ? dotaz.Cislo(1) : 0;
+        const bool bStejny =
+            !skupina.empty() && (bCislo ? nCislo == nPredchozi
+                                        : (strText == strPredchozi ||
+                                           bezVelikosti.compare(strText, strPredchozi) == 0));
+        if (!bStejny) {
+            Uzavri();
+        }
+        for (; it != podleId.cend() && it->first == nRadek; ++it) {
+            skupina.emplace_back(it->second, strText);
+        }
+        strPredchozi = std::move(strText);
+        nPredchozi = nCislo;
     }
-    for (std::size_t i = 0; i < nRadku; ++i) {
+    Uzavri();
+    // Rows gone from the table meanwhile stay at the end, in their order.
+    for (std::size_t i = 0; i < radky.size(); ++i) {
         if (!zarazen[i]) {
             poradi.push_back(static_cast<int>(i));
         }
@@ -281,28 +324,9 @@ void CModelDotazu::sort(int nSloupec, Qt::SortOrder) {
     const SSloupec& sloupec = m_sloupce.at(nSloupec);
     std::vector<int> poradi;
     try {
-        if (sloupec.eRazeni == ERazeni::Cislo) {
-            std::vector<std::pair<qint64, int>> klice;
-            klice.reserve(m_radky.size());
-            CtiSloupec(*m_pDB, m_strTabulka, sloupec.strVyraz, m_radky,
-                       [&klice](int nPozice, const CPrikaz& dotaz) {
-                           klice.emplace_back(dotaz.Cislo(1), nPozice);
-                       });
-            poradi = Poradi<qint64>(klice, m_radky.size(),
-                                    [](const qint64& a, const qint64& b) { return a < b; });
-        } else {
-            const QCollator& razeni = RazeniSeznamu();
-            std::vector<std::pair<QCollatorSortKey, int>> klice;
-            klice.reserve(m_radky.size());
-            CtiSloupec(*m_pDB, m_strTabulka, sloupec.strVyraz, m_radky,
-                       [&klice, &razeni](int nPozice, const CPrikaz& dotaz) {
-                           klice.emplace_back(razeni.sortKey(dotaz.Text(1)), nPozice);
-                       });
-            poradi = Poradi<QCollatorSortKey>(
-                klice, m_radky.size(), [](const QCollatorSortKey& a, const QCollatorSortKey& b) {
-                    return a.compare(b) < 0;
-                });
-        }
+        poradi = m_radky.size() < nRadkuProPruchod
+                     ? SeradKratky(*m_pDB, m_strTabulka, sloupec, m_radky)
+                     : SeradDlouhy(*m_pDB, m_strTabulka, sloupec, m_radky);
     } catch (const CDatabazovaChyba&) {
         UvolniPamet(m_pDB->Handle());
         return;
