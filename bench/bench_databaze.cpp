@@ -186,8 +186,15 @@ int main(int argc, char** argv) {
                     sqlite3_reset(pPrikaz);
                     sqlite3_bind_text16(pPrikaz, 1, strKod.utf16(),
                                         static_cast<int>(strKod.size() * 2), SQLITE_TRANSIENT);
-                    if (sqlite3_step(pPrikaz) == SQLITE_ROW && sqlite3_column_int(pPrikaz, 1)) {
-                        ++nNalezeno;
+                    if (sqlite3_step(pPrikaz) == SQLITE_ROW) {
+                        for (int c = 0; c < sqlite3_column_count(pPrikaz); ++c) {
+                            if (sqlite3_column_type(pPrikaz, c) == SQLITE_TEXT) {
+                                QString(
+                                    static_cast<const QChar*>(sqlite3_column_text16(pPrikaz, c)),
+                                    sqlite3_column_bytes16(pPrikaz, c) / 2);
+                            }
+                        }
+                        nNalezeno += sqlite3_column_int(pPrikaz, 9) != 0;
                     }
                 }
                 sqlite3_finalize(pPrikaz);

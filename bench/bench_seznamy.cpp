@@ -104,6 +104,24 @@ int main(int argc, char** argv) {
                                 "SELECT KOD, NAZEV, AUTOR, ID_KNIHY_KNIHY FROM KNIHY WHERE NOT "
                                 "KNIHY.VYRAZENO AND NOT KNIHY.VYPUJCENO ORDER BY KNIHY.KOD DESC"));
             });
+        // What making, showing and painting the dialog costs whatever it lists.
+        PorovnejVlastniCas(
+            QStringLiteral("seznam knih s prázdným dotazem zobrazen"), nBehu,
+            [] {
+                CDlgVyberKnihy dialog;
+                PripravKnihy(dialog);
+                dialog.m_strSQL = QStringLiteral("SELECT * FROM KNIHY WHERE 0");
+                std::pair<double, QString> vysledek;
+                Spust(dialog, [&](QDialog& zobrazeny, double fCas) {
+                    vysledek = {fCas, Radku(zobrazeny)};
+                });
+                return vysledek;
+            },
+            [pDb] {
+                return QStringLiteral("%1 řádků")
+                    .arg(
+                        CtiVse(pDb, "SELECT KOD, NAZEV, AUTOR, ID_KNIHY_KNIHY FROM KNIHY WHERE 0"));
+            });
         for (const auto& [nSloupec, szRazeni] :
              {std::pair{1, "NAZEV"}, std::pair{2, "AUTOR"}, std::pair{0, "KOD"}}) {
             PorovnejVlastniCas(
