@@ -18,12 +18,14 @@ enum ETlacitkaZpravy : int {
     TLACITKA_POKRACOVAT = 7, // two buttons before an irreversible action; IDANO goes on
     TLACITKA_OK = 512,       // returns IDOK
     TLACITKA_OK_VYZVA = 516, // an OK prompt; returns IDOK when confirmed
+    TLACITKA_ANO_NE_ZRUSIT = 8, // returns IDANO, IDNE or IDZRUSIT
 };
 
 enum EOdpovedZpravy : int {
     IDANO = 1,
     IDNE = 2,
     IDOK = 512,
+    IDZRUSIT = 4,
 };
 
 struct SZpravaBox {
