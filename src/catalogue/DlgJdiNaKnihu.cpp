@@ -65,9 +65,8 @@ void CDlgJdiNaKnihu::NaOK() {
     try {
         CCekaciKurzor kurzor;
         CSetKnihy knihy(&DatabazeAplikace());
-        knihy.Open(
-            QStringLiteral("SELECT * FROM KNIHY WHERE KNIHY.KOD = ? AND NOT KNIHY.VYRAZENO"),
-            {strKod});
+        knihy.Open(QStringLiteral("SELECT * FROM KNIHY WHERE KNIHY.KOD = ? AND NOT KNIHY.VYRAZENO"),
+                   {strKod});
         if (knihy.IsEmpty()) {
             fnOdmitni(81);
             return;

@@ -87,9 +87,8 @@ void CDlgZruseniVyrazeni::Reset() {
     Ui::CDlgZruseniVyrazeni& ui = *m_pUi;
     m_nIdKnihy = -1;
     ui.comboKategorie->setCurrentIndex(-1);
-    for (QLineEdit* pPole :
-         {static_cast<QLineEdit*>(ui.editKodKnihy), ui.editNazev, ui.editAutor, ui.editPorizeno,
-          ui.editVyrazeno}) {
+    for (QLineEdit* pPole : {static_cast<QLineEdit*>(ui.editKodKnihy), ui.editNazev, ui.editAutor,
+                             ui.editPorizeno, ui.editVyrazeno}) {
         pPole->clear();
     }
     ui.editKodKnihy->setReadOnly(false);

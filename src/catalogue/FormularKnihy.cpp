@@ -147,7 +147,8 @@ void CFormularKnihy::NastavPrirustek(qint32 nPrirustek) {
 int CFormularKnihy::PoziceKategorie(const QString& strNazev) const {
     const QComboBox& combo = *m_pUi->comboKategorie;
     int nPozice = 0;
-    while (nPozice < combo.count() && CeskeRazeni().compare(combo.itemText(nPozice), strNazev) <= 0) {
+    while (nPozice < combo.count() &&
+           CeskeRazeni().compare(combo.itemText(nPozice), strNazev) <= 0) {
         ++nPozice;
     }
     return nPozice;
@@ -396,9 +397,10 @@ bool CFormularKnihy::Zkontroluj(const SKontrolaKnihy& kontrola, SHodnotyKnihy& h
     }
     try {
         CSetKategorie kategorie(&DatabazeAplikace());
-        kategorie.Open(QStringLiteral("SELECT * FROM KATEGORIE WHERE "
-                                      "KATEGORIE.ID_KATEGORIE_KATEGORIE = ? AND KATEGORIE.UKAZOVAT"),
-                       {ui.comboKategorie->currentData()});
+        kategorie.Open(
+            QStringLiteral("SELECT * FROM KATEGORIE WHERE "
+                           "KATEGORIE.ID_KATEGORIE_KATEGORIE = ? AND KATEGORIE.UKAZOVAT"),
+            {ui.comboKategorie->currentData()});
         if (kategorie.IsEmpty()) {
             return fnChyba({4, ui.comboKategorie});
         }
@@ -432,7 +434,7 @@ bool CFormularKnihy::Zkontroluj(const SKontrolaKnihy& kontrola, SHodnotyKnihy& h
 
 QList<QWidget*> CFormularKnihy::PoleSHistorii() const {
     const Ui::CFormularKnihy& ui = *m_pUi;
-    return {ui.editKodKnihy, ui.editPrirustek, ui.editNazev,     ui.editAutor,   ui.editDatum,
+    return {ui.editKodKnihy, ui.editPrirustek, ui.editNazev,     ui.editAutor,  ui.editDatum,
             ui.editCena,     ui.editRok,       ui.editVydavatel, ui.editStrany, ui.editAnotace};
 }
 

@@ -52,8 +52,7 @@ CPageOpravy::CPageOpravy(QWidget* pParent)
     }
     connect(ui.formular, &CFormularKnihy::KodPotvrzen, this, &CPageOpravy::Nacti);
     connect(ui.formular->TlacitkoOK(), &QPushButton::clicked, this, &CPageOpravy::Nacti);
-    connect(ui.formular->TlacitkoNalistovat(), &QPushButton::clicked, this,
-            &CPageOpravy::Nalistuj);
+    connect(ui.formular->TlacitkoNalistovat(), &QPushButton::clicked, this, &CPageOpravy::Nalistuj);
     connect(ui.btnOpravit, &QPushButton::clicked, this, &CPageOpravy::Oprav);
     connect(ui.btnPuvodni, &QPushButton::clicked, this, &CPageOpravy::Puvodni);
     connect(ui.btnVymazat, &QPushButton::clicked, this, &CPageOpravy::Vymaz);
@@ -108,9 +107,8 @@ void CPageOpravy::Nacti() {
         CCekaciKurzor kurzor;
         CDatabaze& db = DatabazeAplikace();
         CSetKnihy knihy(&db);
-        knihy.Open(
-            QStringLiteral("SELECT * FROM KNIHY WHERE KNIHY.KOD = ? AND NOT KNIHY.VYRAZENO"),
-            {strKod});
+        knihy.Open(QStringLiteral("SELECT * FROM KNIHY WHERE KNIHY.KOD = ? AND NOT KNIHY.VYRAZENO"),
+                   {strKod});
         if (knihy.IsEmpty()) {
             CZprava(41).Zobraz();
             formular.Kod()->setFocus();
@@ -146,8 +144,7 @@ void CPageOpravy::Nacti() {
 
 void CPageOpravy::Nalistuj() {
     CDlgVyberKnihy dialog(this);
-    dialog.m_strVyzva =
-        QStringLiteral("Vyberte knihu ze seznamu knih, které je možné opravovat.");
+    dialog.m_strVyzva = QStringLiteral("Vyberte knihu ze seznamu knih, které je možné opravovat.");
     dialog.m_strSQL =
         QStringLiteral("SELECT * FROM KNIHY WHERE NOT KNIHY.VYRAZENO ORDER BY KNIHY.KOD DESC");
     if (dialog.exec() != QDialog::Accepted || dialog.m_strKod.isEmpty()) {

@@ -26,8 +26,8 @@ constexpr int nKrokStranky = 40;
 struct SChybaIntegrity {};
 
 QString TextKlienta(const CSetLide& lide) {
-    return lide.m_KOD + QStringLiteral("  (") + lide.m_PRIJMENI + QLatin1Char(' ') +
-           lide.m_JMENO + QLatin1Char(')');
+    return lide.m_KOD + QStringLiteral("  (") + lide.m_PRIJMENI + QLatin1Char(' ') + lide.m_JMENO +
+           QLatin1Char(')');
 }
 
 QString NazevKategorie(qint32 nIdKategorie) {
@@ -101,7 +101,7 @@ bool CPageProhlizeni::ZobrazRadek() {
         ui.editKodKnihy->setText(k.m_KOD);
         ui.editPrirustek->setText(CeleCislo(k.m_PRIRUSTEK));
         ui.editDatum->setText(k.m_DATUM_PORIZENI == nZadneDatum ? QString()
-                                                               : CisloNaText(k.m_DATUM_PORIZENI));
+                                                                : CisloNaText(k.m_DATUM_PORIZENI));
         ui.editNazev->setText(k.m_NAZEV);
         ui.editAutor->setText(k.m_AUTOR);
         ui.editKategorie->setText(strKategorie);
@@ -156,6 +156,8 @@ bool CPageProhlizeni::priAktivaci() {
         m_pKnihy.reset();
         return false;
     }
+    // The frame asks for the commands' states when the focus moves.
+    m_pUi->editKodKnihy->setFocus();
     return true;
 }
 

@@ -18,7 +18,9 @@ enum ETlacitkaZpravy : int {
     TLACITKA_POKRACOVAT = 7, // two buttons before an irreversible action; IDANO goes on
     TLACITKA_OK = 512,       // returns IDOK
     TLACITKA_OK_VYZVA = 516, // an OK prompt; returns IDOK when confirmed
-    TLACITKA_ANO_NE_ZRUSIT = 8, // returns IDANO, IDNE or IDZRUSIT
+
+    // Yes, No and Cancel; returns IDANO, IDNE or IDZRUSIT.
+    TLACITKA_ANO_NE_ZRUSIT = 8,
 };
 
 enum EOdpovedZpravy : int {

@@ -107,5 +107,5 @@ int CQtZobrazovacZprav::Zobraz(const SZpravaBox& zprava) {
     box.exec();
     QAbstractButton* pStisknute = box.clickedButton();
     return KodOdpovedi(pStisknute != nullptr ? box.standardButton(pStisknute) : sada.zruseni,
-                      zprava.nTlacitka);
+                       zprava.nTlacitka);
 }

@@ -71,7 +71,9 @@ public:
         pPole->setFocus();
         ::Napis(pPole, strText);
     }
-    void Stiskni(const char* szTlacitko) { QTest::mouseClick(Pole<QWidget>(szTlacitko), Qt::LeftButton); }
+    void Stiskni(const char* szTlacitko) {
+        QTest::mouseClick(Pole<QWidget>(szTlacitko), Qt::LeftButton);
+    }
     void Enter(const char* szPole) { QTest::keyClick(Pole<QWidget>(szPole), Qt::Key_Return); }
 
     QList<QVariantList> Dotaz(const QString& strSQL) { return ::Dotaz(Db(), strSQL); }
@@ -101,7 +103,8 @@ public:
     }
     QStringList Zapisy() {
         QStringList zapisy;
-        for (const QVariantList& radek : Dotaz(QStringLiteral("SELECT co FROM zapisy ORDER BY rowid"))) {
+        for (const QVariantList& radek :
+             Dotaz(QStringLiteral("SELECT co FROM zapisy ORDER BY rowid"))) {
             zapisy.append(radek.value(0).toString());
         }
         return zapisy;

@@ -78,8 +78,8 @@ void CTestDlgZruseniVyrazeni::init() {
     m_nPoezie = PridejKategorii(db, QStringLiteral("Poezie"));
     m_knihy.clear();
     for (const char* szKod : {"V1", "V2", "SKLAD"}) {
-        m_knihy[szKod] = PridejKnihu(db, {.strKod = szKod, .nKategorie = nZrusena,
-                                          .nDatumPorizeni = 20010203});
+        m_knihy[szKod] =
+            PridejKnihu(db, {.strKod = szKod, .nKategorie = nZrusena, .nDatumPorizeni = 20010203});
     }
     db.Proved(QStringLiteral("UPDATE KNIHY SET ID_KATEGORIE_KNIHY = ? WHERE KOD = 'SKLAD'"),
               {m_nRomany});
@@ -94,8 +94,8 @@ void CTestDlgZruseniVyrazeni::cleanup() {
 // Two books back without reopening: each keeps its row but the discard, in the category
 // chosen; the removed category is not offered, and nothing is preselected.
 void CTestDlgZruseniVyrazeni::dve_knihy_za_sebou() {
-    const QString strPred =
-        m_pK->Radek(QStringLiteral("SELECT * FROM KNIHY WHERE ID_KNIHY_KNIHY = %1").arg(m_knihy["V1"]));
+    const QString strPred = m_pK->Radek(
+        QStringLiteral("SELECT * FROM KNIHY WHERE ID_KNIHY_KNIHY = %1").arg(m_knihy["V1"]));
     CDlgZruseniVyrazeni dialog;
     QStringList kategorie;
     QString strPorizeno;
@@ -133,9 +133,10 @@ void CTestDlgZruseniVyrazeni::dve_knihy_za_sebou() {
     ocekavane[1] = QString::number(m_nPoezie); // ID_KATEGORIE_KNIHY
     ocekavane[15] = QStringLiteral("0");       // VYRAZENO
     ocekavane[17] = QStringLiteral("-1");      // DATUM_VYRAZENI
-    QCOMPARE(m_pK->Radek(QStringLiteral("SELECT * FROM KNIHY WHERE ID_KNIHY_KNIHY = %1")
-                             .arg(m_knihy["V1"])),
-             ocekavane.join(u'|'));
+    QCOMPARE(
+        m_pK->Radek(
+            QStringLiteral("SELECT * FROM KNIHY WHERE ID_KNIHY_KNIHY = %1").arg(m_knihy["V1"])),
+        ocekavane.join(u'|'));
     QCOMPARE(m_pK->Radek("SELECT VYRAZENO, ID_KATEGORIE_KNIHY FROM KNIHY WHERE KOD = 'V2'"),
              QStringLiteral("0|%1").arg(m_nRomany));
     QCOMPARE(m_pK->Kontrola(), QStringList());
@@ -207,7 +208,8 @@ void CTestDlgZruseniVyrazeni::prikaz_pohledu() {
         PriModalnimDialogu([&](QWidget* pSeznam) {
             nabidnute = PrvniSloupec(pSeznam);
             qobject_cast<QDialog*>(pSeznam)->reject();
-            QTimer::singleShot(0, pDialog, [pDialog] { qobject_cast<QDialog*>(pDialog)->reject(); });
+            QTimer::singleShot(0, pDialog,
+                               [pDialog] { qobject_cast<QDialog*>(pDialog)->reject(); });
         });
         QTest::mouseClick(COvladani(pDialog).Prvek<QPushButton>("btnNalistovat"), Qt::LeftButton);
     });

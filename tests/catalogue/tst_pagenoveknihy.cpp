@@ -141,11 +141,17 @@ void CTestPageNoveknihy::ulozeni_zapise_knihu_a_ids() {
     QCOMPARE(Slova()->rowCount(), 0);
     QCOMPARE(m_pK->Fokus(), m_pK->Pole<QWidget>("editKodKnihy"));
 
-    const QList<std::pair<int, QString>> historie = {
-        {9, "KN1"},         {10, "7"},      {11, "Babička"},
-        {12, "Božena Němcová"}, {13, " 5. 3.2005"}, {14, "12.50"},
-        {15, "1999"},       {16, "Odeon"},  {17, "0"},
-        {18, "Obrazy venkovského života"}, {37, "~babička~~venkov~"}};
+    const QList<std::pair<int, QString>> historie = {{9, "KN1"},
+                                                     {10, "7"},
+                                                     {11, "Babička"},
+                                                     {12, "Božena Němcová"},
+                                                     {13, " 5. 3.2005"},
+                                                     {14, "12.50"},
+                                                     {15, "1999"},
+                                                     {16, "Odeon"},
+                                                     {17, "0"},
+                                                     {18, "Obrazy venkovského života"},
+                                                     {37, "~babička~~venkov~"}};
     for (const auto& [nPole, strOcekavano] : historie) {
         QString strHodnota;
         Aplikace()->m_HistoriePoli.Nacti(strHodnota, nPole);
@@ -216,16 +222,16 @@ void CTestPageNoveknihy::kontrola_formulare_data() {
     // Two faults at once: the earlier step wins.
     QTest::newRow("prázdná cena před apostrofem")
         << Z{{"editKodKnihy", "O'K"}, {"editCena", ""}} << 32 << "editCena";
-    QTest::newRow("apostrof před číslem") << Z{{"editKodKnihy", "O'K"}, {"editPrirustek", "x"}}
-                                          << 119 << "editKodKnihy";
-    QTest::newRow("kód před číslem") << Z{{"editKodKnihy", "SKLAD"}, {"editPrirustek", "6"}}
-                                     << 36 << "editKodKnihy";
+    QTest::newRow("apostrof před číslem")
+        << Z{{"editKodKnihy", "O'K"}, {"editPrirustek", "x"}} << 119 << "editKodKnihy";
+    QTest::newRow("kód před číslem")
+        << Z{{"editKodKnihy", "SKLAD"}, {"editPrirustek", "6"}} << 36 << "editKodKnihy";
     QTest::newRow("duplicita před datem")
         << Z{{"editPrirustek", "5"}, {"editDatum", "x"}} << 38 << "editPrirustek";
-    QTest::newRow("datum před rokem") << Z{{"editDatum", "x"}, {"editRok", "-1"}} << 33
-                                      << "editDatum";
-    QTest::newRow("strany před cenou") << Z{{"editStrany", "x"}, {"editCena", "-1"}} << 33
-                                       << "editStrany";
+    QTest::newRow("datum před rokem")
+        << Z{{"editDatum", "x"}, {"editRok", "-1"}} << 33 << "editDatum";
+    QTest::newRow("strany před cenou")
+        << Z{{"editStrany", "x"}, {"editCena", "-1"}} << 33 << "editStrany";
 }
 
 // A refused form keeps what was typed and writes nothing.
@@ -319,7 +325,9 @@ void CTestPageNoveknihy::historie_poli() {
     QVERIFY(QTest::qWaitForWindowActive(&view));
     QVERIFY(view.Sheet()->NastavAktivniStranku(CViewZadavani::STRANKA_NOVE_KNIHY));
     CPage* pStranka = view.Sheet()->AktivniStranka();
-    const auto fnPole = [pStranka](const char* szJmeno) { return Prvek<CZREdit>(*pStranka, szJmeno); };
+    const auto fnPole = [pStranka](const char* szJmeno) {
+        return Prvek<CZREdit>(*pStranka, szJmeno);
+    };
 
     fnPole("editNazev")->setFocus();
     QVERIFY(!view.PrikazPovolen(ID_UPRAVY_HISTORIE));
@@ -358,8 +366,10 @@ void CTestPageNoveknihy::historie_poli() {
 void CTestPageNoveknihy::chyba_ulozeni_nic_nezmeni_data() {
     QTest::addColumn<QString>("strTabulka");
     QTest::addColumn<QString>("strUdalost");
-    QTest::newRow("řádek knihy") << "KNIHY" << "INSERT";
-    QTest::newRow("čítač") << "IDS" << "UPDATE";
+    QTest::newRow("řádek knihy") << "KNIHY"
+                                 << "INSERT";
+    QTest::newRow("čítač") << "IDS"
+                           << "UPDATE";
 }
 
 // A failed save: message 34, nothing stored, the form as typed, no history, no new number.
@@ -461,8 +471,8 @@ void CTestPageNoveknihy::zmeny_kategorii_z_registru() {
 
 void CTestPageNoveknihy::limity_poli() {
     const QList<std::pair<const char*, int>> limity = {
-        {"editKodKnihy", 32}, {"editPrirustek", 8}, {"editDatum", 20},  {"editNazev", 128},
-        {"editAutor", 128},   {"editVydavatel", 128}, {"editRok", 10}, {"editStrany", 8},
+        {"editKodKnihy", 32}, {"editPrirustek", 8},   {"editDatum", 20}, {"editNazev", 128},
+        {"editAutor", 128},   {"editVydavatel", 128}, {"editRok", 10},   {"editStrany", 8},
         {"editCena", 8},      {"editSlovo", 128}};
     for (const auto& [szPole, nLimit] : limity) {
         QCOMPARE(m_pK->Pole<QLineEdit>(szPole)->maxLength(), nLimit);

@@ -61,8 +61,12 @@ void CTestPageOpravy::init() {
     CDatabaze& db = m_pK->Db();
     m_nRomany = PridejKategorii(db, QStringLiteral("Romány"));
     m_nPoezie = PridejKategorii(db, QStringLiteral("Poezie"));
-    m_nKniha = PridejKnihu(db, {.strKod = "KN1", .strNazev = "Babička", .nKategorie = m_nRomany,
-                                .nPrirustek = 10, .nDatumPorizeni = 20000101, .fCena = 99.5f});
+    m_nKniha = PridejKnihu(db, {.strKod = "KN1",
+                                .strNazev = "Babička",
+                                .nKategorie = m_nRomany,
+                                .nPrirustek = 10,
+                                .nDatumPorizeni = 20000101,
+                                .fCena = 99.5f});
     db.Proved(QStringLiteral("UPDATE KNIHY SET VYDAVATEL = 'Odeon', IS_VYDAVATEL = 1, "
                              "KLICOVA_SLOVA = '~venkov~~babička~', IS_KLICOVESLOVO = 1 "
                              "WHERE ID_KNIHY_KNIHY = ?"),
@@ -72,8 +76,8 @@ void CTestPageOpravy::init() {
     db.Proved(QStringLiteral("UPDATE KNIHY SET VYRAZENO = 1, DATUM_VYRAZENI = 20040101 "
                              "WHERE ID_KNIHY_KNIHY = ?"),
               {m_nVyrazena});
-    m_nKlient = PridejKlienta(db, QStringLiteral("K1"), QStringLiteral("Jan"),
-                              QStringLiteral("Novák"));
+    m_nKlient =
+        PridejKlienta(db, QStringLiteral("K1"), QStringLiteral("Jan"), QStringLiteral("Novák"));
     db.Proved(QStringLiteral("UPDATE IDS SET PRIRUSTEK_MAX = 20"));
     QVERIFY(m_pK->Otevri());
     for (int nPole = 27; nPole <= 38; ++nPole) {
@@ -99,8 +103,9 @@ void CTestPageOpravy::nacteni_a_stavy() {
     QVERIFY(Odemceno());
     QCOMPARE(m_pK->Fokus(), m_pK->Pole<QWidget>("editNazev"));
     const QList<std::pair<const char*, QString>> pole = {
-        {"editKodKnihy", "KN1"}, {"editNazev", "Babička"},      {"editPrirustek", "10"},
-        {"editDatum", " 1. 1.2000"}, {"editCena", "99.50"},     {"editVydavatel", "Odeon"},
+        {"editKodKnihy", "KN1"}, {"editNazev", "Babička"},
+        {"editPrirustek", "10"}, {"editDatum", " 1. 1.2000"},
+        {"editCena", "99.50"},   {"editVydavatel", "Odeon"},
         {"editRok", ""},         {"editStrany", ""}};
     for (const auto& [szPole, strText] : pole) {
         QCOMPARE(m_pK->Pole<QLineEdit>(szPole)->text(), strText);
@@ -310,9 +315,10 @@ void CTestPageOpravy::vymazani_s_vypujckami() {
     m_pK->Zpravy().Odpovidej({IDANO});
     m_pK->Stiskni("btnVymazat");
     QCOMPARE(m_pK->Cislo("SELECT COUNT(*) FROM KNIHY WHERE KOD = 'KN1'"), 0);
-    QCOMPARE(m_pK->Cislo(QStringLiteral("SELECT COUNT(*) FROM VYPUJCKY WHERE ID_KNIHY_VYPUJCKY = %1")
-                             .arg(m_nKniha)),
-             0);
+    QCOMPARE(
+        m_pK->Cislo(QStringLiteral("SELECT COUNT(*) FROM VYPUJCKY WHERE ID_KNIHY_VYPUJCKY = %1")
+                        .arg(m_nKniha)),
+        0);
     QCOMPARE(m_pK->Cislo(QStringLiteral("SELECT COUNT(*) FROM VRACENI WHERE ID_KNIHY_VRACENI = %1")
                              .arg(m_nKniha)),
              0);
@@ -326,11 +332,21 @@ void CTestPageOpravy::chyby_zapisu_nic_nezmeni_data() {
     QTest::addColumn<QString>("strTlacitko");
     QTest::addColumn<QString>("strTabulka");
     QTest::addColumn<QString>("strUdalost");
-    QTest::newRow("oprava knihy") << "btnOpravit" << "KNIHY" << "UPDATE";
-    QTest::newRow("oprava čítače") << "btnOpravit" << "IDS" << "UPDATE";
-    QTest::newRow("mazání knihy") << "btnVymazat" << "KNIHY" << "DELETE";
-    QTest::newRow("mazání výpůjček") << "btnVymazat" << "VYPUJCKY" << "DELETE";
-    QTest::newRow("mazání vrácení") << "btnVymazat" << "VRACENI" << "DELETE";
+    QTest::newRow("oprava knihy") << "btnOpravit"
+                                  << "KNIHY"
+                                  << "UPDATE";
+    QTest::newRow("oprava čítače") << "btnOpravit"
+                                   << "IDS"
+                                   << "UPDATE";
+    QTest::newRow("mazání knihy") << "btnVymazat"
+                                  << "KNIHY"
+                                  << "DELETE";
+    QTest::newRow("mazání výpůjček") << "btnVymazat"
+                                     << "VYPUJCKY"
+                                     << "DELETE";
+    QTest::newRow("mazání vrácení") << "btnVymazat"
+                                    << "VRACENI"
+                                    << "DELETE";
 }
 
 void CTestPageOpravy::chyby_zapisu_nic_nezmeni() {

@@ -66,11 +66,12 @@ void CTestPageProhlizeni::cleanup() {
 void CTestPageProhlizeni::Pridej(int nPocet) {
     CDatabaze& db = m_pK->Db();
     for (int i = 1; i <= nPocet; ++i) {
-        PridejKnihu(db, {.strKod = QStringLiteral("B%1").arg(i), .nKategorie = m_nKategorie,
+        PridejKnihu(db, {.strKod = QStringLiteral("B%1").arg(i),
+                         .nKategorie = m_nKategorie,
                          .nPrirustek = 1000 - i});
     }
-    const qint32 nStara = PridejKnihu(db, {.strKod = "STARA", .nKategorie = m_nKategorie,
-                                           .nPrirustek = 5000});
+    const qint32 nStara =
+        PridejKnihu(db, {.strKod = "STARA", .nKategorie = m_nKategorie, .nPrirustek = 5000});
     db.Proved(QStringLiteral("UPDATE KNIHY SET VYRAZENO = 1, DATUM_VYRAZENI = 20040101 WHERE "
                              "ID_KNIHY_KNIHY = ?"),
               {nStara});
@@ -80,11 +81,16 @@ void CTestPageProhlizeni::povoleni_prikazu_data() {
     QTest::addColumn<int>("nKnih");
     QTest::addColumn<QString>("strPohyb"); // "" stays on the row shown at activation
     QTest::addColumn<QString>("strPovoleno");
-    QTest::newRow("prázdný sklad") << 0 << "" << "000000";
-    QTest::newRow("jediná kniha") << 1 << "" << "000000";
-    QTest::newRow("poslední řádek") << 3 << "" << "101010";
-    QTest::newRow("první řádek") << 3 << "prvni" << "010101";
-    QTest::newRow("uprostřed") << 3 << "zpet" << "111111";
+    QTest::newRow("prázdný sklad") << 0 << ""
+                                   << "000000";
+    QTest::newRow("jediná kniha") << 1 << ""
+                                  << "000000";
+    QTest::newRow("poslední řádek") << 3 << ""
+                                    << "101010";
+    QTest::newRow("první řádek") << 3 << "prvni"
+                                 << "010101";
+    QTest::newRow("uprostřed") << 3 << "zpet"
+                               << "111111";
 }
 
 void CTestPageProhlizeni::povoleni_prikazu() {
@@ -144,24 +150,33 @@ void CTestPageProhlizeni::pohyb_po_knihach() {
 
 void CTestPageProhlizeni::zobrazene_udaje() {
     CDatabaze& db = m_pK->Db();
-    const qint32 nKniha = PridejKnihu(db, {.strKod = "KN1", .strNazev = "Babička",
-                                           .strAutor = "Němcová", .nKategorie = m_nKategorie,
-                                           .nPrirustek = 7, .nDatumPorizeni = 20050305,
+    const qint32 nKniha = PridejKnihu(db, {.strKod = "KN1",
+                                           .strNazev = "Babička",
+                                           .strAutor = "Němcová",
+                                           .nKategorie = m_nKategorie,
+                                           .nPrirustek = 7,
+                                           .nDatumPorizeni = 20050305,
                                            .fCena = 12.5f});
     db.Proved(QStringLiteral("UPDATE KNIHY SET VYDAVATEL = 'Odeon', IS_VYDAVATEL = 1, "
                              "ROK_VYDANI = 0, IS_ROKVYDANI = 1, POCET_STRAN = 300, "
                              "KLICOVA_SLOVA = '~venkov~~babička~', IS_KLICOVESLOVO = 1, "
                              "ANOTACE = 'skrytá' WHERE ID_KNIHY_KNIHY = ?"),
               {nKniha});
-    const qint32 nKlient = PridejKlienta(db, QStringLiteral("K7"), QStringLiteral("Jan"),
-                                         QStringLiteral("Novák"));
+    const qint32 nKlient =
+        PridejKlienta(db, QStringLiteral("K7"), QStringLiteral("Jan"), QStringLiteral("Novák"));
     Pujc(db, nKlient, {nKniha}, 20050310, -1);
     QVERIFY(m_pK->Otevri());
-    const QList<std::pair<const char*, QString>> pole = {
-        {"editKodKnihy", "KN1"},     {"editPrirustek", "7"},     {"editDatum", " 5. 3.2005"},
-        {"editNazev", "Babička"},    {"editAutor", "Němcová"},   {"editKategorie", "Romány"},
-        {"editVydavatel", "Odeon"},  {"editCena", "12.50"},      {"editRok", "0"},
-        {"editStrany", ""},          {"editKlient", "K7  (Novák Jan)"}};
+    const QList<std::pair<const char*, QString>> pole = {{"editKodKnihy", "KN1"},
+                                                         {"editPrirustek", "7"},
+                                                         {"editDatum", " 5. 3.2005"},
+                                                         {"editNazev", "Babička"},
+                                                         {"editAutor", "Němcová"},
+                                                         {"editKategorie", "Romány"},
+                                                         {"editVydavatel", "Odeon"},
+                                                         {"editCena", "12.50"},
+                                                         {"editRok", "0"},
+                                                         {"editStrany", ""},
+                                                         {"editKlient", "K7  (Novák Jan)"}};
     for (const auto& [szPole, strText] : pole) {
         QCOMPARE(m_pK->Pole<QLineEdit>(szPole)->text(), strText);
     }
@@ -269,10 +284,10 @@ void CTestPageProhlizeni::zavrena_sada() {
 void CTestPageProhlizeni::obnovy_z_registru() {
     CDatabaze& db = m_pK->Db();
     Pridej(1);
-    const qint32 nKlient = PridejKlienta(db, QStringLiteral("K1"), QStringLiteral("Jan"),
-                                         QStringLiteral("Novák"));
-    Pujc(db, nKlient, {m_pK->Cislo("SELECT ID_KNIHY_KNIHY FROM KNIHY WHERE KOD = 'B1'")},
-         20050301, -1);
+    const qint32 nKlient =
+        PridejKlienta(db, QStringLiteral("K1"), QStringLiteral("Jan"), QStringLiteral("Novák"));
+    Pujc(db, nKlient, {m_pK->Cislo("SELECT ID_KNIHY_KNIHY FROM KNIHY WHERE KOD = 'B1'")}, 20050301,
+         -1);
     QVERIFY(m_pK->Otevri());
     CPageProhlizeni& stranka = m_pK->Stranka();
     db.Proved(QStringLiteral("UPDATE LIDE SET PRIJMENI = 'Veselý' WHERE ID_LIDE_LIDE = ?"),

@@ -48,11 +48,12 @@ void CTestPageVyrazeni::init() {
     m_pK = std::make_unique<CKatalog>();
     CDatabaze& db = m_pK->Db();
     m_nKategorie = PridejKategorii(db, QStringLiteral("Romány"));
-    m_nKlient = PridejKlienta(db, QStringLiteral("K1"), QStringLiteral("Jan"),
-                              QStringLiteral("Novák"));
+    m_nKlient =
+        PridejKlienta(db, QStringLiteral("K1"), QStringLiteral("Jan"), QStringLiteral("Novák"));
     m_knihy.clear();
     for (const char* szKod : {"A1", "B2", "C3", "PUJCENA", "NOVA", "STARA"}) {
-        SKniha kniha{.strKod = szKod, .strNazev = QStringLiteral("Titul ") + szKod,
+        SKniha kniha{.strKod = szKod,
+                     .strNazev = QStringLiteral("Titul ") + szKod,
                      .nKategorie = m_nKategorie};
         if (kniha.strKod == "NOVA") {
             kniha.nDatumPorizeni = 20050305;
@@ -159,10 +160,10 @@ void CTestPageVyrazeni::kontroly_pred_vyrazenim_data() {
     QTest::addColumn<QString>("strFokus");
     QTest::newRow("prázdný seznam") << QStringList() << "2.3.2005" << 54 << "editKodKnihy";
     QTest::newRow("neplatné datum") << QStringList{"A1"} << "30.2.2005" << 55 << "editVyraditDne";
-    QTest::newRow("pořízena později") << QStringList{"A1", "NOVA"} << "4.3.2005" << 86
-                                      << "editVyraditDne";
-    QTest::newRow("pořízena týž den") << QStringList{"A1", "NOVA"} << "5.3.2005" << 0
-                                      << "editKodKnihy";
+    QTest::newRow("pořízena později")
+        << QStringList{"A1", "NOVA"} << "4.3.2005" << 86 << "editVyraditDne";
+    QTest::newRow("pořízena týž den")
+        << QStringList{"A1", "NOVA"} << "5.3.2005" << 0 << "editKodKnihy";
 }
 
 void CTestPageVyrazeni::kontroly_pred_vyrazenim() {
