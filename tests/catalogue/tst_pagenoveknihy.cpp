@@ -1,11 +1,17 @@
 #include "PracovniKatalog.h"
+#include "app/Akce.h"
+#include "app/MainFrame.h"
 #include "app/Prikazy.h"
 #include "catalogue/PageNoveknihy.h"
+#include "catalogue/PageOpravy.h"
 #include "controls/ZREdit.h"
 #include "desk/ViewZadavani.h"
 #include "support/TestMain.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTableWidget>
 
 namespace {
@@ -44,6 +50,7 @@ private Q_SLOTS:
     void storno_a_odchod_vyprazdni();
     void zmeny_kategorii_z_registru();
     void limity_poli();
+    void nova_kategorie_je_prikaz_ramu();
 
 private:
     void Vypln();
@@ -477,6 +484,35 @@ void CTestPageNoveknihy::limity_poli() {
     for (const auto& [szPole, nLimit] : limity) {
         QCOMPARE(m_pK->Pole<QLineEdit>(szPole)->maxLength(), nLimit);
     }
+}
+
+// The button follows the frame's command 32802 and issues it; on the corrections page only
+// while a book is loaded.
+void CTestPageNoveknihy::nova_kategorie_je_prikaz_ramu() {
+    CMainFrame ram;
+    ram.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ram));
+    auto* pView = ram.findChild<CViewZadavani*>();
+    QVERIFY(pView != nullptr);
+    QVERIFY(pView->Sheet()->NastavAktivniStranku(CViewZadavani::STRANKA_NOVE_KNIHY));
+    auto* pStranka = ram.findChild<CPageNoveknihy*>();
+    QVERIFY(pStranka != nullptr);
+    auto* pTlacitko = Prvek<QPushButton>(*pStranka, "btnNovaKategorie");
+    QAction* pAkce = AkcePrikazu(ID_NOVA_KATEGORIE);
+    QVERIFY(pAkce != nullptr);
+
+    pAkce->setEnabled(false);
+    QVERIFY(!pTlacitko->isEnabled());
+    pAkce->setEnabled(true);
+    QVERIFY(pTlacitko->isEnabled());
+    QSignalSpy spusteni(pAkce, &QAction::triggered);
+    pTlacitko->click();
+    QCOMPARE(spusteni.count(), 1);
+
+    QVERIFY(pView->Sheet()->NastavAktivniStranku(CViewZadavani::STRANKA_OPRAVY));
+    auto* pOpravy = ram.findChild<CPageOpravy*>();
+    QVERIFY(pOpravy != nullptr);
+    QVERIFY(!Prvek<QPushButton>(*pOpravy, "btnNovaKategorie")->isEnabled());
 }
 
 TESMAR_TEST(CTestPageNoveknihy)
