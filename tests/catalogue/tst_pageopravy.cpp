@@ -35,6 +35,7 @@ private Q_SLOTS:
     void puvodni_hodnoty();
     void kategorie_podle_celeho_nazvu();
     void vymazani_s_vypujckami();
+    void chyby_cteni();
     void chyby_zapisu_nic_nezmeni_data();
     void chyby_zapisu_nic_nezmeni();
     void nalistovani_knih_k_oprave();
@@ -326,6 +327,34 @@ void CTestPageOpravy::vymazani_s_vypujckami() {
     QCOMPARE(m_pK->Radek(QStringLiteral("SELECT * FROM LIDE")), strLide);
     QVERIFY(!Odemceno());
     QCOMPARE(m_pK->Cisla(), (QList<int>{0, 0}));
+    QCOMPARE(m_pK->Kontrola(), QStringList());
+}
+
+// Tables that cannot be read: the list gives 4, the load 42 and the locked state, the loan
+// look-up of a lent book 42.
+void CTestPageOpravy::chyby_cteni() {
+    CDatabaze& db = m_pK->Db();
+    db.Proved(QStringLiteral("ALTER TABLE KATEGORIE RENAME TO KATEGORIE_PRYC"));
+    m_pK->Stiskni("btnStorno");
+    QCOMPARE(m_pK->Cisla(), QList<int>{4});
+    QCOMPARE(Kategorie()->count(), 0);
+    m_pK->Zpravy().Vymaz();
+    Nacti("KN1");
+    QCOMPARE(m_pK->Cisla(), QList<int>{42});
+    QVERIFY(!Odemceno());
+    db.Proved(QStringLiteral("ALTER TABLE KATEGORIE_PRYC RENAME TO KATEGORIE"));
+    m_pK->Stiskni("btnStorno");
+
+    Pujc(db, m_nKlient, {m_nKniha}, 20050101, -1);
+    Nacti("KN1");
+    db.Proved(QStringLiteral("ALTER TABLE VYPUJCKY RENAME TO VYPUJCKY_PRYC"));
+    m_pK->Zpravy().Vymaz();
+    m_pK->Napis("editNazev", "Jiný");
+    m_pK->Stiskni("btnOpravit");
+    QCOMPARE(m_pK->Cisla(), QList<int>{42});
+    QCOMPARE(m_pK->Fokus(), m_pK->Pole<QWidget>("editKodKnihy"));
+    db.Proved(QStringLiteral("ALTER TABLE VYPUJCKY_PRYC RENAME TO VYPUJCKY"));
+    QCOMPARE(m_pK->Cislo("SELECT COUNT(*) FROM KNIHY WHERE NAZEV = 'Jiný'"), 0);
 }
 
 void CTestPageOpravy::chyby_zapisu_nic_nezmeni_data() {
