@@ -408,6 +408,22 @@ void CTestPageOpravy::nalistovani_knih_k_oprave() {
     m_pK->Stiskni("btnNalistovat");
     QCOMPARE(nabidnute, (QStringList{"KN1", "KN2"}));
     QVERIFY(!Odemceno());
+
+    PriModalnimDialogu([](QWidget* pDialog) {
+        auto* pSeznam = pDialog->findChild<QAbstractItemView*>();
+        const QModelIndex index = pSeznam->model()->index(1, 0);
+        pSeznam->setCurrentIndex(index);
+        pSeznam->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect |
+                                                     QItemSelectionModel::Rows);
+        for (QPushButton* pTlacitko : pDialog->findChildren<QPushButton*>()) {
+            if (pTlacitko->text() == QLatin1String("OK")) {
+                pTlacitko->click();
+            }
+        }
+    });
+    m_pK->Stiskni("btnNalistovat");
+    QVERIFY(Odemceno());
+    QCOMPARE(m_pK->Pole<QLineEdit>("editKodKnihy")->text(), QStringLiteral("KN2"));
 }
 
 // After books were moved, the loaded one's category is read again and counts as loaded; the
