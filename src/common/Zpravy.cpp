@@ -268,6 +268,11 @@ QString TextZpravy(ETextZpravy eText) {
                               "využívat,\n zapněte ji v nastavení programu.");
     case ETextZpravy::OtazkaKonecZamceni:
         return QStringLiteral("          Chcete skutečně ukončit program?          ");
+    case ETextZpravy::OtazkaVymazatKnihu:
+        return QStringLiteral(
+            "Pozor, skutečně chcete vymazat tuto knihu včetně všech jejich případných výpůjček?");
+    case ETextZpravy::OtazkaVyraditKnihy:
+        return QStringLiteral("Pozor, skutečně chcete vyřadit uvedené knihy?");
     }
     return {};
 }

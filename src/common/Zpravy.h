@@ -14,6 +14,8 @@ enum class ETextZpravy {
     VarovaniBezKlienta,
     ZamykaniVypnuto,
     OtazkaKonecZamceni,
+    OtazkaVymazatKnihu,
+    OtazkaVyraditKnihy,
 };
 QString TextZpravy(ETextZpravy eText);
 
