@@ -1,0 +1,44 @@
+#include "jet/PrevodZalohy.h"
+
+#include "data/Databaze.h"
+#include "data/DatabazovaChyba.h"
+#include "jet/ChybaJet.h"
+#include "jet/JetDatabaze.h"
+#include "jet/PrevodJet.h"
+
+#include <QFile>
+
+SPrevodZalohy PrevedZalohuJet(const QString& strObnovenySoubor, const QString& strCil) {
+    if (!CJetDatabaze::MaHlavickuJet(strObnovenySoubor)) {
+        return {};
+    }
+    try {
+        const CJetDatabaze zdroj(strObnovenySoubor);
+        return PrevedZalohuJet(zdroj, strCil);
+    } catch (const CChybaJet& chyba) {
+        return {EPrevodZalohy::CiziJet, chyba.Popis(), {}};
+    }
+}
+
+SPrevodZalohy PrevedZalohuJet(const CZdrojTabulek& zdroj, const QString& strCil) {
+    try {
+        const CPrevodJet prevod(zdroj);
+        if (!prevod.Chyby().isEmpty()) {
+            return {EPrevodZalohy::CiziJet, prevod.Chyby().join('\n'), {}};
+        }
+        SPrevodZalohy vysledek{EPrevodZalohy::Prevedeno, {}, prevod.Proved(strCil).poruseni};
+        // The same check the restore makes of a backup of this program.
+        try {
+            CDatabaze db;
+            db.Open(strCil);
+        } catch (const CDatabazovaChyba&) {
+            QFile::remove(strCil);
+            throw;
+        }
+        return vysledek;
+    } catch (const CChybaJet& chyba) {
+        return {EPrevodZalohy::CiziJet, chyba.Popis(), {}};
+    } catch (const CDatabazovaChyba& chyba) {
+        return {EPrevodZalohy::ChybaZapisu, chyba.Popis(), {}};
+    }
+}
