@@ -39,6 +39,12 @@ void CPametovyZdroj::PridejTabulku(const QString& strJmeno, const QList<SSloupec
 void CPametovyZdroj::PridejRadek(const QString& strTabulka, const QVariantList& radek) {
     for (STabulkaZdroje& tabulka : m_tabulky) {
         if (tabulka.strJmeno == strTabulka) {
+            if (radek.size() != tabulka.sloupce.size()) {
+                throw CChybaJet(QStringLiteral("Řádek tabulky %1 má %2 hodnot místo %3.")
+                                    .arg(strTabulka)
+                                    .arg(radek.size())
+                                    .arg(tabulka.sloupce.size()));
+            }
             tabulka.radky.append(radek);
             return;
         }

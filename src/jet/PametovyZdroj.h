@@ -11,7 +11,8 @@
 class CPametovyZdroj : public CZdrojTabulek {
 public:
     void PridejTabulku(const QString& strJmeno, const QList<SSloupecZdroje>& sloupce);
-    // The values in the table's column order, typed as CCteniTabulky gives them.
+    // The values in the table's column order, typed as CCteniTabulky gives them; a row of
+    // another length is refused.
     void PridejRadek(const QString& strTabulka, const QVariantList& radek);
 
     QStringList Tabulky() const override;

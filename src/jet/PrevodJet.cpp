@@ -93,11 +93,6 @@ void PrevedTabulku(CDatabaze& db, const CZdrojTabulek& zdroj, const STabulka& ta
     const qint64 nCelkem = pCteni->PocetRadku();
     QVariantList radek;
     while (pCteni->Dalsi(radek)) {
-        if (radek.size() != tabulka.sloupce.size()) {
-            throw CChybaJet(QStringLiteral("Zdroj dal v tabulce %1 řádek o %2 hodnotách.")
-                                .arg(strZdroj)
-                                .arg(radek.size()));
-        }
         for (qsizetype i = 0; i < radek.size(); ++i) {
             const SSloupec& sloupec = tabulka.sloupce.at(i);
             Uprav(radek[i], sloupec.typ, tabulka.strJmeno + '.' + sloupec.strJmeno, vysledek.nNull);
