@@ -1,4 +1,4 @@
-#include "VzorkyJet.h"
+#include "support/VzorkyJet.h"
 
 #include "jet/ChybaJet.h"
 #include "jet/JetDatabaze.h"
