@@ -255,6 +255,9 @@ QString TextZpravy(ETextZpravy eText) {
                               "využívat,\n zapněte ji v nastavení programu.");
     case ETextZpravy::OtazkaKonecZamceni:
         return QStringLiteral("          Chcete skutečně ukončit program?          ");
+    case ETextZpravy::ZalohaPrevedenaZJet:
+        return QStringLiteral("Záloha obsahuje databázi dřívější verze programu (formát Jet),\n"
+                              "při obnově byla převedena do nového formátu.");
     }
     return {};
 }

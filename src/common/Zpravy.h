@@ -14,6 +14,8 @@ enum class ETextZpravy {
     VarovaniBezKlienta,
     ZamykaniVypnuto,
     OtazkaKonecZamceni,
+    // The restore took a backup of the earlier platform's Jet database and converted it.
+    ZalohaPrevedenaZJet,
 };
 QString TextZpravy(ETextZpravy eText);
 
