@@ -19,7 +19,8 @@ struct SSloupecZdroje {
 
 // The rows of one table, read once from the first to the last. Each row holds the asked
 // columns in the asked order: qint32 for Long, QString for Text, bool for Bool, float for
-// Single, and an invalid QVariant where the source holds NULL.
+// Single, and an invalid QVariant where the source holds NULL. (A Jet file's NULL text comes
+// as an empty text: libmdb does not tell the two apart, and both are stored empty anyway.)
 class CCteniTabulky {
 public:
     virtual ~CCteniTabulky() = default;

@@ -65,14 +65,15 @@ void TestImportJet::prevezmeAVypiseSouhrn() {
     const SImport import = Importuj(TabulkyKnihovny(), strSoubor);
     QCOMPARE(import.nKod, 0);
     QCOMPARE(import.strChyby, QString());
-    QCOMPARE(import.strVystup, QStringLiteral("KNIHY: 4 řádků, 4 hodnot NULL uloženo jako prázdné\n"
-                                              "LIDE: 3 řádků, 1 hodnot NULL uloženo jako prázdné\n"
-                                              "KATEGORIE: 3 řádků\n"
-                                              "VYPUJCKY: 2 řádků\n"
-                                              "VRACENI: 1 řádků\n"
-                                              "IDS: 1 řádků\n"
-                                              "Databáze %1 je převzata a v pořádku.\n")
-                                   .arg(strSoubor));
+    QCOMPARE(import.strVystup,
+             QStringLiteral("KNIHY: převzato řádků 4, hodnot NULL uložených jako prázdné 4\n"
+                            "LIDE: převzato řádků 3, hodnot NULL uložených jako prázdné 1\n"
+                            "KATEGORIE: převzato řádků 3\n"
+                            "VYPUJCKY: převzato řádků 2\n"
+                            "VRACENI: převzato řádků 1\n"
+                            "IDS: převzato řádků 1\n"
+                            "Databáze %1 je převzata a v pořádku.\n")
+                 .arg(strSoubor));
     QCOMPARE(Check(slozka.path()), 0);
 }
 
@@ -82,7 +83,7 @@ void TestImportJet::prubehJenNaTerminalu() {
         Importuj(TabulkyKnihovny(), slozka.filePath(QStringLiteral("a.mdb")), false, true);
     QVERIFY2(naTerminal.strVystup.startsWith(QStringLiteral("\rKNIHY: 4 / 4\n\rLIDE: 3 / 3\n")),
              qPrintable(naTerminal.strVystup));
-    QVERIFY(naTerminal.strVystup.contains(QStringLiteral("\rIDS: 1 / 1\nKNIHY: 4 řádků")));
+    QVERIFY(naTerminal.strVystup.contains(QStringLiteral("\rIDS: 1 / 1\nKNIHY: převzato řádků 4")));
     const SImport doSouboru = Importuj(TabulkyKnihovny(), slozka.filePath(QStringLiteral("b.mdb")));
     QVERIFY(!doSouboru.strVystup.contains('\r'));
 }

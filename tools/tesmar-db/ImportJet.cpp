@@ -48,9 +48,9 @@ int ImportujJet(const CZdrojTabulek& zdroj, const QString& strSoubor, bool bStri
     }
 
     for (const SPrevedenaTabulka& tabulka : vysledek.tabulky) {
-        vystup.vystup << tabulka.strJmeno << ": " << tabulka.nRadku << " řádků";
+        vystup.vystup << tabulka.strJmeno << ": převzato řádků " << tabulka.nRadku;
         if (tabulka.nNull > 0) {
-            vystup.vystup << ", " << tabulka.nNull << " hodnot NULL uloženo jako prázdné";
+            vystup.vystup << ", hodnot NULL uložených jako prázdné " << tabulka.nNull;
         }
         vystup.vystup << '\n';
     }
