@@ -192,6 +192,12 @@ struct CJetDatabaze::SStav {
 CJetDatabaze::CJetDatabaze(const QString& strCesta)
     : m_pStav(std::make_unique<SStav>()) {
     m_pStav->strCesta = strCesta;
+    QFile soubor(strCesta);
+    if (!soubor.open(QIODevice::ReadOnly)) {
+        throw CChybaJet(
+            QStringLiteral("Soubor %1 nelze otevřít: %2").arg(strCesta, soubor.errorString()));
+    }
+    soubor.close();
     if (!MaHlavickuJet(strCesta)) {
         throw CChybaJet(QStringLiteral("Soubor %1 není databází Jet.").arg(strCesta));
     }

@@ -91,10 +91,12 @@ void TestJetDatabaze::jet3TabulkyASloupce() {
 
 void TestJetDatabaze::jet3TextyJakoWindows1250() {
     VZOREK_JET(strSoubor, "nwind.mdb");
-    // The environment's choice of a Jet 3 code page does not reach the reader.
+    // The environment's choice of code pages does not reach the reader.
     qputenv("MDB_JET3_CHARSET", "CP1252");
+    qputenv("MDBICONV", "ISO-8859-2");
     const CJetDatabaze db(strSoubor);
     qunsetenv("MDB_JET3_CHARSET");
+    qunsetenv("MDBICONV");
     const QList<QVariantList> zakaznici =
         Radky(db, QStringLiteral("Customers"), {"CustomerID", "CompanyName", "City", "Region"});
     QCOMPARE(zakaznici.size(), 91);
@@ -216,6 +218,13 @@ void TestJetDatabaze::cizySouborSeOdmitne() {
     QVERIFY(!CJetDatabaze::MaHlavickuJet(strSoubor));
     QVERIFY(!CJetDatabaze::MaHlavickuJet(adresar.filePath(QStringLiteral("zadny.mdb"))));
     QVERIFY_THROWS_EXCEPTION(CChybaJet, CJetDatabaze{strSoubor});
+    try {
+        CJetDatabaze zadna(adresar.filePath(QStringLiteral("zadny.mdb")));
+        QFAIL("A missing file was opened");
+    } catch (const CChybaJet& chyba) {
+        QVERIFY2(chyba.Popis().contains(QStringLiteral("nelze otevřít")),
+                 qPrintable(chyba.Popis()));
+    }
     // A Jet header over bytes that are no database.
     QVERIFY(soubor.open(QIODevice::WriteOnly));
     soubor.write(QByteArray("\x00\x01\x00\x00Standard Jet DB", 19) + QByteArray(100, '\x7f'));
