@@ -1,5 +1,6 @@
 #pragma once
 
+#include "jet/PrevodJet.h"
 #include "jet/ZdrojTabulek.h"
 
 #include <QString>
@@ -28,7 +29,10 @@ struct SPrevodZalohy {
 
 // The restore's step between reading the backup and replacing Tesmar.mdb: when
 // strObnovenySoubor is a Jet database with the six tables, converts it into strCil (a path
-// that must not exist yet, in Temp/). strObnovenySoubor itself is only read.
-SPrevodZalohy PrevedZalohuJet(const QString& strObnovenySoubor, const QString& strCil);
+// that must not exist yet, in Temp/). strObnovenySoubor itself is only read. fnPrubeh, when
+// given, hears of the rows copied, table by table, so a dialog can show them and stay painted.
+SPrevodZalohy PrevedZalohuJet(const QString& strObnovenySoubor, const QString& strCil,
+                              const FPrubehPrevodu& fnPrubeh = {});
 // The same from any table source, for the tests.
-SPrevodZalohy PrevedZalohuJet(const CZdrojTabulek& zdroj, const QString& strCil);
+SPrevodZalohy PrevedZalohuJet(const CZdrojTabulek& zdroj, const QString& strCil,
+                              const FPrubehPrevodu& fnPrubeh = {});

@@ -77,8 +77,15 @@ void TestPrevodZalohy::sestTabulekSePrevede() {
     const CPametovyZdroj zdroj = Zdroj(TabulkyKnihovny());
     QTemporaryDir adresar;
     const QString strCil = adresar.filePath(QStringLiteral("Tmp_jet.dat"));
-    const SPrevodZalohy vysledek = PrevedZalohuJet(zdroj, strCil);
+    qint64 nKnih = 0;
+    const SPrevodZalohy vysledek =
+        PrevedZalohuJet(zdroj, strCil, [&nKnih](const QString& strTabulka, qint64 nHotovo, qint64) {
+            if (strTabulka == QLatin1String("KNIHY")) {
+                nKnih = nHotovo;
+            }
+        });
     QCOMPARE(vysledek.vysledek, EPrevodZalohy::Prevedeno);
+    QCOMPARE(nKnih, 4);
     QCOMPARE(vysledek.strPopis, QString());
     QCOMPARE(vysledek.poruseni, QStringList());
     CDatabaze db;
