@@ -178,8 +178,12 @@ int main(int argc, char** argv) {
             },
             [&] {
                 sqlite3_stmt* pPrikaz = nullptr;
-                sqlite3_prepare_v2(pDb, "SELECT ID_LIDE_LIDE, UKAZOVAT FROM LIDE WHERE KOD = ?", -1,
-                                   &pPrikaz, nullptr);
+                // The set stands on the row found: all its columns are read.
+                sqlite3_prepare_v2(pDb,
+                                   "SELECT ID_LIDE_LIDE, KOD, JMENO, PRIJMENI, ROZSIRENE, DOKLAD, "
+                                   "ADRESA, FUNKCE, DATUM_NAROZENI, UKAZOVAT, IS_DOKLAD, "
+                                   "IS_ADRESA, IS_FUNKCE, IS_NAROZENI FROM LIDE WHERE KOD = ?",
+                                   -1, &pPrikaz, nullptr);
                 int nNalezeno = 0;
                 for (int i = 0; i < nKodu; ++i) {
                     const QString strKod = QString::number(1000 + i % nKlientu + 1);

@@ -54,6 +54,9 @@ void CDatabaze::Open(const QString& strCesta) {
         }
         m_pHandle = *static_cast<sqlite3* const*>(handle.constData());
         m_pPrikazy = std::make_unique<CZasobnikPrikazu>(m_pHandle);
+        // Any rollback, also one the engine makes itself after an error.
+        sqlite3_rollback_hook(
+            m_pHandle, [](void* pDb) { ++static_cast<CDatabaze*>(pDb)->m_nVraceni; }, this);
         m_strCesta = strCesta;
         RegistrujRozsireni(m_pHandle);
 
@@ -168,6 +171,7 @@ void CDatabaze::Vrat() {
     if (m_nUrovenTransakce == 0) {
         return;
     }
+    ++m_nVraceni;
     --m_nUrovenTransakce;
     if (sqlite3_get_autocommit(m_pHandle)) {
         // Some errors (a full disk, an I/O error) end the transaction in the engine itself.

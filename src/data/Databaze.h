@@ -40,6 +40,9 @@ public:
     void Potvrd();
     void Vrat();
     bool JeTransakce() const;
+    // Counts the rollbacks of whole transactions and of savepoints: a rollback changes data
+    // without counting as changes, and what was read ahead of it may be stale.
+    quint64 PocetVraceni() const { return m_nVraceni; }
 
     // One statement with bound values (UPDATE, DELETE, INSERT ...); the number of rows changed.
     int Proved(const QString& strSQL, const QVariantList& parametry = {});
@@ -58,6 +61,7 @@ private:
     sqlite3* m_pHandle = nullptr;
     std::unique_ptr<CZasobnikPrikazu> m_pPrikazy;
     int m_nUrovenTransakce = 0;
+    quint64 m_nVraceni = 0;
     QList<CRecordSet*> m_otevreneSety;
 };
 

@@ -52,6 +52,53 @@ private:
     int m_nSloupec = 0;
 };
 
+// One value of a row read ahead, in the form its field member takes.
+struct SHodnota {
+    qint64 nCislo = 0;
+    double fRealne = 0;
+    QString strText;
+};
+
+class CCteniDoDavky : public CFieldExchange {
+public:
+    CCteniDoDavky(const CPrikaz& prikaz, SHodnota* pHodnoty)
+        : m_prikaz(prikaz)
+        , m_pHodnoty(pHodnoty) {}
+    // Column 0 of the statement is the row identifier.
+    void Long(const char*, qint32&) override { Dalsi().nCislo = m_prikaz.Cislo(m_nSloupec); }
+    void Text(const char*, QString&) override { Dalsi().strText = m_prikaz.Text(m_nSloupec); }
+    void Bool(const char*, bool&) override { Dalsi().nCislo = m_prikaz.Cislo(m_nSloupec); }
+    void Single(const char*, float&) override { Dalsi().fRealne = m_prikaz.Realne(m_nSloupec); }
+
+private:
+    SHodnota& Dalsi() { return m_pHodnoty[m_nSloupec++ - 1]; }
+    const CPrikaz& m_prikaz;
+    SHodnota* m_pHodnoty;
+    int m_nSloupec = 1;
+};
+
+class CCteniZDavky : public CFieldExchange {
+public:
+    explicit CCteniZDavky(const SHodnota* pHodnoty)
+        : m_pHodnoty(pHodnoty) {}
+    void Long(const char*, qint32& nHodnota) override {
+        nHodnota = static_cast<qint32>(m_pHodnoty[m_nSloupec++].nCislo);
+    }
+    void Text(const char*, QString& strHodnota) override {
+        strHodnota = m_pHodnoty[m_nSloupec++].strText;
+    }
+    void Bool(const char*, bool& bHodnota) override {
+        bHodnota = m_pHodnoty[m_nSloupec++].nCislo != 0;
+    }
+    void Single(const char*, float& fHodnota) override {
+        fHodnota = static_cast<float>(m_pHodnoty[m_nSloupec++].fRealne);
+    }
+
+private:
+    const SHodnota* m_pHodnoty;
+    int m_nSloupec = 0;
+};
+
 class CUlozeniHodnot : public CFieldExchange {
 public:
     void Long(const char*, qint32& nHodnota) override { m_hodnoty.append(nHodnota); }
@@ -92,7 +139,15 @@ struct SDefinice {
     QString strVloz;
     QString strCelaTabulka;
     QString strSmaz;
+    QString strRozsah;
 };
+
+// Rows read ahead of a forward scan, in one range of identifiers: a scan of a whole table then
+// walks it as the engine does, instead of looking up each row.
+constexpr qsizetype nNejviceDopredu = 64;
+// A scan reads ahead only after this many forward moves with no change to the data between:
+// a loop that changes each row it visits reads row by row, as it must to see the changes.
+constexpr int nKlidnychPredDavkou = 4;
 
 } // namespace
 
@@ -112,7 +167,23 @@ struct CRecordSet::SStav {
     // -1 before the first row (BOF), radky.size() after the last (EOF).
     qsizetype nPozice = -1;
     CPrikaz ctiRadek;
+    CPrikaz ctiRozsah;
     CPrikaz vloz;
+    // The rows read ahead: positions [nDavkaOd, nDavkaOd + davkaRadky.size()), for each the
+    // index of its values, or -1 when the table no longer has it; valid while the database
+    // has the same count of changes and of rollbacks as when they were read.
+    qsizetype nDavkaOd = 0;
+    std::vector<qint64> davkaRadky;
+    std::vector<int> davkaIndex;
+    std::vector<SHodnota> davkaHodnoty;
+    qint64 nDavkaZmen = -1;
+    quint64 nDavkaVraceni = 0;
+    // Moves to the next row (or the one after) since the data last changed or the set jumped,
+    // the position last read, and the stamp they were counted at.
+    int nKlidnych = 0;
+    qsizetype nPosledniCtena = -2;
+    qint64 nZmenPriCteni = -1;
+    quint64 nVraceniPriCteni = 0;
     EUprava uprava = EUprava::Zadna;
     QVariantList puvodni;
 
@@ -142,6 +213,9 @@ std::shared_ptr<const SDefinice> Definice(CRecordSet& set) {
         pNova->strCelaTabulka =
             QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid").arg(strTabulka);
         pNova->strSmaz = QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(strTabulka);
+        pNova->strRozsah =
+            QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid BETWEEN ? AND ? ORDER BY rowid")
+                .arg(strSloupce, strTabulka);
         pDefinice = std::move(pNova);
     }
     return pDefinice;
@@ -196,7 +270,13 @@ void CRecordSet::Close() {
         return;
     }
     stav.ctiRadek.Uvolni();
+    stav.ctiRozsah.Uvolni();
     stav.vloz.Uvolni();
+    stav.davkaRadky.clear();
+    stav.davkaIndex.clear();
+    stav.davkaHodnoty.clear();
+    stav.nDavkaZmen = -1;
+    stav.nKlidnych = 0;
     stav.radky.clear();
     stav.nZivych = 0;
     stav.nPozice = -1;
@@ -275,15 +355,44 @@ void CRecordSet::Krokuj(int nKroku) {
 // meanwhile counts as deleted here too, and the move goes on past it.
 void CRecordSet::NactiAktualni(int nSmer) {
     SStav& stav = *m_pStav;
+    const qint64 nZmen = sqlite3_total_changes64(m_pDB->Handle());
+    const quint64 nVraceni = m_pDB->PocetVraceni();
+    if (nSmer > 0 && nZmen == stav.nZmenPriCteni && nVraceni == stav.nVraceniPriCteni &&
+        stav.nPozice > stav.nPosledniCtena && stav.nPozice <= stav.nPosledniCtena + 2) {
+        ++stav.nKlidnych;
+    } else {
+        stav.nKlidnych = 0;
+    }
+    stav.nPosledniCtena = stav.nPozice;
+    stav.nZmenPriCteni = nZmen;
+    stav.nVraceniPriCteni = nVraceni;
+    const bool bDavkaPlatna = stav.nDavkaZmen == nZmen && stav.nDavkaVraceni == nVraceni;
     while (stav.nPozice >= 0 && stav.nPozice < stav.Konec()) {
         qint64& nRadek = stav.radky[stav.nPozice];
         if (nRadek != nSmazany) {
-            stav.ctiRadek.SvazCislo(nRadek);
-            if (stav.ctiRadek.Krok()) {
-                CCteniRadku cteni(stav.ctiRadek);
-                DoFieldExchange(cteni);
-                stav.ctiRadek.Reset();
-                return;
+            const qsizetype nVDavce = stav.nPozice - stav.nDavkaOd;
+            if (nSmer > 0 && (!bDavkaPlatna || nVDavce < 0 ||
+                              nVDavce >= static_cast<qsizetype>(stav.davkaRadky.size()))) {
+                CtiDopredu();
+            }
+            const qsizetype nIndex = stav.nPozice - stav.nDavkaOd;
+            if (stav.nDavkaZmen == nZmen && stav.nDavkaVraceni == nVraceni && nIndex >= 0 &&
+                nIndex < static_cast<qsizetype>(stav.davkaRadky.size()) &&
+                stav.davkaRadky[nIndex] == nRadek) {
+                if (stav.davkaIndex[nIndex] >= 0) {
+                    CCteniZDavky cteni(&stav.davkaHodnoty[static_cast<std::size_t>(
+                        stav.davkaIndex[nIndex] * stav.Sloupce().size())]);
+                    DoFieldExchange(cteni);
+                    return;
+                }
+            } else {
+                stav.ctiRadek.SvazCislo(nRadek);
+                if (stav.ctiRadek.Krok()) {
+                    CCteniRadku cteni(stav.ctiRadek);
+                    DoFieldExchange(cteni);
+                    stav.ctiRadek.Reset();
+                    return;
+                }
             }
             nRadek = nSmazany;
             --stav.nZivych;
@@ -291,6 +400,64 @@ void CRecordSet::NactiAktualni(int nSmer) {
         }
         stav.nPozice += nSmer;
     }
+}
+
+// Reads ahead from the position when the scan has gone on undisturbed long enough and the
+// rows ahead lie in a narrow range of identifiers; otherwise leaves the rows to be read one
+// by one.
+void CRecordSet::CtiDopredu() {
+    SStav& stav = *m_pStav;
+    stav.davkaRadky.clear();
+    stav.nDavkaZmen = -1;
+    if (stav.nKlidnych < nKlidnychPredDavkou) {
+        return;
+    }
+    const qsizetype nChce = std::min<qsizetype>(nNejviceDopredu, stav.nKlidnych);
+    qint64 nPrvni = 0;
+    qint64 nPosledni = 0;
+    qsizetype nZivych = 0;
+    qsizetype nPozice = stav.nPozice;
+    for (; nPozice < stav.Konec() && nZivych < nChce; ++nPozice) {
+        const qint64 nRadek = stav.radky[nPozice];
+        if (nRadek == nSmazany) {
+            continue;
+        }
+        if (nZivych > 0 && nRadek <= nPosledni) {
+            break;
+        }
+        nPrvni = nZivych == 0 ? nRadek : nPrvni;
+        nPosledni = nRadek;
+        ++nZivych;
+    }
+    if (nZivych < nKlidnychPredDavkou || nPosledni - nPrvni >= 2 * nZivych) {
+        return;
+    }
+    const qsizetype nSloupcu = stav.Sloupce().size();
+    stav.nDavkaOd = stav.nPozice;
+    stav.davkaRadky.assign(stav.radky.begin() + stav.nPozice, stav.radky.begin() + nPozice);
+    stav.davkaIndex.assign(stav.davkaRadky.size(), -1);
+    stav.davkaHodnoty.resize(static_cast<std::size_t>(nZivych * nSloupcu));
+    if (!stav.ctiRozsah.JePripraven()) {
+        stav.ctiRozsah = m_pDB->Prikazy().Vezmi(stav.pDefinice->strRozsah);
+    }
+    stav.ctiRozsah.Svaz({nPrvni, nPosledni});
+    std::size_t nHledany = 0;
+    int nNacteno = 0;
+    while (stav.ctiRozsah.Krok()) {
+        const qint64 nRadek = stav.ctiRozsah.Cislo(0);
+        while (nHledany < stav.davkaRadky.size() &&
+               (stav.davkaRadky[nHledany] == nSmazany || stav.davkaRadky[nHledany] < nRadek)) {
+            ++nHledany;
+        }
+        if (nHledany < stav.davkaRadky.size() && stav.davkaRadky[nHledany] == nRadek) {
+            CCteniDoDavky cteni(stav.ctiRozsah,
+                                &stav.davkaHodnoty[static_cast<std::size_t>(nNacteno * nSloupcu)]);
+            DoFieldExchange(cteni);
+            stav.davkaIndex[nHledany] = nNacteno++;
+        }
+    }
+    stav.nDavkaZmen = sqlite3_total_changes64(m_pDB->Handle());
+    stav.nDavkaVraceni = m_pDB->PocetVraceni();
 }
 
 // The engine finds the matching rows by its indexes; the set only places them in its own order.

@@ -6,6 +6,7 @@
 #include "support/PracovniSlozka.h"
 #include "support/TestMain.h"
 
+#include <QSqlQuery>
 #include <QTest>
 
 // Record sets on KATEGORIE: five rows A..E added in this order, C removed (UKAZOVAT false).
@@ -27,6 +28,7 @@ private Q_SLOTS:
     void findFirst();
     void requeryVidiNoveRadky();
     void radekSmazanyJinudyPreskoci();
+    void dlouhyPruchodVidiZmenyJinudy();
     void upravaRadkuSmazanehoJinudySelze_data();
     void upravaRadkuSmazanehoJinudySelze();
     void selhaniZapisuNechaRadekBezZmeny();
@@ -344,6 +346,47 @@ void TestRecordSet::radekSmazanyJinudyPreskoci() {
     QCOMPARE(set.m_NAZEV, QString("D"));
     set.MovePrev();
     QCOMPARE(set.m_NAZEV, QString("A"));
+}
+
+// A long forward scan reads rows ahead; what others change, delete or roll back meanwhile
+// still shows as the table has it when the scan gets there.
+void TestRecordSet::dlouhyPruchodVidiZmenyJinudy() {
+    CDatabaze& db = m_pSlozka->Db();
+    {
+        CTransakce transakce(db);
+        for (int i = 0; i < 300; ++i) {
+            PridejKategorii(db, QStringLiteral("K%1").arg(i, 3, 10, QLatin1Char('0')));
+        }
+        transakce.Potvrd();
+    }
+    CSetKategorie set(&db);
+    set.Open("SELECT * FROM KATEGORIE WHERE NAZEV LIKE 'K%' ORDER BY rowid");
+    QStringList nazvy;
+    for (int i = 0; !set.IsEOF(); ++i, set.MoveNext()) {
+        nazvy.append(set.m_NAZEV);
+        if (i == 20) {
+            db.Proved("UPDATE KATEGORIE SET NAZEV = 'změněno' WHERE NAZEV = 'K025'");
+            db.Proved("DELETE FROM KATEGORIE WHERE NAZEV = 'K026'");
+        } else if (i == 100) {
+            db.ZacniTransakci();
+            db.Proved("UPDATE KATEGORIE SET NAZEV = 'vráceno' WHERE NAZEV = 'K150'");
+        } else if (i == 140) {
+            db.Vrat();
+        } else if (i == 200) {
+            QSqlQuery(db.Spojeni()).exec("BEGIN");
+            QSqlQuery(db.Spojeni()).exec("UPDATE KATEGORIE SET NAZEV = 'x' WHERE NAZEV = 'K260'");
+        } else if (i == 240) {
+            QSqlQuery(db.Spojeni()).exec("ROLLBACK");
+        }
+    }
+    QStringList ocekavane;
+    for (int i = 0; i < 300; ++i) {
+        if (i != 26) {
+            ocekavane.append(i == 25 ? QStringLiteral("změněno")
+                                     : QStringLiteral("K%1").arg(i, 3, 10, QLatin1Char('0')));
+        }
+    }
+    QCOMPARE(nazvy, ocekavane);
 }
 
 void TestRecordSet::upravaRadkuSmazanehoJinudySelze_data() {
