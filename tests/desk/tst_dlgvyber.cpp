@@ -150,7 +150,9 @@ private Q_SLOTS:
             CSeznamDotazu* pSeznam = Seznam(pDialog);
             kody = Sloupec(pSeznam, 0);
             nVybrany = pSeznam->VybranyRadek();
-            bFokus = pSeznam->hasFocus() && pSeznam->currentIndex().row() == 0;
+            // The focus arrives with the window's activation, later on a busy machine.
+            bFokus = QTest::qWaitForWindowActive(pDialog) && pSeznam->hasFocus() &&
+                     pSeznam->currentIndex().row() == 0;
             Tlacitko(pDialog, "OK")->click();
         });
         QCOMPARE(dialog.exec(), QDialog::Accepted);
