@@ -14,6 +14,18 @@ enum class ETextZpravy {
     VarovaniBezKlienta,
     ZamykaniVypnuto,
     OtazkaKonecZamceni,
+    // Backup and restore; "%d" stands for a number.
+    TitulekVyzvy,
+    OtazkaPrepsatZalohu,
+    ExportDokoncen,
+    ExportNedokoncen,
+    PocetDisket,
+    VlozteDalsiPrazdnouDisketu,
+    OtazkaObnovy,
+    VlozteDalsiDisketu,
+    OtazkaUkoncitObnovu,
+    ObnovaPrerusena,
+    ObnovaDokoncena,
 };
 QString TextZpravy(ETextZpravy eText);
 
