@@ -8,7 +8,10 @@
 class CPrubehKopie;
 
 // The copy block of the backup and the restore: one buffer of this size serves a whole copy.
-inline constexpr qint64 nVelikostBloku = 64000;
+// The 64,000 bytes of the diskette era reach about 0.8 of the speed of cp on a 200 MB library;
+// 256 KiB reaches cp (bench/bench_zaloha.cpp). A diskette volume still holds exactly 1,408,000
+// bytes: the last block of a volume is cut to what the volume has left.
+inline constexpr qint64 nVelikostBloku = 256 * 1024;
 
 // Writes a backup of the database file: one file on the disk, or a series of volumes on
 // diskettes. It shows its own messages (2, 99, 100, 101) and the diskette prompts.

@@ -176,6 +176,8 @@ private Q_SLOTS:
         QTest::newRow("jedna plná") << nPlny << QList<qint64>{nPlny + 32} << nVelikostBloku;
         QTest::newRow("o bajt víc")
             << nPlny + 1 << QList<qint64>{nPlny + 28, 1 + 32} << nVelikostBloku;
+        QTest::newRow("o bajt víc, blok diskety")
+            << nPlny + 1 << QList<qint64>{nPlny + 28, 1 + 32} << qint64(64000);
         QTest::newRow("dvě plné") << 2 * nPlny << QList<qint64>{nPlny + 28, nPlny + 32}
                                   << nVelikostBloku;
         QTest::newRow("čtyři, velký blok")
