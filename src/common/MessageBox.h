@@ -18,6 +18,9 @@ enum ETlacitkaZpravy : int {
     TLACITKA_POKRACOVAT = 7, // two buttons before an irreversible action; IDANO goes on
     TLACITKA_OK = 512,       // returns IDOK
     TLACITKA_OK_VYZVA = 516, // OK and Cancel (a prompt); IDOK when confirmed, IDNE otherwise
+
+    // Yes, No and Cancel; returns IDANO, IDNE or IDZRUSIT.
+    TLACITKA_ANO_NE_ZRUSIT = 8,
 };
 
 // The picture of the "Výzva" prompts of the backup (a diskette).
@@ -27,6 +30,7 @@ enum EOdpovedZpravy : int {
     IDANO = 1,
     IDNE = 2,
     IDOK = 512,
+    IDZRUSIT = 4,
 };
 
 struct SZpravaBox {

@@ -4,6 +4,11 @@
 #include "app/Tesmar2App.h"
 #include "backup/DlgExportDat.h"
 #include "backup/DlgImportDat.h"
+#include "catalogue/DlgZruseniVyrazeni.h"
+#include "catalogue/PageNoveknihy.h"
+#include "catalogue/PageOpravy.h"
+#include "catalogue/PageProhlizeni.h"
+#include "catalogue/PageVyrazeni.h"
 #include "desk/PageVraceni.h"
 #include "desk/PageVypujcky.h"
 #include "desk/PrikazyUprav.h"
@@ -75,6 +80,10 @@ CViewZadavani::CViewZadavani(QWidget* pParent)
 
     m_pSheet->PridejStranku(new CPageVypujcky);
     m_pSheet->PridejStranku(new CPageVraceni);
+    m_pSheet->PridejStranku(new CPageNoveknihy);
+    m_pSheet->PridejStranku(new CPageVyrazeni);
+    m_pSheet->PridejStranku(new CPageOpravy);
+    m_pSheet->PridejStranku(new CPageProhlizeni);
     UmistiSheet();
 
     if (CTesmar2App* pAplikace = Aplikace()) {
@@ -155,7 +164,8 @@ CPage* CViewZadavani::StrankaSHistorii(QWidget* pPole, int& nCislo) const {
 
 bool CViewZadavani::ObsluhujePrikaz(int nId) const {
     return Navigace(nId).has_value() || JePrikazUprav(nId) || nId == ID_UPRAVY_HISTORIE ||
-           JePrikazProtokolu(nId) || nId == ID_EXPORT_DAT || nId == ID_IMPORT_DAT;
+           nId == ID_ZRUSENI_VYRAZENI || JePrikazProtokolu(nId) || nId == ID_EXPORT_DAT ||
+           nId == ID_IMPORT_DAT;
 }
 
 bool CViewZadavani::PrikazPovolen(int nId) const {
@@ -177,7 +187,8 @@ bool CViewZadavani::PrikazPovolen(int nId) const {
         Aplikace()->m_HistoriePoli.Nacti(strHodnota, nCislo);
         return !strHodnota.isEmpty();
     }
-    return JePrikazProtokolu(nId) || nId == ID_EXPORT_DAT || nId == ID_IMPORT_DAT;
+    return nId == ID_ZRUSENI_VYRAZENI || JePrikazProtokolu(nId) || nId == ID_EXPORT_DAT ||
+           nId == ID_IMPORT_DAT;
 }
 
 void CViewZadavani::ProvedPrikaz(int nId) {
@@ -198,6 +209,9 @@ void CViewZadavani::ProvedPrikaz(int nId) {
             Aplikace()->m_HistoriePoli.Nacti(strHodnota, nCislo);
             pStranka->VlozHistorii(pPole, strHodnota);
         }
+    } else if (nId == ID_ZRUSENI_VYRAZENI) {
+        CDlgZruseniVyrazeni dialog(this);
+        dialog.exec();
     } else if (JePrikazProtokolu(nId)) {
         ProvedPrikazProtokolu(nId, this);
     } else if (nId == ID_EXPORT_DAT || nId == ID_IMPORT_DAT) {
