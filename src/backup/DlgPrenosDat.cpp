@@ -11,6 +11,7 @@
 #include "data/Databaze.h"
 #include "data/DatabazovaChyba.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QLabel>
 #include <QProgressBar>
@@ -81,23 +82,26 @@ void CDlgPrenosDat::reject() {
     }
 }
 
+// Every button and box of the form waits: the mode boxes of the export would otherwise turn
+// "Změnit..." on again while the copy runs.
 void CDlgPrenosDat::ZacniKopii() {
     m_bKopie = true;
-    for (QWidget* pTlacitko :
-         {static_cast<QWidget*>(m_ov.pStart), static_cast<QWidget*>(m_ov.pStorno),
-          static_cast<QWidget*>(m_ov.pZmenit)}) {
-        pTlacitko->setEnabled(false);
+    m_vypnute.clear();
+    for (QAbstractButton* pTlacitko : findChildren<QAbstractButton*>()) {
+        if (pTlacitko->isEnabled()) {
+            pTlacitko->setEnabled(false);
+            m_vypnute.append(pTlacitko);
+        }
     }
     m_pKurzor = std::make_unique<CCekaciKurzor>();
 }
 
 void CDlgPrenosDat::UkonciKopii() {
     m_pKurzor.reset();
-    for (QWidget* pTlacitko :
-         {static_cast<QWidget*>(m_ov.pStart), static_cast<QWidget*>(m_ov.pStorno),
-          static_cast<QWidget*>(m_ov.pZmenit)}) {
+    for (QAbstractButton* pTlacitko : std::as_const(m_vypnute)) {
         pTlacitko->setEnabled(true);
     }
+    m_vypnute.clear();
     m_bKopie = false;
 }
 

@@ -3,10 +3,12 @@
 #include "backup/PrubehKopie.h"
 
 #include <QDialog>
+#include <QList>
 #include <memory>
 
 class CCekaciKurzor;
 class CZREdit;
+class QAbstractButton;
 class CxShadeButton;
 class QLabel;
 class QProgressBar;
@@ -66,6 +68,7 @@ protected:
 private:
     QString m_strPokrok;
     std::unique_ptr<CCekaciKurzor> m_pKurzor;
+    QList<QAbstractButton*> m_vypnute; // what the copy disabled and gives back
     bool m_bKopie = false;
     bool m_bAplikaceKonci = false;
 };

@@ -230,13 +230,21 @@ private Q_SLOTS:
             QTest::keyClick(&dlg, Qt::Key_Escape);
             dlg.close();
             QVERIFY(dlg.isVisible());
-            QVERIFY(!Prvek<QPushButton>(dlg, "btnStorno")->isEnabled());
+            for (const char* szTlacitko : {"btnStart", "btnStorno", "btnZmenit"}) {
+                QVERIFY(!Prvek<QAbstractButton>(dlg, szTlacitko)->isEnabled());
+            }
+            // A mode box clicked now changes nothing.
+            Klikni(dlg, "chkPevnyDisk");
+            QVERIFY(!Prvek<QAbstractButton>(dlg, "btnZmenit")->isEnabled());
+            QVERIFY(Prvek<QCheckBox>(dlg, "chkDiskety")->isChecked());
         };
         Klikni(dlg, "chkDiskety");
         Klikni(dlg, "btnStart");
         qunsetenv("TESMAR_DISKETA");
 
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        QVERIFY(Prvek<QAbstractButton>(dlg, "btnStart")->isEnabled());
+        QVERIFY(!Prvek<QAbstractButton>(dlg, "btnZmenit")->isEnabled());
         const QStringList zbyle = QDir(slozka.Cesta("a")).entryList(QDir::Files);
         vyjmute += zbyle;
         QStringList jmena{QStringLiteral("zaloha.tzl")};
