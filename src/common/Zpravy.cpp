@@ -255,6 +255,12 @@ QString TextZpravy(ETextZpravy eText) {
                               "využívat,\n zapněte ji v nastavení programu.");
     case ETextZpravy::OtazkaKonecZamceni:
         return QStringLiteral("          Chcete skutečně ukončit program?          ");
+    case ETextZpravy::ObnovaPoImportu:
+        return QStringLiteral("Vzhledem k tomu, že byl právě proveden import dat ze zálohy,\nbudou "
+                              "data aktualizovány. Tato akce může chvíli trvat!");
+    case ETextZpravy::ObnovaPoZruseniVyrazeni:
+        return QStringLiteral("Vzhledem k tomu, že bylo zrušeno vyřazení některé knihy, budou data "
+                              "aktualizovány.\nTato akce může chvíli trvat!");
     }
     return {};
 }

@@ -14,6 +14,8 @@ enum class ETextZpravy {
     VarovaniBezKlienta,
     ZamykaniVypnuto,
     OtazkaKonecZamceni,
+    ObnovaPoImportu,
+    ObnovaPoZruseniVyrazeni,
 };
 QString TextZpravy(ETextZpravy eText);
 

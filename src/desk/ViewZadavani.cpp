@@ -7,6 +7,7 @@
 #include "desk/PrikazyUprav.h"
 #include "desk/Sheet.h"
 #include "reports/PrikazyProtokolu.h"
+#include "reports/PrikazySestav.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -152,7 +153,7 @@ CPage* CViewZadavani::StrankaSHistorii(QWidget* pPole, int& nCislo) const {
 
 bool CViewZadavani::ObsluhujePrikaz(int nId) const {
     return Navigace(nId).has_value() || JePrikazUprav(nId) || nId == ID_UPRAVY_HISTORIE ||
-           JePrikazProtokolu(nId);
+           JePrikazProtokolu(nId) || JePrikazSestavy(nId);
 }
 
 bool CViewZadavani::PrikazPovolen(int nId) const {
@@ -174,7 +175,7 @@ bool CViewZadavani::PrikazPovolen(int nId) const {
         Aplikace()->m_HistoriePoli.Nacti(strHodnota, nCislo);
         return !strHodnota.isEmpty();
     }
-    return JePrikazProtokolu(nId);
+    return JePrikazProtokolu(nId) || JePrikazSestavy(nId);
 }
 
 void CViewZadavani::ProvedPrikaz(int nId) {
@@ -197,6 +198,8 @@ void CViewZadavani::ProvedPrikaz(int nId) {
         }
     } else if (JePrikazProtokolu(nId)) {
         ProvedPrikazProtokolu(nId, this);
+    } else if (JePrikazSestavy(nId)) {
+        ProvedPrikazSestavy(nId, this);
     }
 }
 
