@@ -84,7 +84,9 @@ bool CHtmlTabulka::Otevri(const QString& strCesta) {
     m_soubor.setFileName(strCesta);
     m_bChyba = false;
     m_buffer.clear();
-    return m_soubor.open(QIODevice::WriteOnly);
+    // Unbuffered, so that a short write (a full disk) shows in the count write returns: the
+    // device's own buffer would lose it at the flush and commit a cut-off page.
+    return m_soubor.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 }
 
 bool CHtmlTabulka::Vyprazdni() {

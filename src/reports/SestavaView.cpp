@@ -121,6 +121,9 @@ CSestavaView::CSestavaView(QWidget* pRodic)
         }
     });
     m_pSeznam->installEventFilter(this);
+    // The scroll bar comes and goes with the rows after the view took its size; the price
+    // column follows the width it leaves.
+    m_pSeznam->viewport()->installEventFilter(this);
     setFocusProxy(m_pSeznam);
 }
 
@@ -376,6 +379,9 @@ void CSestavaView::OtevriDetail() {
 }
 
 bool CSestavaView::eventFilter(QObject* pObjekt, QEvent* pUdalost) {
+    if (pObjekt == m_pSeznam->viewport() && pUdalost->type() == QEvent::Resize) {
+        RozvrhniSloupce();
+    }
     if (pObjekt == m_pSeznam && pUdalost->type() == QEvent::KeyPress) {
         const int nKlavesa = static_cast<QKeyEvent*>(pUdalost)->key();
         if (nKlavesa == Qt::Key_Return || nKlavesa == Qt::Key_Enter) {
@@ -396,10 +402,6 @@ void CSestavaView::resizeEvent(QResizeEvent* pUdalost) {
     Rozvrhni();
 }
 
-int CSestavaView::VnitrniSirka() const {
-    return m_pSeznam->viewport()->width();
-}
-
 void CSestavaView::Rozvrhni() {
     const int cx = width();
     const int cy = height();
@@ -408,7 +410,11 @@ void CSestavaView::Rozvrhni() {
     m_pNadpis->setGeometry(0, 0, cx, h);
     m_pPaticka->setGeometry(0, cy - h, cx, h);
     m_pSeznam->setGeometry(nOkraj, h + nOkraj, cx - 2 * nOkraj, cy - 2 * (h + nOkraj));
+    RozvrhniSloupce();
+}
 
+void CSestavaView::RozvrhniSloupce() {
+    const int cx = width();
     const QList<int>& sirky = CModelSestavy::SirkyPriVytvoreni();
     if (cx < nSirkaProPomer) {
         for (int i = 0; i < sirky.size(); ++i) {
@@ -421,5 +427,5 @@ void CSestavaView::Rozvrhni() {
         m_pSeznam->setColumnWidth(i, (cx - 2 * nOkraj) * sirky.at(i) / nSoucetPomeru);
         nSoucet += m_pSeznam->columnWidth(i);
     }
-    m_pSeznam->setColumnWidth(CModelSestavy::CENA, VnitrniSirka() - nSoucet);
+    m_pSeznam->setColumnWidth(CModelSestavy::CENA, m_pSeznam->viewport()->width() - nSoucet);
 }

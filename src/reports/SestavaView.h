@@ -64,8 +64,9 @@ private Q_SLOTS:
 
 private:
     void Rozvrhni();
-    // The width inside the list's frame and beside its scroll bar.
-    int VnitrniSirka() const;
+    // Below 689 pixels the columns keep their first widths, above they grow in proportion,
+    // and the price column fills what is left inside the list.
+    void RozvrhniSloupce();
     // Empties the list and hands the request to the frame.
     void Pozadej(PozadavekPohledu pozadavek);
     void Navigace(int nId);
