@@ -1,6 +1,7 @@
 #include "reports/HtmlTabulka.h"
 
 #include <QTextCodec>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -25,17 +26,38 @@ const std::array<quint8, 0x10000>& TabulkaWin1250() {
     return s_tabulka;
 }
 
-void PridejOdkaz(QByteArray& bajty, char32_t nKod) {
-    bajty.append("&#");
-    bajty.append(QByteArray::number(static_cast<uint>(nKod)));
-    bajty.append(';');
+// "&#NNNN;" at p; returns the end.
+char* Odkaz(char* p, char32_t nKod) {
+    char aCislice[10];
+    int nCislic = 0;
+    do {
+        aCislice[nCislic++] = static_cast<char>('0' + nKod % 10);
+        nKod /= 10;
+    } while (nKod != 0);
+    *p++ = '&';
+    *p++ = '#';
+    while (nCislic > 0) {
+        *p++ = aCislice[--nCislic];
+    }
+    *p++ = ';';
+    return p;
 }
+
+// The longest a character becomes: "&#1114111;".
+constexpr qsizetype nNejdelsiZnak = 10;
 
 } // namespace
 
 QString CHtmlTabulka::Escapuj(const QString& strText) {
+    const auto jeZvlastni = [](QChar znak) {
+        return znak == u'&' || znak == u'<' || znak == u'>' || znak == u'"';
+    };
+    // Most texts have nothing to escape and are passed on without a copy.
+    if (std::none_of(strText.cbegin(), strText.cend(), jeZvlastni)) {
+        return strText;
+    }
     QString strVysledek;
-    strVysledek.reserve(strText.size());
+    strVysledek.reserve(strText.size() + 16);
     for (const QChar znak : strText) {
         switch (znak.unicode()) {
         case '&':
@@ -58,26 +80,45 @@ QString CHtmlTabulka::Escapuj(const QString& strText) {
 }
 
 QByteArray CHtmlTabulka::Koduj(const QString& strText) {
-    const std::array<quint8, 0x10000>& tabulka = TabulkaWin1250();
     QByteArray bajty;
-    bajty.reserve(strText.size() + strText.size() / 8);
-    for (qsizetype i = 0; i < strText.size(); ++i) {
-        const char16_t nZnak = strText.at(i).unicode();
+    PridejKodovane(strText, bajty);
+    return bajty;
+}
+
+// Room for the worst case is made once per text, so that each character is one store.
+void CHtmlTabulka::PridejKodovane(const QString& strText, QByteArray& cil) {
+    const std::array<quint8, 0x10000>& tabulka = TabulkaWin1250();
+    const qsizetype nZacatek = cil.size();
+    qsizetype nMisto = 2 * strText.size();
+    cil.resize(nZacatek + nMisto);
+    char* p = cil.data() + nZacatek;
+    const char16_t* pZnak = reinterpret_cast<const char16_t*>(strText.constData());
+    const char16_t* const pKonec = pZnak + strText.size();
+    for (; pZnak < pKonec; ++pZnak) {
+        const char16_t nZnak = *pZnak;
         if (nZnak == u'\n') {
-            bajty.append("\r\n");
+            *p++ = '\r';
+            *p++ = '\n';
         } else if (nZnak < 0x80) {
-            bajty.append(static_cast<char>(nZnak));
-        } else if (QChar::isHighSurrogate(nZnak) && i + 1 < strText.size() &&
-                   QChar::isLowSurrogate(strText.at(i + 1).unicode())) {
-            PridejOdkaz(bajty, QChar::surrogateToUcs4(nZnak, strText.at(i + 1).unicode()));
-            ++i;
+            *p++ = static_cast<char>(nZnak);
         } else if (tabulka[nZnak] != 0) {
-            bajty.append(static_cast<char>(tabulka[nZnak]));
+            *p++ = static_cast<char>(tabulka[nZnak]);
         } else {
-            PridejOdkaz(bajty, nZnak);
+            // A reference may outgrow the room: make more for it and the rest.
+            const qsizetype nHotovo = p - cil.data();
+            nMisto += nNejdelsiZnak;
+            cil.resize(nZacatek + nMisto);
+            p = cil.data() + nHotovo;
+            if (QChar::isHighSurrogate(nZnak) && pZnak + 1 < pKonec &&
+                QChar::isLowSurrogate(pZnak[1])) {
+                p = Odkaz(p, QChar::surrogateToUcs4(nZnak, pZnak[1]));
+                ++pZnak;
+            } else {
+                p = Odkaz(p, nZnak);
+            }
         }
     }
-    return bajty;
+    cil.resize(p - cil.data());
 }
 
 bool CHtmlTabulka::Otevri(const QString& strCesta) {
@@ -102,7 +143,7 @@ bool CHtmlTabulka::ZapisRadek(const QString& strText) {
         m_bChyba = true;
         return false;
     }
-    m_buffer.append(Koduj(strText));
+    PridejKodovane(strText, m_buffer);
     return m_buffer.size() < nVelikostBufferu || Vyprazdni();
 }
 
@@ -122,11 +163,19 @@ void CHtmlTabulka::NastavFormatBunky(const QString& strAtributy, const QString& 
 }
 
 bool CHtmlTabulka::ZapisRadekTabulky(const QStringList& bunky) {
-    QString strRadek = QStringLiteral("<TR>\n");
+    QString strRadek;
+    strRadek.reserve(256);
+    strRadek += QStringLiteral("<TR>\n");
     for (const QString& strBunka : bunky) {
-        strRadek += QStringLiteral("<TD ") + m_strAtributy + QStringLiteral("> ") + m_strPredpona +
-                    QLatin1Char(' ') + Escapuj(strBunka) + QLatin1Char(' ') + m_strPripona +
-                    QStringLiteral(" </TD>\n");
+        strRadek += QLatin1String("<TD ");
+        strRadek += m_strAtributy;
+        strRadek += QLatin1String("> ");
+        strRadek += m_strPredpona;
+        strRadek += QLatin1Char(' ');
+        strRadek += Escapuj(strBunka);
+        strRadek += QLatin1Char(' ');
+        strRadek += m_strPripona;
+        strRadek += QLatin1String(" </TD>\n");
     }
     strRadek += QStringLiteral("</TR>\n");
     return ZapisRadek(strRadek);

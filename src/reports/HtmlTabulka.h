@@ -32,6 +32,7 @@ public:
     static QByteArray Koduj(const QString& strText);
 
 private:
+    static void PridejKodovane(const QString& strText, QByteArray& cil);
     bool Vyprazdni();
 
     QSaveFile m_soubor;
