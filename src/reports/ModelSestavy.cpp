@@ -17,7 +17,12 @@
 
 namespace {
 
-// The column of a whole KNIHY row by its name: the reports select "*" from KNIHY.
+// The columns the list keeps, by their place in the result.
+struct SSloupceVysledku {
+    int nId, nIdKategorie, nKod, nNazev, nAutor, nCena;
+};
+
+// The column of a whole KNIHY row by its name.
 int SloupecKnihy(const QString& strJmeno) {
     const QList<SSloupec>& sloupce = PopisTabulek().constFirst().sloupce;
     for (int i = 0; i < sloupce.size(); ++i) {
@@ -26,6 +31,26 @@ int SloupecKnihy(const QString& strJmeno) {
         }
     }
     throw CDatabazovaChyba(QStringLiteral("Tabulka KNIHY nemá sloupec %1").arg(strJmeno));
+}
+
+// The reports select whole KNIHY rows; asking for the six columns the list keeps instead
+// spares the engine's sorter the long texts of every row (notes, keywords), which doubled
+// the time of a sorted report. Another SELECT of whole rows is run as it stands.
+SSloupceVysledku ZuzDotaz(QString& strSQL) {
+    static const QString strCelyRadek = QStringLiteral("SELECT * FROM KNIHY ");
+    if (strSQL.startsWith(strCelyRadek)) {
+        strSQL.replace(0, strCelyRadek.size(),
+                       QStringLiteral("SELECT KNIHY.ID_KNIHY_KNIHY, KNIHY.ID_KATEGORIE_KNIHY, "
+                                      "KNIHY.KOD, KNIHY.NAZEV, KNIHY.AUTOR, KNIHY.CENA FROM "
+                                      "KNIHY "));
+        return {0, 1, 2, 3, 4, 5};
+    }
+    return {SloupecKnihy(QStringLiteral("ID_KNIHY_KNIHY")),
+            SloupecKnihy(QStringLiteral("ID_KATEGORIE_KNIHY")),
+            SloupecKnihy(QStringLiteral("KOD")),
+            SloupecKnihy(QStringLiteral("NAZEV")),
+            SloupecKnihy(QStringLiteral("AUTOR")),
+            SloupecKnihy(QStringLiteral("CENA"))};
 }
 
 // The operator's Czech order with letter case telling texts apart ("Cukr" < "Čáp" < "Hrad" <
@@ -83,34 +108,29 @@ CModelSestavy::EVysledek CModelSestavy::Napln(CDatabaze& db, const QString& strS
             m_kategorie.append(kategorie.Text(1));
         }
 
-        const int nId = SloupecKnihy(QStringLiteral("ID_KNIHY_KNIHY"));
-        const int nIdKategorie = SloupecKnihy(QStringLiteral("ID_KATEGORIE_KNIHY"));
-        const int nKod = SloupecKnihy(QStringLiteral("KOD"));
-        const int nNazev = SloupecKnihy(QStringLiteral("NAZEV"));
-        const int nAutor = SloupecKnihy(QStringLiteral("AUTOR"));
-        const int nCena = SloupecKnihy(QStringLiteral("CENA"));
-
-        CPrikaz knihy(db.Handle(), strSQL);
+        QString strDotaz = strSQL;
+        const SSloupceVysledku sloupce = ZuzDotaz(strDotaz);
+        CPrikaz knihy(db.Handle(), strDotaz);
         knihy.Svaz(hodnoty);
         while (knihy.Krok()) {
             const auto it =
-                indexKategorie.constFind(static_cast<qint32>(knihy.Cislo(nIdKategorie)));
+                indexKategorie.constFind(static_cast<qint32>(knihy.Cislo(sloupce.nIdKategorie)));
             if (it == indexKategorie.cend()) {
                 knihy.Reset();
                 vysledek = EVysledek::ChybiKategorie;
                 break;
             }
-            const QString strKod = knihy.Text(nKod);
-            const QString strNazev = knihy.Text(nNazev);
-            const QString strAutor = knihy.Text(nAutor);
+            const QString strKod = knihy.Text(sloupce.nKod);
+            const QString strNazev = knihy.Text(sloupce.nNazev);
+            const QString strAutor = knihy.Text(sloupce.nAutor);
             SRadek radek{};
             radek.nZacatek = static_cast<qint32>(m_strTexty.size());
             radek.nDelkaKodu = static_cast<qint32>(strKod.size());
             radek.nDelkaNazvu = static_cast<qint32>(strNazev.size());
             radek.nDelkaAutora = static_cast<qint32>(strAutor.size());
             radek.nKategorie = *it;
-            radek.fCena = static_cast<float>(knihy.Realne(nCena));
-            radek.nIdKnihy = static_cast<qint32>(knihy.Cislo(nId));
+            radek.fCena = static_cast<float>(knihy.Realne(sloupce.nCena));
+            radek.nIdKnihy = static_cast<qint32>(knihy.Cislo(sloupce.nId));
             m_strTexty.append(strKod);
             m_strTexty.append(strNazev);
             m_strTexty.append(strAutor);

@@ -192,6 +192,11 @@ private Q_SLOTS:
         QTest::newRow("jedna kniha")
             << strKategorie << QVariantList{m_nVeda} << 1
             << QStringLiteral("Nalezeno 1 knih v celkové hodnotě 7.90 Kč") << QList<int>{};
+        QTest::newRow("jiný výběr celých řádků")
+            << QStringLiteral("SELECT KNIHY.* FROM KNIHY WHERE KNIHY.ID_KATEGORIE_KNIHY = ? ORDER "
+                              "BY KNIHY.KOD DESC")
+            << QVariantList{m_nVeda} << 1
+            << QStringLiteral("Nalezeno 1 knih v celkové hodnotě 7.90 Kč") << QList<int>{};
         QTest::newRow("dvě") << PozadavekSestavy(SESTAVA_PRODLENI).strSQL << QVariantList{nDen} << 2
                              << QStringLiteral("Nalezeno 2 knih v celkové hodnotě 200.00 Kč")
                              << QList<int>{};
