@@ -261,10 +261,6 @@ private Q_SLOTS:
         QVERIFY(strText.contains(QStringLiteral("strana %1 / %1").arg(nStran)));
         QVERIFY(strText.contains(QStringLiteral("P200")));
         QVERIFY(strText.contains(QStringLiteral("Nalezeno 200 knih")));
-        if (!qEnvironmentVariableIsEmpty("TESMAR_PDF_SESTAVY")) {
-            QFile::remove(qEnvironmentVariable("TESMAR_PDF_SESTAVY"));
-            QFile::copy(strSoubor, qEnvironmentVariable("TESMAR_PDF_SESTAVY"));
-        }
     }
 };
 
