@@ -1,6 +1,7 @@
 #include "PracovniDatabaze.h"
 #include "controls/ZREdit.h"
 #include "controls/xShadeButton.h"
+#include "desk/RazenySeznam.h"
 #include "reports/DlgDatumProdleni.h"
 #include "reports/DlgKategorieSestavy.h"
 #include "reports/DlgKodKlienta.h"
@@ -10,6 +11,7 @@
 #include "support/TestMain.h"
 #include "support/ZaznamZprav.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QTest>
 #include <memory>
@@ -156,6 +158,49 @@ private Q_SLOTS:
                 QCOMPARE(bKlient ? dlgKlient.m_nDatum : dlgDatum.m_nDatum, nDatum);
                 QCOMPARE(bKlient ? dlgKlient.m_strDatum : dlgDatum.m_strDatum, strText);
             }
+        }
+    }
+
+    // "Nalistovat": a choice in the client list finishes the client dialog at once; with a day
+    // to give as well, it only fills the code and waits for the day.
+    void nalistovat_data() {
+        QTest::addColumn<bool>("bProdleni");
+        QTest::newRow("kód klienta") << false;
+        QTest::newRow("prodlení klienta") << true;
+    }
+    void nalistovat() {
+        QFETCH(bool, bProdleni);
+        std::unique_ptr<CDlgParametruSestavy> pDialog;
+        if (bProdleni) {
+            pDialog = std::make_unique<CDlgProdleniKlienta>();
+        } else {
+            pDialog = std::make_unique<CDlgKodKlienta>();
+        }
+        bool bCekaNaDen = false;
+        PriModalnimDialogu([&](QWidget* pParametry) {
+            PriModalnimDialogu([](QWidget* pSeznam) {
+                pSeznam->findChild<CRazenySeznam*>()->VyberRadek(0);
+                for (QAbstractButton* pTlacitko : pSeznam->findChildren<QAbstractButton*>()) {
+                    if (pTlacitko->text() == QStringLiteral("OK")) {
+                        pTlacitko->click();
+                        return;
+                    }
+                }
+            });
+            pParametry->findChild<CxShadeButton*>(QStringLiteral("m_pNalistovat"))->click();
+            if (pParametry->isVisible()) {
+                bCekaNaDen = pParametry->findChild<CZREdit*>(QStringLiteral("m_pKod"))->text() ==
+                                 QStringLiteral("K001") &&
+                             pParametry->focusWidget()->objectName() == QStringLiteral("m_pDatum");
+                pParametry->findChild<CxShadeButton*>(QStringLiteral("m_pStorno"))->click();
+            }
+        });
+        const int nVysledek = pDialog->exec();
+        QCOMPARE(nVysledek, bProdleni ? int(QDialog::Rejected) : int(QDialog::Accepted));
+        QCOMPARE(bCekaNaDen, bProdleni);
+        if (!bProdleni) {
+            QCOMPARE(static_cast<CDlgKodKlienta&>(*pDialog).m_klient.strKod,
+                     QStringLiteral("K001"));
         }
     }
 
