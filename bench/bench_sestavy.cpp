@@ -22,7 +22,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QPrinter>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTextCodec>
 #include <QTextStream>
@@ -211,6 +213,33 @@ int main(int argc, char** argv) {
                     .arg(pohled.Model().rowCount())
                     .arg(nSestava / 1024.0, 0, 'f', 1)
                     .arg((nSestava - nPohled) / 1024.0, 0, 'f', 1);
+
+    // Paging through the list: 200 jumps spread over it, each one painted; beside it the
+    // engine reading the rows a page shows at each place.
+    constexpr int nSkoku = 200;
+    const int nRadkuStranky = pohled.Seznam()->viewport()->height() /
+                              std::max(1, pohled.Seznam()->verticalHeader()->defaultSectionSize());
+    const double dListovani = Median([&] {
+        for (int i = 0; i < nSkoku; ++i) {
+            pohled.VyberRadek(static_cast<int>(static_cast<qint64>(i) *
+                                               (pohled.Model().rowCount() - 1) / (nSkoku - 1)));
+            pohled.Seznam()->viewport()->repaint();
+        }
+    });
+    const QString strStranka = Join(vsechny.strSQL)
+                                   .replace(QStringLiteral("ORDER BY KNIHY.KOD DESC"),
+                                            QStringLiteral("ORDER BY KNIHY.KOD LIMIT ? OFFSET ?"));
+    const double dStrojListovani = Median([&] {
+        for (int i = 0; i < nSkoku; ++i) {
+            Stroj(db, strStranka,
+                  {nRadkuStranky,
+                   static_cast<qint64>(i) * (pohled.Model().rowCount() - 1) / (nSkoku - 1)});
+        }
+    });
+    Porovnej(QStringLiteral("%1 skoků seznamem s překreslením, %2 řádků na stránce")
+                 .arg(nSkoku)
+                 .arg(nRadkuStranky),
+             dListovani, dStrojListovani);
 
     const char* aSloupce[] = {"KNIHY.KOD", "KNIHY.NAZEV", "KNIHY.AUTOR", "KATEGORIE.NAZEV",
                               "KNIHY.CENA"};
