@@ -27,8 +27,8 @@
 namespace {
 
 constexpr int nOkraj = 10;
-// Below this width the columns keep the widths they are made with; above it they grow in
-// proportion to them (668 is their sum plus the list's margins of the view).
+// Below this width the columns keep the widths they are made with; above it the first four
+// take w / 668 of the list's width each and the price column the rest.
 constexpr int nSirkaProPomer = 689;
 constexpr int nSoucetPomeru = 668;
 constexpr int nKrokStranky = 40;
