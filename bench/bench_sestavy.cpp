@@ -2,7 +2,8 @@
 // run: showing every report against the engine's own join bringing the same rows in the same
 // order, sorting against ORDER BY ... COLLATE CESKY, the print's page count, and the HTML
 // page against writing the same bytes with a plain loop; and the memory of the largest report.
-// Each figure is the median of several runs. Run build/debug/bench/bench_sestavy [N].
+// Each figure is the median of several runs, ours and the engine's taken in turns. Run
+// build/bench/bench/bench_sestavy [N] (preset bench).
 
 #include "UkazkovaKnihovna.h"
 
@@ -34,7 +35,7 @@
 
 namespace {
 
-constexpr int nBehu = 5;
+constexpr int nBehu = 7;
 
 // Where the engine's texts go, so that reading them is not optimised away.
 volatile qsizetype g_nZnaku = 0;
@@ -44,20 +45,34 @@ QTextStream& Vystup() {
     return s_vystup;
 }
 
-// fnPriprava runs before each timed run, outside the time.
-double Median(const std::function<void()>& fnPrace, const std::function<void()>& fnPriprava = {}) {
-    std::vector<double> casy;
-    for (int i = 0; i < nBehu; ++i) {
-        if (fnPriprava) {
-            fnPriprava();
-        }
-        QElapsedTimer cas;
-        cas.start();
-        fnPrace();
-        casy.push_back(static_cast<double>(cas.nsecsElapsed()) / 1e6);
+// One timed run; fnPriprava runs before it, outside the time.
+double Cas(const std::function<void()>& fnPrace, const std::function<void()>& fnPriprava = {}) {
+    if (fnPriprava) {
+        fnPriprava();
     }
+    QElapsedTimer cas;
+    cas.start();
+    fnPrace();
+    return static_cast<double>(cas.nsecsElapsed()) / 1e6;
+}
+
+double Median(std::vector<double> casy) {
     std::sort(casy.begin(), casy.end());
     return casy[casy.size() / 2];
+}
+
+// Our work and the engine's in turns, so that the load of a shared machine falls on both
+// alike; the median of each.
+std::pair<double, double> Dvojice(const std::function<void()>& fnMy,
+                                  const std::function<void()>& fnStroj,
+                                  const std::function<void()>& fnPriprava = {}) {
+    std::vector<double> my;
+    std::vector<double> stroj;
+    for (int i = 0; i < nBehu; ++i) {
+        my.push_back(Cas(fnMy, fnPriprava));
+        stroj.push_back(Cas(fnStroj));
+    }
+    return {Median(my), Median(stroj)};
 }
 
 void Porovnej(const QString& strCo, double dMy, double dStroj, const QString& strPoznamka = {}) {
@@ -184,12 +199,12 @@ int main(int argc, char** argv) {
     for (const int nDruh : {7, 5, 8, 6, 2, 4, 1, 3, 9}) {
         const PozadavekPohledu pozadavek = PozadavekSestavy(nDruh, parametry);
         std::pair<int, double> stroj;
-        const double dStroj =
-            Median([&] { stroj = Stroj(db, Join(pozadavek.strSQL), pozadavek.aHodnoty); });
-        const double dMy = Median([&] {
-            pohled.Vyprazdni();
-            pohled.PrevezmiPozadavek(pozadavek);
-        });
+        const auto [dMy, dStroj] = Dvojice(
+            [&] {
+                pohled.Vyprazdni();
+                pohled.PrevezmiPozadavek(pozadavek);
+            },
+            [&] { stroj = Stroj(db, Join(pozadavek.strSQL), pozadavek.aHodnoty); });
         const bool bSouhlasi = pohled.Model().rowCount() == stroj.first &&
                                qAbs(pohled.Model().Celkem() - stroj.second) < 0.005;
         Porovnej(QStringLiteral("sestava druhu %1: %2 knih, %3")
@@ -214,28 +229,33 @@ int main(int argc, char** argv) {
                     .arg(nSestava / 1024.0, 0, 'f', 1)
                     .arg((nSestava - nPohled) / 1024.0, 0, 'f', 1);
 
-    // Paging through the list: 200 jumps spread over it, each one painted; beside it the
-    // engine reading the rows a page shows at each place.
+    // Paging through the list: jumps spread over it, each one painted; beside it the engine
+    // finding the same pages by their first code through the index.
     constexpr int nSkoku = 200;
     const int nRadkuStranky = pohled.Seznam()->viewport()->height() /
                               std::max(1, pohled.Seznam()->verticalHeader()->defaultSectionSize());
-    const double dListovani = Median([&] {
-        for (int i = 0; i < nSkoku; ++i) {
-            pohled.VyberRadek(static_cast<int>(static_cast<qint64>(i) *
-                                               (pohled.Model().rowCount() - 1) / (nSkoku - 1)));
-            pohled.Seznam()->viewport()->repaint();
-        }
-    });
+    const auto radekSkoku = [&](int i) {
+        return static_cast<int>(static_cast<qint64>(i) * (pohled.Model().rowCount() - 1) /
+                                (nSkoku - 1));
+    };
     const QString strStranka = Join(vsechny.strSQL)
+                                   .replace(QStringLiteral("NOT KNIHY.VYRAZENO"),
+                                            QStringLiteral("NOT KNIHY.VYRAZENO AND KNIHY.KOD >= ?"))
                                    .replace(QStringLiteral("ORDER BY KNIHY.KOD DESC"),
-                                            QStringLiteral("ORDER BY KNIHY.KOD LIMIT ? OFFSET ?"));
-    const double dStrojListovani = Median([&] {
-        for (int i = 0; i < nSkoku; ++i) {
-            Stroj(db, strStranka,
-                  {nRadkuStranky,
-                   static_cast<qint64>(i) * (pohled.Model().rowCount() - 1) / (nSkoku - 1)});
-        }
-    });
+                                            QStringLiteral("ORDER BY KNIHY.KOD LIMIT ?"));
+    const auto [dListovani, dStrojListovani] = Dvojice(
+        [&] {
+            for (int i = 0; i < nSkoku; ++i) {
+                pohled.VyberRadek(radekSkoku(i));
+                pohled.Seznam()->viewport()->repaint();
+            }
+        },
+        [&] {
+            for (int i = 0; i < nSkoku; ++i) {
+                Stroj(db, strStranka,
+                      {pohled.Model().Text(radekSkoku(i), CModelSestavy::KOD), nRadkuStranky});
+            }
+        });
     Porovnej(QStringLiteral("%1 skoků seznamem s překreslením, %2 řádků na stránce")
                  .arg(nSkoku)
                  .arg(nRadkuStranky),
@@ -250,13 +270,13 @@ int main(int argc, char** argv) {
         strRazeni.replace(
             QStringLiteral("ORDER BY KNIHY.KOD DESC"),
             QStringLiteral("ORDER BY %1%2").arg(QLatin1String(aSloupce[nSloupec]), strKolace));
-        const double dStroj = Median([&] { Stroj(db, strRazeni, {}); });
         // A click on the heading of the list shown, from the fill's order each time.
-        const double dRazeni = Median([&] { pohled.Model().sort(nSloupec); },
-                                      [&] {
-                                          pohled.Vyprazdni();
-                                          pohled.PrevezmiPozadavek(vsechny);
-                                      });
+        const auto [dRazeni, dStroj] =
+            Dvojice([&] { pohled.Model().sort(nSloupec); }, [&] { Stroj(db, strRazeni, {}); },
+                    [&] {
+                        pohled.Vyprazdni();
+                        pohled.PrevezmiPozadavek(vsechny);
+                    });
         Porovnej(QStringLiteral("řazení podle %1").arg(QLatin1String(aSloupce[nSloupec])), dRazeni,
                  dStroj);
     }
@@ -266,24 +286,26 @@ int main(int argc, char** argv) {
     tiskarna.setOutputFileName(QDir(adresar.path()).filePath(QStringLiteral("sestava.pdf")));
     tiskarna.setResolution(600);
     int nStran = 0;
-    const double dPocet = Median([&] {
-        CPlatnoTiskarny platno(&tiskarna);
-        pohled.Tisk().Reset();
-        pohled.Tisk().NastavSirkySeznamu(pohled.SirkySloupcu());
-        pohled.Tisk().ZacniTisk(platno);
-        nStran = pohled.Tisk().PocetStran();
-        pohled.Tisk().UkonciTisk();
-    });
+    std::vector<double> casyPoctu;
+    for (int i = 0; i < nBehu; ++i) {
+        casyPoctu.push_back(Cas([&] {
+            CPlatnoTiskarny platno(&tiskarna);
+            pohled.Tisk().Reset();
+            pohled.Tisk().NastavSirkySeznamu(pohled.SirkySloupcu());
+            pohled.Tisk().ZacniTisk(platno);
+            nStran = pohled.Tisk().PocetStran();
+            pohled.Tisk().UkonciTisk();
+        }));
+    }
     Vystup() << QStringLiteral("%1 ms  počet stran tisku před první stranou: %2 stran\n")
-                    .arg(dPocet, 9, 'f', 1)
+                    .arg(Median(casyPoctu), 9, 'f', 1)
                     .arg(nStran);
 
     const QString strHtml = QDir(adresar.path()).filePath(QStringLiteral("sestava.html"));
     const QString strProste = QDir(adresar.path()).filePath(QStringLiteral("proste.html"));
-    const double dHtml = Median(
-        [&] { ZapisSestavuHtml(strHtml, pohled.Nadpis(), pohled.Model(), pohled.Souhrn()); });
-    const double dProste =
-        Median([&] { ProstyZapis(strProste, pohled.Model(), pohled.Nadpis(), pohled.Souhrn()); });
+    const auto [dHtml, dProste] = Dvojice(
+        [&] { ZapisSestavuHtml(strHtml, pohled.Nadpis(), pohled.Model(), pohled.Souhrn()); },
+        [&] { ProstyZapis(strProste, pohled.Model(), pohled.Nadpis(), pohled.Souhrn()); });
     Porovnej(QStringLiteral("HTML stránka největší sestavy (%1 bajtů, prostý zápis %2 bajtů)")
                  .arg(QFileInfo(strHtml).size())
                  .arg(QFileInfo(strProste).size()),
