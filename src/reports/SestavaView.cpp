@@ -4,6 +4,7 @@
 #include "app/Prikazy.h"
 #include "app/Tesmar2App.h"
 #include "catalogue/DlgDetailKnihy.h"
+#include "catalogue/DlgZruseniVyrazeni.h"
 #include "common/MessageBox.h"
 #include "common/Zpravy.h"
 #include "controls/CekaciKurzor.h"
@@ -136,6 +137,7 @@ bool CSestavaView::ObsluhujePrikaz(int nId) const {
     case ID_TISK_SESTAVA:
     case ID_NAHLED_SESTAVA:
     case ID_TISK_SESTAVA_HTML:
+    case ID_ZRUSENI_VYRAZENI:
         return true;
     default:
         return JePrikazSestavy(nId) || JeNavigace(nId) || JePrikazProtokolu(nId);
@@ -201,6 +203,14 @@ void CSestavaView::ProvedPrikaz(int nId) {
         case ID_TISK_SESTAVA_HTML:
             ExportujSestavuHtml(this, Nadpis(), *m_pModel, Souhrn());
             break;
+        case ID_ZRUSENI_VYRAZENI: {
+            CDlgZruseniVyrazeni dialog(this);
+            dialog.exec();
+            if (dialog.m_bZruseno) {
+                Obnov(TextZpravy(ETextZpravy::ObnovaPoZruseniVyrazeni));
+            }
+            break;
+        }
         default:
             break;
         }

@@ -13,9 +13,12 @@
 #include "support/TestMain.h"
 #include "support/ZaznamZprav.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QTableView>
 #include <QTest>
 #include <memory>
@@ -276,6 +279,51 @@ private Q_SLOTS:
         QCOMPARE(Sestava()->DruhSestavy(), 2);
         QCOMPARE(Sestava()->Hodnoty(), QVariantList{1});
         QCOMPARE(pZadavani->Sheet()->AktivniIndex(), int(CViewZadavani::STRANKA_VYPUJCKY));
+    }
+
+    // An undone discard from the report view: the same report runs again on the new data;
+    // a dialog that undid nothing leaves the report as it was.
+    void zruseniVyrazeni_data() {
+        QTest::addColumn<bool>("bZrusit");
+        QTest::newRow("zrušeno") << true;
+        QTest::newRow("storno") << false;
+    }
+    void zruseniVyrazeni() {
+        QFETCH(bool, bZrusit);
+        m_pDatabaze->Db().Proved(
+            QStringLiteral("UPDATE KNIHY SET VYRAZENO = 1, DATUM_VYRAZENI = 20050301 WHERE KOD IN "
+                           "('N29', 'N30')"));
+        Ukaz(SESTAVA_VYRAZENE);
+        QCOMPARE(Sestava()->Model().rowCount(), 2);
+        auto* pZadavani = qobject_cast<CViewZadavani*>(m_pRam->Pohled(PozadavekPohledu::ZADAVANI));
+        pZadavani->Sheet()->NastavAktivniStranku(CViewZadavani::STRANKA_VRACENI);
+        CZaznamZprav zaznam;
+        PriModalnimDialogu([bZrusit](QWidget* pDialog) {
+            if (bZrusit) {
+                pDialog->findChild<QLineEdit*>(QStringLiteral("editKodKnihy"))
+                    ->setText(QStringLiteral("N30"));
+                pDialog->findChild<QAbstractButton*>(QStringLiteral("btnHledat"))->click();
+                pDialog->findChild<QComboBox*>(QStringLiteral("comboKategorie"))
+                    ->setCurrentIndex(0);
+                pDialog->findChild<QAbstractButton*>(QStringLiteral("btnOK"))->click();
+            }
+            pDialog->findChild<QAbstractButton*>(QStringLiteral("btnStorno"))->click();
+        });
+        m_pRam->Proved(ID_ZRUSENI_VYRAZENI);
+        m_pDatabaze->Db().Proved(
+            QStringLiteral("UPDATE KNIHY SET VYRAZENO = 0, DATUM_VYRAZENI = -1 WHERE KOD IN "
+                           "('N29', 'N30')"));
+
+        QCOMPARE(zaznam.m_zpravy.size(), bZrusit ? 1 : 0);
+        if (bZrusit) {
+            QCOMPARE(zaznam.m_zpravy.at(0).strText,
+                     TextZpravy(ETextZpravy::ObnovaPoZruseniVyrazeni));
+        }
+        QCOMPARE(Sloupec(Sestava()->Model(), CModelSestavy::KOD, Sestava()->Model().rowCount()),
+                 bZrusit ? QStringList{"N29"} : (QStringList{"N29", "N30"}));
+        QCOMPARE(Sestava()->DruhSestavy(), 6);
+        QCOMPARE(pZadavani->Sheet()->AktivniIndex(), bZrusit ? int(CViewZadavani::STRANKA_VYPUJCKY)
+                                                             : int(CViewZadavani::STRANKA_VRACENI));
     }
 
     // Enter opens the selected book; the focus comes back to the list.
