@@ -2,11 +2,14 @@
 
 #include "app/PozadavekPohledu.h"
 #include "desk/ViewZadavani.h"
+#include "reports/SestavaView.h"
 
 CTovarnaPohledu CTovarnaPohledu::Program() {
     CTovarnaPohledu tovarna;
     tovarna.Registruj(PozadavekPohledu::ZADAVANI,
                       [](QWidget* pRodic) { return new CViewZadavani(pRodic); });
+    tovarna.Registruj(PozadavekPohledu::SESTAVA,
+                      [](QWidget* pRodic) { return new CSestavaView(pRodic); });
     return tovarna;
 }
 

@@ -30,6 +30,8 @@ enum class ETextZpravy {
     OtazkaUkoncitObnovu,
     ObnovaPrerusena,
     ObnovaDokoncena,
+    ObnovaPoImportu,
+    ObnovaPoZruseniVyrazeni,
 };
 QString TextZpravy(ETextZpravy eText);
 

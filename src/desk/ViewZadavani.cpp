@@ -14,6 +14,7 @@
 #include "desk/PrikazyUprav.h"
 #include "desk/Sheet.h"
 #include "reports/PrikazyProtokolu.h"
+#include "reports/PrikazySestav.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -164,8 +165,8 @@ CPage* CViewZadavani::StrankaSHistorii(QWidget* pPole, int& nCislo) const {
 
 bool CViewZadavani::ObsluhujePrikaz(int nId) const {
     return Navigace(nId).has_value() || JePrikazUprav(nId) || nId == ID_UPRAVY_HISTORIE ||
-           nId == ID_ZRUSENI_VYRAZENI || JePrikazProtokolu(nId) || nId == ID_EXPORT_DAT ||
-           nId == ID_IMPORT_DAT;
+           nId == ID_ZRUSENI_VYRAZENI || JePrikazProtokolu(nId) || JePrikazSestavy(nId) ||
+           nId == ID_EXPORT_DAT || nId == ID_IMPORT_DAT;
 }
 
 bool CViewZadavani::PrikazPovolen(int nId) const {
@@ -187,8 +188,8 @@ bool CViewZadavani::PrikazPovolen(int nId) const {
         Aplikace()->m_HistoriePoli.Nacti(strHodnota, nCislo);
         return !strHodnota.isEmpty();
     }
-    return nId == ID_ZRUSENI_VYRAZENI || JePrikazProtokolu(nId) || nId == ID_EXPORT_DAT ||
-           nId == ID_IMPORT_DAT;
+    return nId == ID_ZRUSENI_VYRAZENI || JePrikazProtokolu(nId) || JePrikazSestavy(nId) ||
+           nId == ID_EXPORT_DAT || nId == ID_IMPORT_DAT;
 }
 
 void CViewZadavani::ProvedPrikaz(int nId) {
@@ -216,6 +217,8 @@ void CViewZadavani::ProvedPrikaz(int nId) {
         ProvedPrikazProtokolu(nId, this);
     } else if (nId == ID_EXPORT_DAT || nId == ID_IMPORT_DAT) {
         SpustZalohovani(nId);
+    } else if (JePrikazSestavy(nId)) {
+        ProvedPrikazSestavy(nId, this);
     }
 }
 
