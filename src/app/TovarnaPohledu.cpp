@@ -2,11 +2,14 @@
 
 #include "app/PozadavekPohledu.h"
 #include "desk/ViewZadavani.h"
+#include "search/Vyhledavani.h"
 
 CTovarnaPohledu CTovarnaPohledu::Program() {
     CTovarnaPohledu tovarna;
     tovarna.Registruj(PozadavekPohledu::ZADAVANI,
                       [](QWidget* pRodic) { return new CViewZadavani(pRodic); });
+    tovarna.Registruj(PozadavekPohledu::VYHLEDAVANI,
+                      [](QWidget* pRodic) { return new CVyhledavani(pRodic); });
     return tovarna;
 }
 

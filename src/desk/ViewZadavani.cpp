@@ -1,5 +1,6 @@
 #include "desk/ViewZadavani.h"
 
+#include "app/MainFrame.h"
 #include "app/Prikazy.h"
 #include "app/Tesmar2App.h"
 #include "desk/PageVraceni.h"
@@ -152,7 +153,7 @@ CPage* CViewZadavani::StrankaSHistorii(QWidget* pPole, int& nCislo) const {
 
 bool CViewZadavani::ObsluhujePrikaz(int nId) const {
     return Navigace(nId).has_value() || JePrikazUprav(nId) || nId == ID_UPRAVY_HISTORIE ||
-           JePrikazProtokolu(nId);
+           JePrikazProtokolu(nId) || nId == ID_POHLED_VYHLEDAVANI;
 }
 
 bool CViewZadavani::PrikazPovolen(int nId) const {
@@ -174,7 +175,7 @@ bool CViewZadavani::PrikazPovolen(int nId) const {
         Aplikace()->m_HistoriePoli.Nacti(strHodnota, nCislo);
         return !strHodnota.isEmpty();
     }
-    return JePrikazProtokolu(nId);
+    return JePrikazProtokolu(nId) || nId == ID_POHLED_VYHLEDAVANI;
 }
 
 void CViewZadavani::ProvedPrikaz(int nId) {
@@ -197,6 +198,12 @@ void CViewZadavani::ProvedPrikaz(int nId) {
         }
     } else if (JePrikazProtokolu(nId)) {
         ProvedPrikazProtokolu(nId, this);
+    } else if (nId == ID_POHLED_VYHLEDAVANI) {
+        if (auto* pRam = qobject_cast<CMainFrame*>(window())) {
+            PozadavekPohledu pozadavek;
+            pozadavek.nPohled = PozadavekPohledu::VYHLEDAVANI;
+            pRam->PrepniPohled(pozadavek);
+        }
     }
 }
 
