@@ -40,8 +40,8 @@ public:
             return;
         }
         if (text.bPresne) {
-            m_strSQL += QLatin1String("AND KNIHY.") + QLatin1String(szSloupec) +
-                        QLatin1String(" = ? ");
+            m_strSQL +=
+                QLatin1String("AND KNIHY.") + QLatin1String(szSloupec) + QLatin1String(" = ? ");
             m_aHodnoty.append(text.strText);
         } else {
             Obsahuje(szSloupec, text.strText);

@@ -31,7 +31,7 @@ public:
     std::optional<qint32> m_nPorizeniOd;
     std::optional<qint32> m_nPorizeniDo;
     EStav m_eVypujceno = EStav::Nezohlednovat;
-    std::optional<qint32> m_nKlient;      // only with m_eVypujceno Ano
+    std::optional<qint32> m_nKlient; // only with m_eVypujceno Ano
     EStav m_eVyrazeno = EStav::Nezohlednovat;
     std::optional<qint32> m_nVyrazeniOd; // only with m_eVyrazeno Ano
     std::optional<qint32> m_nVyrazeniDo;

@@ -163,14 +163,14 @@ void CVyhledavani::Vymaz(bool bVyprazdnit) {
          {ui.chkPresneKod, ui.chkPresneNazev, ui.chkPresneAutor, ui.chkPresneVydavatel}) {
         pPresne->setChecked(true);
     }
-    for (QCheckBox* pStav : {ui.chkVyrazeno, ui.chkVypujceno, ui.chkZohlednovatVyrazeni,
-                             ui.chkZohlednovatVypujceni}) {
+    for (QCheckBox* pStav :
+         {ui.chkVyrazeno, ui.chkVypujceno, ui.chkZohlednovatVyrazeni, ui.chkZohlednovatVypujceni}) {
         pStav->setChecked(false);
     }
     m_Dotaz = CDotazVyhledavani();
-    for (QWidget* pPrvek : std::initializer_list<QWidget*>{
-             ui.chkVypujceno, ui.editKodKlienta, ui.btnNalistovat, ui.chkVyrazeno,
-             ui.editVyrazeniOd, ui.editVyrazeniDo}) {
+    for (QWidget* pPrvek :
+         std::initializer_list<QWidget*>{ui.chkVypujceno, ui.editKodKlienta, ui.btnNalistovat,
+                                         ui.chkVyrazeno, ui.editVyrazeniOd, ui.editVyrazeniDo}) {
         pPrvek->setEnabled(false);
     }
     ui.editKod->setFocus();
@@ -215,9 +215,8 @@ void CVyhledavani::showEvent(QShowEvent* pUdalost) {
 void CVyhledavani::Umisti() {
     m_pPlocha->resize(m_pPlocha->sizeHint().expandedTo(m_pPlocha->minimumSizeHint()));
     const QPoint bodSpinace = m_pUi->chkPresneKod->mapTo(m_pPlocha, QPoint(0, 0));
-    const QPoint cil(
-        bodFormulare.x() + std::max(0, (width() - velikostFormulare.width()) / 2),
-        bodFormulare.y() + std::max(0, (height() - velikostFormulare.height()) / 2));
+    const QPoint cil(bodFormulare.x() + std::max(0, (width() - velikostFormulare.width()) / 2),
+                     bodFormulare.y() + std::max(0, (height() - velikostFormulare.height()) / 2));
     m_pPlocha->move(cil - bodSpinace);
     update();
 }

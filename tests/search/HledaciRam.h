@@ -34,9 +34,8 @@ public:
 inline CTovarnaPohledu TovarnaSVyhledavanim() {
     CTovarnaPohledu tovarna;
     for (const int nPohled : {PozadavekPohledu::SESTAVA, PozadavekPohledu::ZADAVANI}) {
-        tovarna.Registruj(nPohled, [nPohled](QWidget* pRodic) {
-            return new CZaznamovyPohled(nPohled, pRodic);
-        });
+        tovarna.Registruj(
+            nPohled, [nPohled](QWidget* pRodic) { return new CZaznamovyPohled(nPohled, pRodic); });
     }
     tovarna.Registruj(PozadavekPohledu::VYHLEDAVANI,
                       [](QWidget* pRodic) { return new CVyhledavani(pRodic); });

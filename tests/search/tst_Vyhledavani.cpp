@@ -34,8 +34,8 @@ struct SKnihaFixtury {
 };
 
 const SKnihaFixtury aKnihy[] = {
-    {"cestina", "A1", "Čeština", "Novák", "Albatros", 12.30f, 0, 10, 20200101,
-     "~čeština~~jazyk~", -1},
+    {"cestina", "A1", "Čeština", "Novák", "Albatros", 12.30f, 0, 10, 20200101, "~čeština~~jazyk~",
+     -1},
     {"cizinci", "A2", "čeština pro cizince", "Nováková", "Fraus", 0.10f, 1, 11, 20200315,
      "~češtinář~", -1},
     {"podtrzitko", "B1", "a_b", "Dvořák", "a_b tisk", 99.99f, 0, 12, 20210101, "", -1},
@@ -43,15 +43,14 @@ const SKnihaFixtury aKnihy[] = {
     {"vyrazena1", "C1", "Kniha", "ČAPEK", "Melantrich", 12.31f, 1, 14, 20191231, "", 20220101},
     {"vyrazena2", "C2", "Kniha II", "Čapek Karel", "Melantrich", 99.99f, 1, 15, 20190101, "",
      20220601},
-    {"pujcenaK1", "D1", "Román", "Havel", "Odeon", 100.0f, 0, 16, 20180101, "~jazyk~~slovník~",
-     -1},
+    {"pujcenaK1", "D1", "Román", "Havel", "Odeon", 100.0f, 0, 16, 20180101, "~jazyk~~slovník~", -1},
     {"pujcenaK2", "D2", "Povídky", "Hrabal", "Odeon", 100.0f, 0, 17, 20180102, "~slovník~", -1},
     {"pujcenaK3", "D3", "Básně", "Seifert", "Odeon", 100.0f, 2, 18, 20180103, "", -1},
     {"slovnik", "E1", "Slovník", "Kolektiv", "Leda", 0.11f, 1, 19, 20230101,
      "~jazyk~~slovník~~čeština~", -1},
     {"chata", "E2", "Chata", "Chalupa", "Chvojka", 50.0f, 0, 20, 20230102, "~chata~", -1},
-    {"procento", "F1", "100% Kniha", "Procházka", "Svoboda", 0.09f, 0, 21, 20230103,
-     "~jaz_yk~", -1},
+    {"procento", "F1", "100% Kniha", "Procházka", "Svoboda", 0.09f, 0, 21, 20230103, "~jaz_yk~",
+     -1},
 };
 
 // A case of the criteria table: how the form is filled, and the books it must find.
@@ -98,8 +97,7 @@ const QList<SPripad>& Pripady() {
         {"název přesně, jiná velikost", Presne("editNazev", "ČEŠTINA"), L{"cestina"}},
         {"název obsahuje", Obsahuje("editNazev", "chkPresneNazev", "ČEŠTINA"),
          L{"cestina", "cizinci"}},
-        {"název: _ jen sám sebe", Obsahuje("editNazev", "chkPresneNazev", "a_b"),
-         L{"podtrzitko"}},
+        {"název: _ jen sám sebe", Obsahuje("editNazev", "chkPresneNazev", "a_b"), L{"podtrzitko"}},
         {"kód přesně, malá písmena", Presne("editKod", "a1"), L{"cestina"}},
         {"kód obsahuje", Obsahuje("editKod", "chkPresneKod", "1"),
          L{"cestina", "podtrzitko", "vyrazena1", "pujcenaK1", "slovnik", "procento"}},
@@ -114,8 +112,7 @@ const QList<SPripad>& Pripady() {
          L{"cestina", "cizinci", "axb", "slovnik", "procento"}},
         {"cena od 12.30", Presne("editCenaOd", "12,30"),
          Krome({"cizinci", "axb", "slovnik", "procento"})},
-        {"cena 12.30 až 12.30", Rozsah("editCenaOd", "12.30", "editCenaDo", "12.30"),
-         L{"cestina"}},
+        {"cena 12.30 až 12.30", Rozsah("editCenaOd", "12.30", "editCenaDo", "12.30"), L{"cestina"}},
         {"cena 0.10 až 0.10", Rozsah("editCenaOd", "0.10", "editCenaDo", "0.10"), L{"cizinci"}},
         {"cena 99.99 až 99.99", Rozsah("editCenaOd", "99.99", "editCenaDo", "99.99"),
          L{"podtrzitko", "vyrazena2"}},
@@ -123,16 +120,14 @@ const QList<SPripad>& Pripady() {
         {"přírůstek od do", Rozsah("editPrirustekOd", "12", "editPrirustekDo", "14"),
          L{"podtrzitko", "axb", "vyrazena1"}},
         {"přírůstek jen do", Presne("editPrirustekDo", "11"), L{"cestina", "cizinci"}},
-        {"pořízení od do",
-         Rozsah("editPorizeniOd", "31.12.2019", "editPorizeniDo", " 1. 1.2020"),
+        {"pořízení od do", Rozsah("editPorizeniOd", "31.12.2019", "editPorizeniDo", " 1. 1.2020"),
          L{"cestina", "vyrazena1"}},
         {"pořízení jen do", Presne("editPorizeniDo", "2.1.2018"), L{"pujcenaK1", "pujcenaK2"}},
         {"kategorie", [](CFormular& f) { f.VyberKategorii(QStringLiteral("Učebnice")); },
          L{"cizinci", "vyrazena1", "vyrazena2", "slovnik"}},
         {"klíčové slovo celé", [](CFormular& f) { f.PridejSlovo(QStringLiteral("ČEŠTINA")); },
          L{"cestina", "slovnik"}},
-        {"klíčové slovo jen celé", [](CFormular& f) { f.PridejSlovo(QStringLiteral("češ")); },
-         L{}},
+        {"klíčové slovo jen celé", [](CFormular& f) { f.PridejSlovo(QStringLiteral("češ")); }, L{}},
         {"klíčové slovo: _ jen sám sebe",
          [](CFormular& f) { f.PridejSlovo(QStringLiteral("jaz_yk")); }, L{"procento"}},
         {"dvě klíčová slova obě",
@@ -140,8 +135,7 @@ const QList<SPripad>& Pripady() {
              f.PridejSlovo(QStringLiteral("jazyk")).PridejSlovo(QStringLiteral("slovník"));
          },
          L{"pujcenaK1", "slovnik"}},
-        {"vyřazené",
-         [](CFormular& f) { f.Klikni("chkZohlednovatVyrazeni").Klikni("chkVyrazeno"); },
+        {"vyřazené", [](CFormular& f) { f.Klikni("chkZohlednovatVyrazeni").Klikni("chkVyrazeno"); },
          L{"vyrazena1", "vyrazena2"}},
         {"vyřazené od do",
          [](CFormular& f) {
@@ -182,9 +176,7 @@ const QList<SPripad>& Pripady() {
         {"v knihovně", [](CFormular& f) { f.Klikni("chkZohlednovatVypujceni"); },
          Krome({"pujcenaK1", "pujcenaK2", "pujcenaK3"})},
         {"v knihovně a nevyřazené",
-         [](CFormular& f) {
-             f.Klikni("chkZohlednovatVypujceni").Klikni("chkZohlednovatVyrazeni");
-         },
+         [](CFormular& f) { f.Klikni("chkZohlednovatVypujceni").Klikni("chkZohlednovatVyrazeni"); },
          Krome({"pujcenaK1", "pujcenaK2", "pujcenaK3", "vyrazena1", "vyrazena2"})},
         {"více kritérií naráz",
          [](CFormular& f) {
@@ -363,21 +355,21 @@ private Q_SLOTS:
         using F = FnVypln;
         QTest::newRow("% v kódu") << F([](CFormular& f) { f.Napis("editKod", "A%"); }) << 119
                                   << "editKod";
-        QTest::newRow("* v autorovi před ' ve vydavateli") << F([](CFormular& f) {
-            f.Napis("editAutor", "*").Napis("editVydavatel", "O'Neil");
-        }) << 119 << "editAutor";
-        QTest::newRow("[ v názvu před chybnou cenou") << F([](CFormular& f) {
-            f.Napis("editNazev", "[x]").Napis("editCenaDo", "abc");
-        }) << 119 << "editNazev";
-        QTest::newRow("] v kódu klienta") << F([=](CFormular& f) { vypujcene(f, "K]"); }) << 119
-                                          << "editKodKlienta";
+        QTest::newRow("* v autorovi před ' ve vydavateli")
+            << F([](CFormular& f) { f.Napis("editAutor", "*").Napis("editVydavatel", "O'Neil"); })
+            << 119 << "editAutor";
+        QTest::newRow("[ v názvu před chybnou cenou")
+            << F([](CFormular& f) { f.Napis("editNazev", "[x]").Napis("editCenaDo", "abc"); })
+            << 119 << "editNazev";
+        QTest::newRow("] v kódu klienta")
+            << F([=](CFormular& f) { vypujcene(f, "K]"); }) << 119 << "editKodKlienta";
         QTest::newRow("cena do před neznámým klientem") << F([=](CFormular& f) {
             vypujcene(f, "XX");
             f.Napis("editCenaDo", "12.3.4");
         }) << 106 << "editCenaDo";
-        QTest::newRow("cena do před cenou od") << F([](CFormular& f) {
-            f.Napis("editCenaOd", "x").Napis("editCenaDo", "1e5");
-        }) << 106 << "editCenaDo";
+        QTest::newRow("cena do před cenou od")
+            << F([](CFormular& f) { f.Napis("editCenaOd", "x").Napis("editCenaDo", "1e5"); }) << 106
+            << "editCenaDo";
         QTest::newRow("cena od") << F([](CFormular& f) {
             f.Napis("editCenaOd", "x").Napis("editCenaDo", "10");
         }) << 106 << "editCenaOd";
@@ -385,8 +377,8 @@ private Q_SLOTS:
             vypujcene(f, "XX");
             f.Napis("editPorizeniDo", "32.1.2020");
         }) << 15 << "editKodKlienta";
-        QTest::newRow("odstraněný klient") << F([=](CFormular& f) { vypujcene(f, "K3"); }) << 15
-                                           << "editKodKlienta";
+        QTest::newRow("odstraněný klient")
+            << F([=](CFormular& f) { vypujcene(f, "K3"); }) << 15 << "editKodKlienta";
         QTest::newRow("pořízení do před od") << F([](CFormular& f) {
             f.Napis("editPorizeniOd", "1.13.2020").Napis("editPorizeniDo", "2020");
         }) << 106 << "editPorizeniDo";
@@ -519,10 +511,9 @@ private Q_SLOTS:
         const L vyrazeni{"chkVyrazeno", "editVyrazeniOd", "editVyrazeniDo"};
         const L vypujceni{"chkVypujceno", "editKodKlienta", "btnNalistovat"};
         QTest::newRow("výchozí") << L{} << L{} << L{};
-        QTest::newRow("zohledňovat vyřazení") << L{"chkZohlednovatVyrazeni"} << L{"chkVyrazeno"}
-                                              << L{};
-        QTest::newRow("vyřazeno") << L{"chkZohlednovatVyrazeni", "chkVyrazeno"} << vyrazeni
-                                  << L{};
+        QTest::newRow("zohledňovat vyřazení")
+            << L{"chkZohlednovatVyrazeni"} << L{"chkVyrazeno"} << L{};
+        QTest::newRow("vyřazeno") << L{"chkZohlednovatVyrazeni", "chkVyrazeno"} << vyrazeni << L{};
         QTest::newRow("vyřazeno vypnuto")
             << L{"chkZohlednovatVyrazeni", "chkVyrazeno", "*", "chkVyrazeno"} << L{"chkVyrazeno"}
             << L{"editVyrazeniOd", "editVyrazeniDo"};
@@ -533,10 +524,10 @@ private Q_SLOTS:
             << L{"chkZohlednovatVyrazeni", "chkVyrazeno", "*", "chkZohlednovatVyrazeni",
                  "chkZohlednovatVyrazeni"}
             << L{"chkVyrazeno"} << L{"chkVyrazeno"};
-        QTest::newRow("zohledňovat vypůjčení") << L{"chkZohlednovatVypujceni"}
-                                               << L{"chkVypujceno"} << L{};
-        QTest::newRow("vypůjčeno") << L{"chkZohlednovatVypujceni", "chkVypujceno"} << vypujceni
-                                   << L{};
+        QTest::newRow("zohledňovat vypůjčení")
+            << L{"chkZohlednovatVypujceni"} << L{"chkVypujceno"} << L{};
+        QTest::newRow("vypůjčeno")
+            << L{"chkZohlednovatVypujceni", "chkVypujceno"} << vypujceni << L{};
         QTest::newRow("vypůjčeno vypnuto")
             << L{"chkZohlednovatVypujceni", "chkVypujceno", "*", "chkVypujceno"}
             << L{"chkVypujceno"} << L{"editKodKlienta"};
@@ -596,9 +587,8 @@ private Q_SLOTS:
         m_pZpravy->Vymaz();
         formular.PridejSlovo(strSlovo);
         QCOMPARE(m_pZpravy->Cisla(), nZprava == 0 ? QList<int>() : QList<int>{nZprava});
-        QCOMPARE(formular.TextySlov(), nZprava == 0
-                                           ? (QStringList{"čeština", "hrad", "chata"})
-                                           : (QStringList{"čeština", "hrad"}));
+        QCOMPARE(formular.TextySlov(), nZprava == 0 ? (QStringList{"čeština", "hrad", "chata"})
+                                                    : (QStringList{"čeština", "hrad"}));
         QCOMPARE(QApplication::focusWidget(), formular.Pole("editKlicoveSlovo"));
         QCOMPARE(formular.Pole("editKlicoveSlovo")->text(), strSlovo);
     }
@@ -665,8 +655,8 @@ private Q_SLOTS:
         formular.Prvek<QWidget>("btnVyhledat")->setFocus();
         m_pRam->AktualizujPrikazy();
         QVERIFY(!m_pRam->Akce(ID_UPRAVY_VYBRAT_VSE)->isEnabled());
-        for (const int nId : {ID_TISK_SESTAVA, ID_NAHLED_SESTAVA, ID_TISK_SESTAVA_HTML,
-                              ID_POHLED_VYHLEDAVANI}) {
+        for (const int nId :
+             {ID_TISK_SESTAVA, ID_NAHLED_SESTAVA, ID_TISK_SESTAVA_HTML, ID_POHLED_VYHLEDAVANI}) {
             QVERIFY2(!m_pRam->Akce(nId)->isEnabled(), qPrintable(QString::number(nId)));
         }
         QVERIFY(m_pRam->Akce(ID_POHLED_ZADAVANI)->isEnabled());
