@@ -1,9 +1,11 @@
 #include "Formular.h"
 #include "HledaciRam.h"
 
+#include "app/OknoNapovedy.h"
 #include "app/Prikazy.h"
 #include "app/Tesmar2App.h"
 #include "data/Databaze.h"
+#include "desk/ViewZadavani.h"
 #include "support/Fixtura.h"
 #include "support/PracovniSlozka.h"
 #include "support/TestMain.h"
@@ -661,6 +663,30 @@ private Q_SLOTS:
         }
         QVERIFY(m_pRam->Akce(ID_POHLED_ZADAVANI)->isEnabled());
         QVERIFY(m_pRam->Akce(ID_TISK_PROTOKOL_PUJCKA)->isEnabled());
+    }
+
+    // "&Vyhledávání" from the entry view, always enabled there, opens the search form; F1 in
+    // the form opens its own help.
+    void zeZadavaniANapoveda() {
+        CTovarnaPohledu tovarna = TovarnaSVyhledavanim();
+        tovarna.Registruj(PozadavekPohledu::ZADAVANI,
+                          [](QWidget* pRodic) { return new CViewZadavani(pRodic); });
+        m_pRam = std::make_unique<CMainFrame>(nullptr, tovarna);
+        m_pRam->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_pRam.get()));
+        m_pRam->AktualizujPrikazy();
+        QVERIFY(m_pRam->Akce(ID_POHLED_VYHLEDAVANI)->isEnabled());
+        m_pRam->Proved(ID_POHLED_VYHLEDAVANI);
+        auto* pView = qobject_cast<CVyhledavani*>(m_pRam->AktivniPohled());
+        QVERIFY(pView != nullptr);
+        CFormular formular(pView);
+        QCOMPARE(formular.Kategorie()->count(), 3);
+        QCOMPARE(QApplication::focusWidget(), formular.Pole("editKod"));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        QVERIFY(CNapovedaOkno::Okno() != nullptr);
+        QCOMPARE(CNapovedaOkno::Okno()->Stranka().fileName(), QStringLiteral("6.html"));
+        CNapovedaOkno::Okno()->close();
     }
 };
 
