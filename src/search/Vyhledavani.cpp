@@ -32,17 +32,13 @@ constexpr QSize velikostFormulare(687, 449);
 
 const QString strNadpisVysledku = QStringLiteral("Výsledek pokročilého vyhledávání");
 
-// The trimmed text of a field, written back so that the operator sees what is searched for.
-QString Vycistene(QLineEdit* pPole) {
-    const QString strText = Vycisti(pPole->text());
-    if (strText != pPole->text()) {
-        pPole->setText(strText);
-    }
-    return strText;
+// The text of a field without the blanks around it; the field itself keeps what was typed.
+QString Vycistene(const QLineEdit* pPole) {
+    return Vycisti(pPole->text());
 }
 
 CDotazVyhledavani::SText Text(QLineEdit* pPole, const QCheckBox* pPresne) {
-    return {pPole->text(), pPresne->isChecked()};
+    return {Vycistene(pPole), pPresne->isChecked()};
 }
 
 // Message 106 with the focus in the field.
@@ -55,7 +51,7 @@ bool Neplatne(QWidget* pPole) {
 // The date of a given field as a date number; false (message 106) when it is no date.
 bool Datum(CZREdit* pPole, std::optional<qint32>& nDatum) {
     nDatum.reset();
-    if (pPole->text().isEmpty()) {
+    if (Vycistene(pPole).isEmpty()) {
         return true;
     }
     QDate datum;
@@ -68,7 +64,7 @@ bool Datum(CZREdit* pPole, std::optional<qint32>& nDatum) {
 
 bool Cislo(CZREdit* pPole, std::optional<qint32>& nCislo) {
     nCislo.reset();
-    if (pPole->text().isEmpty()) {
+    if (Vycistene(pPole).isEmpty()) {
         return true;
     }
     qint32 nHodnota = 0;
@@ -81,7 +77,7 @@ bool Cislo(CZREdit* pPole, std::optional<qint32>& nCislo) {
 
 bool Cena(CZREdit* pPole, std::optional<float>& fCena) {
     fCena.reset();
-    if (pPole->text().isEmpty()) {
+    if (Vycistene(pPole).isEmpty()) {
         return true;
     }
     float fHodnota = 0.0f;
@@ -329,12 +325,9 @@ void CVyhledavani::Nalistuj() {
 
 bool CVyhledavani::VezmiKriteria() {
     Ui::CVyhledavani& ui = *m_pUi;
-    for (QLineEdit* pPole : m_pPlocha->findChildren<QLineEdit*>()) {
-        Vycistene(pPole);
-    }
     for (CZREdit* pPole :
          {ui.editKod, ui.editNazev, ui.editAutor, ui.editVydavatel, ui.editKodKlienta}) {
-        if (!KontrolaZnaku(pPole->text(), pPole)) {
+        if (!KontrolaZnaku(Vycistene(pPole), pPole)) {
             return false;
         }
     }
@@ -358,13 +351,14 @@ bool CVyhledavani::VezmiKriteria() {
     if (ui.comboKategorie->currentIndex() >= 0) {
         dotaz.m_nKategorie = ui.comboKategorie->currentData().toInt();
     }
-    if (dotaz.m_eVypujceno == EStav::Ano && !ui.editKodKlienta->text().isEmpty()) {
+    const QString strKodKlienta = Vycistene(ui.editKodKlienta);
+    if (dotaz.m_eVypujceno == EStav::Ano && !strKodKlienta.isEmpty()) {
         int nZprava = 0;
         try {
             const CCekaciKurzor kurzor;
             CSetLide lide(&DatabazeAplikace());
             lide.Open(QStringLiteral("SELECT * FROM LIDE WHERE LIDE.KOD = ? AND LIDE.UKAZOVAT"),
-                      {ui.editKodKlienta->text()});
+                      {strKodKlienta});
             if (lide.IsEmpty()) {
                 nZprava = 15;
             } else {

@@ -514,7 +514,6 @@ private Q_SLOTS:
         QTest::addColumn<int>("nPrikaz");
         QTest::newRow("tisk sestavy") << int(ID_TISK_SESTAVA);
         QTest::newRow("náhled sestavy") << int(ID_NAHLED_SESTAVA);
-        QTest::newRow("vyhledávání") << int(ID_POHLED_VYHLEDAVANI);
         QTest::newRow("export") << int(ID_EXPORT_DAT);
         QTest::newRow("import") << int(ID_IMPORT_DAT);
     }

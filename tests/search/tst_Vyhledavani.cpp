@@ -96,6 +96,7 @@ const QList<SPripad>& Pripady() {
     static const QList<SPripad> pripady = {
         {"prázdný formulář: vše i vyřazené", [](CFormular&) {}, Vsechny()},
         {"název přesně", Presne("editNazev", "čeština"), L{"cestina"}},
+        {"název přesně, mezery kolem", Presne("editNazev", "  čeština "), L{"cestina"}},
         {"název přesně, jiná velikost", Presne("editNazev", "ČEŠTINA"), L{"cestina"}},
         {"název obsahuje", Obsahuje("editNazev", "chkPresneNazev", "ČEŠTINA"),
          L{"cestina", "cizinci"}},
@@ -373,7 +374,7 @@ private Q_SLOTS:
             << F([](CFormular& f) { f.Napis("editCenaOd", "x").Napis("editCenaDo", "1e5"); }) << 106
             << "editCenaDo";
         QTest::newRow("cena od") << F([](CFormular& f) {
-            f.Napis("editCenaOd", "x").Napis("editCenaDo", "10");
+            f.Napis("editCenaOd", " x ").Napis("editCenaDo", " 10 ");
         }) << 106 << "editCenaOd";
         QTest::newRow("neznámý klient před chybným datem") << F([=](CFormular& f) {
             vypujcene(f, "XX");
