@@ -5,8 +5,10 @@
 #include "app/Prikazy.h"
 #include "app/Tesmar2App.h"
 #include "data/Databaze.h"
+#include "desk/RazenySeznam.h"
 #include "desk/ViewZadavani.h"
 #include "support/Fixtura.h"
+#include "support/ModalniDialog.h"
 #include "support/PracovniSlozka.h"
 #include "support/TestMain.h"
 #include "support/ZaznamZprav.h"
@@ -664,6 +666,33 @@ private Q_SLOTS:
         }
         QVERIFY(m_pRam->Akce(ID_POHLED_ZADAVANI)->isEnabled());
         QVERIFY(m_pRam->Akce(ID_TISK_PROTOKOL_PUJCKA)->isEnabled());
+    }
+
+    // "Nalistovat" puts the chosen client's code into the field; "  Storno" leaves it alone.
+    void nalistovaniKlienta() {
+        CFormular formular(Otevri());
+        formular.Klikni("chkZohlednovatVypujceni").Klikni("chkVypujceno");
+        formular.Napis("editKodKlienta", "K1");
+        for (const bool bZvolit : {false, true}) {
+            PriModalnimDialogu([bZvolit](QWidget* pDialog) {
+                auto* pSeznam = pDialog->findChild<CRazenySeznam*>();
+                const QList<QTableWidgetItem*> kody = pSeznam->findItems("K2", Qt::MatchExactly);
+                if (kody.isEmpty()) {
+                    qFatal("the client list has no K2");
+                }
+                pSeznam->VyberRadek(kody.front()->row());
+                for (QPushButton* pTlacitko : pDialog->findChildren<QPushButton*>()) {
+                    if (pTlacitko->text() == (bZvolit ? "OK" : "  Storno")) {
+                        pTlacitko->click();
+                        return;
+                    }
+                }
+                qFatal("no button");
+            });
+            formular.Stiskni("btnNalistovat");
+            QCOMPARE(formular.Pole("editKodKlienta")->text(), QLatin1String(bZvolit ? "K2" : "K1"));
+        }
+        QCOMPARE(m_pZpravy->Cisla(), QList<int>());
     }
 
     // "&Vyhledávání" from the entry view, always enabled there, opens the search form; F1 in
