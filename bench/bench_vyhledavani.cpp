@@ -192,7 +192,6 @@ int main(int argc, char** argv) {
                       .arg(QStringLiteral("stroj"), 9)
                       .arg(QStringLiteral("poměr"), 6)
                       .arg(QStringLiteral("knih"));
-        std::vector<double> medianyLike;
         for (const SHledani& h : hledani) {
             QString strSQL;
             QVariantList hodnoty;
@@ -202,9 +201,23 @@ int main(int argc, char** argv) {
             qint64 nProgram = 0;
             qint64 nStroj = 0;
             Program(db.Handle(), h.kriteria); // warm the page cache for both
+            // Turn about which goes first, so that neither always finds the cache the other left.
             for (int i = 0; i < nBehu; ++i) {
-                program.push_back(Cas([&] { return Program(db.Handle(), h.kriteria); }, nProgram));
-                stroj.push_back(Cas([&] { return Stroj(db.Handle(), strSQL, hodnoty); }, nStroj));
+                const auto fnProgram = [&] {
+                    program.push_back(
+                        Cas([&] { return Program(db.Handle(), h.kriteria); }, nProgram));
+                };
+                const auto fnStroj = [&] {
+                    stroj.push_back(
+                        Cas([&] { return Stroj(db.Handle(), strSQL, hodnoty); }, nStroj));
+                };
+                if (i % 2 == 0) {
+                    fnProgram();
+                    fnStroj();
+                } else {
+                    fnStroj();
+                    fnProgram();
+                }
             }
             if (nProgram != nStroj) {
                 vystup << "NESHODA VÝSLEDKŮ: " << h.strNazev << '\n';
@@ -214,9 +227,6 @@ int main(int argc, char** argv) {
                 db.Handle(), QStringLiteral("SELECT COUNT(*) FROM (%1)").arg(strSQL), hodnoty);
             const double dProgram = Median(program);
             const double dStroj = Median(stroj);
-            if (h.bLike) {
-                medianyLike.push_back(dStroj);
-            }
             vystup << QStringLiteral("%1 %2 %3 %4  %5\n")
                           .arg(h.strNazev, -30)
                           .arg(dProgram, 9, 'f', 2)
@@ -226,15 +236,19 @@ int main(int argc, char** argv) {
         }
         db.Close();
 
-        // The same LIKE searches where like() is the engine's own.
-        sqlite3* pDb = nullptr;
-        if (sqlite3_open_v2(strSoubor.toUtf8().constData(), &pDb, SQLITE_OPEN_READONLY, nullptr) !=
-            SQLITE_OK) {
-            throw CDatabazovaChyba(QStringLiteral("Nelze otevřít %1").arg(strSoubor));
+        // The same LIKE searches on two connections run by turns: one with the program's
+        // like(), one where like() is the engine's own.
+        sqlite3* pCesky = nullptr;
+        sqlite3* pVestaveny = nullptr;
+        for (sqlite3** ppDb : {&pCesky, &pVestaveny}) {
+            if (sqlite3_open_v2(strSoubor.toUtf8().constData(), ppDb, SQLITE_OPEN_READONLY,
+                                nullptr) != SQLITE_OK) {
+                throw CDatabazovaChyba(QStringLiteral("Nelze otevřít %1").arg(strSoubor));
+            }
         }
-        RegistrujKolaciStroje(pDb);
+        RegistrujRozsireni(pCesky);
+        RegistrujKolaciStroje(pVestaveny);
         vystup << QStringLiteral("\nČeský LIKE programu proti vestavěnému LIKE stroje (ms)\n");
-        std::size_t nLike = 0;
         for (const SHledani& h : hledani) {
             if (!h.bLike) {
                 continue;
@@ -242,18 +256,22 @@ int main(int argc, char** argv) {
             QString strSQL;
             QVariantList hodnoty;
             h.kriteria.Sestav(strSQL, hodnoty);
+            std::vector<double> cesky;
             std::vector<double> vestaveny;
             qint64 nVysledek = 0;
-            Stroj(pDb, strSQL, hodnoty);
+            Stroj(pCesky, strSQL, hodnoty);
+            Stroj(pVestaveny, strSQL, hodnoty);
             for (int i = 0; i < nBehu; ++i) {
-                vestaveny.push_back(Cas([&] { return Stroj(pDb, strSQL, hodnoty); }, nVysledek));
+                cesky.push_back(Cas([&] { return Stroj(pCesky, strSQL, hodnoty); }, nVysledek));
+                vestaveny.push_back(
+                    Cas([&] { return Stroj(pVestaveny, strSQL, hodnoty); }, nVysledek));
             }
+            const double dCesky = Median(cesky);
             const double dVestaveny = Median(vestaveny);
-            const double dCesky = medianyLike[nLike++];
             // Fewer books where a Czech capital had to match a small letter: the built-in
             // LIKE folds ASCII only.
             const qint64 nPocet =
-                Stroj(pDb, QStringLiteral("SELECT COUNT(*) FROM (%1)").arg(strSQL), hodnoty);
+                Stroj(pVestaveny, QStringLiteral("SELECT COUNT(*) FROM (%1)").arg(strSQL), hodnoty);
             vystup << QStringLiteral("%1 %2 %3 %4  %5\n")
                           .arg(h.strNazev, -30)
                           .arg(dCesky, 9, 'f', 2)
@@ -261,7 +279,8 @@ int main(int argc, char** argv) {
                           .arg(dCesky / dVestaveny, 6, 'f', 3)
                           .arg(nPocet);
         }
-        sqlite3_close(pDb);
+        sqlite3_close(pCesky);
+        sqlite3_close(pVestaveny);
     } catch (const CDatabazovaChyba& chyba) {
         vystup << chyba.Popis() << '\n';
         return 1;
