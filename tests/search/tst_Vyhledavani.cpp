@@ -668,6 +668,18 @@ private Q_SLOTS:
         QVERIFY(m_pRam->Akce(ID_TISK_PROTOKOL_PUJCKA)->isEnabled());
     }
 
+    // Back in the form after a search, the operator types the next book code at once.
+    void fokusPoNavratu() {
+        m_pRam->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_pRam.get()));
+        CFormular formular(Otevri());
+        formular.Prvek<QWidget>("btnVyhledat")->setFocus();
+        formular.Stiskni("btnVyhledat");
+        QCOMPARE(m_pRam->AktivniPohled(), m_pRam->Pohled(1));
+        Otevri();
+        QCOMPARE(QApplication::focusWidget(), formular.Pole("editKod"));
+    }
+
     // "Nalistovat" puts the chosen client's code into the field; "  Storno" leaves it alone.
     void nalistovaniKlienta() {
         CFormular formular(Otevri());
