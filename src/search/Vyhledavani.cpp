@@ -2,6 +2,7 @@
 
 #include "app/MainFrame.h"
 #include "app/Prikazy.h"
+#include "catalogue/DlgZruseniVyrazeni.h"
 #include "common/Datum.h"
 #include "common/Vstup.h"
 #include "common/Zpravy.h"
@@ -416,7 +417,8 @@ QWidget* CVyhledavani::PoleSFokusem() const {
 }
 
 bool CVyhledavani::ObsluhujePrikaz(int nId) const {
-    return nId == ID_POHLED_ZADAVANI || JePrikazUprav(nId) || JePrikazProtokolu(nId);
+    return nId == ID_POHLED_ZADAVANI || nId == ID_ZRUSENI_VYRAZENI || JePrikazUprav(nId) ||
+           JePrikazProtokolu(nId);
 }
 
 bool CVyhledavani::PrikazPovolen(int nId) const {
@@ -431,6 +433,10 @@ void CVyhledavani::ProvedPrikaz(int nId) {
         ProvedPrikazUprav(nId, PoleSFokusem());
     } else if (JePrikazProtokolu(nId)) {
         ProvedPrikazProtokolu(nId, this);
+    } else if (nId == ID_ZRUSENI_VYRAZENI) {
+        // The form shows nothing of the stock, so an undone discard leaves nothing to refresh.
+        CDlgZruseniVyrazeni dialog(this);
+        dialog.exec();
     } else if (nId == ID_POHLED_ZADAVANI) {
         Vymaz(true);
         auto* pRam = qobject_cast<CMainFrame*>(window());

@@ -4,6 +4,7 @@
 #include "app/OknoNapovedy.h"
 #include "app/Prikazy.h"
 #include "app/Tesmar2App.h"
+#include "catalogue/DlgZruseniVyrazeni.h"
 #include "data/Databaze.h"
 #include "desk/RazenySeznam.h"
 #include "desk/ViewZadavani.h"
@@ -666,6 +667,23 @@ private Q_SLOTS:
         }
         QVERIFY(m_pRam->Akce(ID_POHLED_ZADAVANI)->isEnabled());
         QVERIFY(m_pRam->Akce(ID_TISK_PROTOKOL_PUJCKA)->isEnabled());
+    }
+
+    // "&Zrušení vyřazení knihy..." only opens its dialog; the form stays as it was.
+    void zruseniVyrazeni() {
+        CFormular formular(Otevri());
+        formular.Napis("editNazev", "Babička");
+        m_pRam->AktualizujPrikazy();
+        QVERIFY(m_pRam->Akce(ID_ZRUSENI_VYRAZENI)->isEnabled());
+        bool bOtevren = false;
+        PriModalnimDialogu([&bOtevren](QWidget* pDialog) {
+            bOtevren = qobject_cast<CDlgZruseniVyrazeni*>(pDialog) != nullptr;
+            pDialog->close();
+        });
+        m_pRam->Proved(ID_ZRUSENI_VYRAZENI);
+        QVERIFY(bOtevren);
+        QCOMPARE(m_pRam->AktivniPohled(), m_pRam->Pohled(3));
+        QCOMPARE(formular.Pole("editNazev")->text(), QStringLiteral("Babička"));
     }
 
     // Back in the form after a search, the operator types the next book code at once.
