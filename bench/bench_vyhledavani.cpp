@@ -157,11 +157,20 @@ double Median(std::vector<double> casy) {
     return n % 2 == 1 ? casy[n / 2] : (casy[n / 2 - 1] + casy[n / 2]) / 2.0;
 }
 
-double Cas(const std::function<qint64()>& fnPrace, qint64& nVysledek) {
+// Milliseconds per run of nOpakovani runs in a row: a short search is repeated, so that one
+// sample is long enough not to be the scheduler's noise.
+double Cas(const std::function<qint64()>& fnPrace, qint64& nVysledek, int nOpakovani = 1) {
     QElapsedTimer cas;
     cas.start();
-    nVysledek = fnPrace();
-    return double(cas.nsecsElapsed()) / 1e6;
+    for (int i = 0; i < nOpakovani; ++i) {
+        nVysledek = fnPrace();
+    }
+    return double(cas.nsecsElapsed()) / 1e6 / nOpakovani;
+}
+
+// How many runs make a sample of about 200 ms, from the time of one.
+int Opakovani(double dJedenBeh) {
+    return std::clamp(static_cast<int>(200.0 / std::max(dJedenBeh, 0.001)), 1, 2000);
 }
 
 } // namespace
@@ -200,16 +209,19 @@ int main(int argc, char** argv) {
             std::vector<double> stroj;
             qint64 nProgram = 0;
             qint64 nStroj = 0;
-            Program(db.Handle(), h.kriteria); // warm the page cache for both
+            qint64 nZahrati = 0;
+            // Warms the page cache for both.
+            const int nOpakovani =
+                Opakovani(Cas([&] { return Program(db.Handle(), h.kriteria); }, nZahrati));
             // Turn about which goes first, so that neither always finds the cache the other left.
             for (int i = 0; i < nBehu; ++i) {
                 const auto fnProgram = [&] {
-                    program.push_back(
-                        Cas([&] { return Program(db.Handle(), h.kriteria); }, nProgram));
+                    program.push_back(Cas([&] { return Program(db.Handle(), h.kriteria); },
+                                          nProgram, nOpakovani));
                 };
                 const auto fnStroj = [&] {
-                    stroj.push_back(
-                        Cas([&] { return Stroj(db.Handle(), strSQL, hodnoty); }, nStroj));
+                    stroj.push_back(Cas([&] { return Stroj(db.Handle(), strSQL, hodnoty); }, nStroj,
+                                        nOpakovani));
                 };
                 if (i % 2 == 0) {
                     fnProgram();
