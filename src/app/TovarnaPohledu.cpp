@@ -3,6 +3,7 @@
 #include "app/PozadavekPohledu.h"
 #include "desk/ViewZadavani.h"
 #include "reports/SestavaView.h"
+#include "search/Vyhledavani.h"
 
 CTovarnaPohledu CTovarnaPohledu::Program() {
     CTovarnaPohledu tovarna;
@@ -10,6 +11,8 @@ CTovarnaPohledu CTovarnaPohledu::Program() {
                       [](QWidget* pRodic) { return new CViewZadavani(pRodic); });
     tovarna.Registruj(PozadavekPohledu::SESTAVA,
                       [](QWidget* pRodic) { return new CSestavaView(pRodic); });
+    tovarna.Registruj(PozadavekPohledu::VYHLEDAVANI,
+                      [](QWidget* pRodic) { return new CVyhledavani(pRodic); });
     return tovarna;
 }
 

@@ -1,5 +1,6 @@
 #include "desk/ViewZadavani.h"
 
+#include "app/MainFrame.h"
 #include "app/Prikazy.h"
 #include "app/Tesmar2App.h"
 #include "backup/DlgExportDat.h"
@@ -166,7 +167,7 @@ CPage* CViewZadavani::StrankaSHistorii(QWidget* pPole, int& nCislo) const {
 bool CViewZadavani::ObsluhujePrikaz(int nId) const {
     return Navigace(nId).has_value() || JePrikazUprav(nId) || nId == ID_UPRAVY_HISTORIE ||
            nId == ID_ZRUSENI_VYRAZENI || JePrikazProtokolu(nId) || JePrikazSestavy(nId) ||
-           nId == ID_EXPORT_DAT || nId == ID_IMPORT_DAT;
+           nId == ID_EXPORT_DAT || nId == ID_IMPORT_DAT || nId == ID_POHLED_VYHLEDAVANI;
 }
 
 bool CViewZadavani::PrikazPovolen(int nId) const {
@@ -189,7 +190,7 @@ bool CViewZadavani::PrikazPovolen(int nId) const {
         return !strHodnota.isEmpty();
     }
     return nId == ID_ZRUSENI_VYRAZENI || JePrikazProtokolu(nId) || JePrikazSestavy(nId) ||
-           nId == ID_EXPORT_DAT || nId == ID_IMPORT_DAT;
+           nId == ID_EXPORT_DAT || nId == ID_IMPORT_DAT || nId == ID_POHLED_VYHLEDAVANI;
 }
 
 void CViewZadavani::ProvedPrikaz(int nId) {
@@ -219,6 +220,12 @@ void CViewZadavani::ProvedPrikaz(int nId) {
         SpustZalohovani(nId);
     } else if (JePrikazSestavy(nId)) {
         ProvedPrikazSestavy(nId, this);
+    } else if (nId == ID_POHLED_VYHLEDAVANI) {
+        if (auto* pRam = qobject_cast<CMainFrame*>(window())) {
+            PozadavekPohledu pozadavek;
+            pozadavek.nPohled = PozadavekPohledu::VYHLEDAVANI;
+            pRam->PrepniPohled(pozadavek);
+        }
     }
 }
 
