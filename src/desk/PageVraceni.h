@@ -23,6 +23,7 @@ public:
     bool priDeaktivaci() override;
     void KategorieZmeneny() override;
     bool PoleEnter(CZREdit* pPole) override;
+    void DataNahrazeny() override { Vymaz(true); }
 
     // The client registers refresh the client text after editing the client it shows.
     qint32 IdKlienta() const { return m_nIdKlienta; }

@@ -26,6 +26,7 @@ public:
     void KategorieZmeneny() override;
     void NastaveniZmeneno() override;
     bool PoleEnter(CZREdit* pPole) override;
+    void DataNahrazeny() override { Vymaz(true); }
 
     // The client registers make a new or edited client the page's client, or forget a
     // removed one.

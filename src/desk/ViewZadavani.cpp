@@ -1,7 +1,10 @@
 #include "desk/ViewZadavani.h"
 
+#include "app/MainFrame.h"
 #include "app/Prikazy.h"
 #include "app/Tesmar2App.h"
+#include "backup/DlgExportDat.h"
+#include "backup/DlgImportDat.h"
 #include "catalogue/DlgZruseniVyrazeni.h"
 #include "catalogue/PageNoveknihy.h"
 #include "catalogue/PageOpravy.h"
@@ -12,6 +15,7 @@
 #include "desk/PrikazyUprav.h"
 #include "desk/Sheet.h"
 #include "reports/PrikazyProtokolu.h"
+#include "reports/PrikazySestav.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -86,6 +90,7 @@ CViewZadavani::CViewZadavani(QWidget* pParent)
 
     if (CTesmar2App* pAplikace = Aplikace()) {
         connect(pAplikace, &CTesmar2App::NastaveniZmeneno, this, &CViewZadavani::NastaveniZmeneno);
+        connect(pAplikace, &CTesmar2App::DataObnovena, this, &CViewZadavani::DataObnovena);
     }
 }
 
@@ -161,7 +166,8 @@ CPage* CViewZadavani::StrankaSHistorii(QWidget* pPole, int& nCislo) const {
 
 bool CViewZadavani::ObsluhujePrikaz(int nId) const {
     return Navigace(nId).has_value() || JePrikazUprav(nId) || nId == ID_UPRAVY_HISTORIE ||
-           nId == ID_ZRUSENI_VYRAZENI || JePrikazProtokolu(nId);
+           nId == ID_ZRUSENI_VYRAZENI || JePrikazProtokolu(nId) || JePrikazSestavy(nId) ||
+           nId == ID_EXPORT_DAT || nId == ID_IMPORT_DAT || nId == ID_POHLED_VYHLEDAVANI;
 }
 
 bool CViewZadavani::PrikazPovolen(int nId) const {
@@ -183,7 +189,8 @@ bool CViewZadavani::PrikazPovolen(int nId) const {
         Aplikace()->m_HistoriePoli.Nacti(strHodnota, nCislo);
         return !strHodnota.isEmpty();
     }
-    return nId == ID_ZRUSENI_VYRAZENI || JePrikazProtokolu(nId);
+    return nId == ID_ZRUSENI_VYRAZENI || JePrikazProtokolu(nId) || JePrikazSestavy(nId) ||
+           nId == ID_EXPORT_DAT || nId == ID_IMPORT_DAT || nId == ID_POHLED_VYHLEDAVANI;
 }
 
 void CViewZadavani::ProvedPrikaz(int nId) {
@@ -209,7 +216,39 @@ void CViewZadavani::ProvedPrikaz(int nId) {
         dialog.exec();
     } else if (JePrikazProtokolu(nId)) {
         ProvedPrikazProtokolu(nId, this);
+    } else if (nId == ID_EXPORT_DAT || nId == ID_IMPORT_DAT) {
+        SpustZalohovani(nId);
+    } else if (JePrikazSestavy(nId)) {
+        ProvedPrikazSestavy(nId, this);
+    } else if (nId == ID_POHLED_VYHLEDAVANI) {
+        if (auto* pRam = qobject_cast<CMainFrame*>(window())) {
+            PozadavekPohledu pozadavek;
+            pozadavek.nPohled = PozadavekPohledu::VYHLEDAVANI;
+            pRam->PrepniPohled(pozadavek);
+        }
     }
+}
+
+void CViewZadavani::SpustZalohovani(int nId) {
+    if (!m_pSheet->NastavAktivniStranku(STRANKA_VYPUJCKY)) {
+        return;
+    }
+    if (nId == ID_EXPORT_DAT) {
+        CDlgExportDat dlgExport(this);
+        dlgExport.exec();
+    } else {
+        CDlgImportDat dlgImport(this);
+        dlgImport.exec();
+    }
+}
+
+void CViewZadavani::DataObnovena() {
+    for (int i = 0; i < m_pSheet->count(); ++i) {
+        if (auto* pStranka = qobject_cast<CPage*>(m_pSheet->widget(i))) {
+            pStranka->DataNahrazeny();
+        }
+    }
+    m_pSheet->NastavAktivniStranku(STRANKA_VYPUJCKY);
 }
 
 void CViewZadavani::TiskniProtokolIhned() {
