@@ -5,7 +5,6 @@
 #include "data/Databaze.h"
 #include "data/DatabazovaChyba.h"
 #include "data/Schema.h"
-#include "data/UvolneniPameti.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -97,7 +96,7 @@ void Vypis(const QString& strCo, double fNase, double fStroj, const QString& str
 // Each run of either side starts alike: the engine's cache empty (as the lists leave it), the
 // file in the system's cache.
 void PredBehem() {
-    UvolniPamet(g_pDb);
+    sqlite3_db_release_memory(g_pDb);
 }
 
 double Zmer(const std::function<QString()>& fn, QString& strVysledek) {
