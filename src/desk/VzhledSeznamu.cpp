@@ -39,6 +39,9 @@ CVzhledSeznamu::CVzhledSeznamu(QTableView* pPohled)
     pRadky->hide();
     pRadky->setSectionResizeMode(QHeaderView::Fixed);
     pRadky->setDefaultSectionSize(pPohled->fontMetrics().height() + 4);
+    // The view measures a column over a thousand rows by default, reading each: the rows on
+    // the screen are what is measured here.
+    pRadky->setResizeContentsPrecision(0);
     QHeaderView* pZahlavi = pPohled->horizontalHeader();
     pZahlavi->setHighlightSections(false);
     pZahlavi->setSectionsClickable(true);
