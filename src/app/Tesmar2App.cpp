@@ -6,11 +6,17 @@
 #include "reports/TiskProtokoluVypujcky.h"
 
 #include <QPrinter>
+#include <csignal>
 
 CTesmar2App::CTesmar2App(int& argc, char** argv)
     : QApplication(argc, argv)
     , m_pTiskProtokoluVypujcky(std::make_unique<CTiskProtokoluVypujcky>())
-    , m_pTiskProtokoluVraceni(std::make_unique<CTiskProtokoluVraceni>()) {}
+    , m_pTiskProtokoluVraceni(std::make_unique<CTiskProtokoluVraceni>()) {
+    // Under a file-size limit the kernel would end the program at the write past it, in the
+    // middle of a loan; ignored, the write fails with EFBIG and the operation reports it with
+    // its own message and rolls back.
+    std::signal(SIGXFSZ, SIG_IGN);
+}
 
 // The frame goes before the document: its views may still hold queries on the database.
 CTesmar2App::~CTesmar2App() {

@@ -14,6 +14,7 @@
 #include "reports/TiskProtokoluVypujcky.h"
 #include "support/Fixtura.h"
 #include "support/ModalniDialog.h"
+#include "support/OmezeniZapisu.h"
 #include "support/PracovniSlozka.h"
 #include "support/Psani.h"
 #include "support/TestMain.h"
@@ -60,6 +61,7 @@ private Q_SLOTS:
     void hledani_knihy();
     void chyba_databaze_pri_pujcce_vraci_vse_data();
     void chyba_databaze_pri_pujcce_vraci_vse();
+    void pujcka_nad_limit_velikosti_souboru();
     void protokol_podle_nastaveni_data();
     void protokol_podle_nastaveni();
     void vratit_do_podle_prepinace_a_nastaveni();
@@ -451,6 +453,27 @@ void CTestPageVypujcky::chyba_databaze_pri_pujcce_vraci_vse() {
                  .size(),
              3);
     QCOMPARE(Aplikace()->TiskProtokoluVypujcky().Cislo(), nCitac);
+}
+
+// A file-size limit makes the loan's first journal write fail: the ordinary message, nothing
+// stored, and the program goes on (the signal the kernel sends must not end it).
+void CTestPageVypujcky::pujcka_nad_limit_velikosti_souboru() {
+    QVERIFY(Pridej("A1"));
+    QVERIFY(Pridej("A2"));
+    ZvolKlienta("K1");
+    const QStringList pred = Snimek();
+    {
+        COmezeniZapisu omezeni(1024);
+        Pole<QPushButton>("btnPujcit")->click();
+    }
+    QCOMPARE(m_pZpravy->Cisla(), QList<int>{59});
+    QCOMPARE(Snimek(), pred);
+    QCOMPARE(Seznam()->rowCount(), 2);
+
+    m_pZpravy->Vymaz();
+    Pole<QPushButton>("btnPujcit")->click();
+    QCOMPARE(m_pZpravy->Cisla(), QList<int>());
+    QCOMPARE(Cislo("SELECT COUNT(*) FROM VYPUJCKY WHERE NOT VRACENO"), 3);
 }
 
 void CTestPageVypujcky::protokol_podle_nastaveni_data() {

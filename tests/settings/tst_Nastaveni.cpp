@@ -1,7 +1,7 @@
 #include "support/TestMain.h"
 
-#include "OmezeniZapisu.h"
 #include "settings/Nastaveni.h"
+#include "support/OmezeniZapisu.h"
 
 #include <QDir>
 #include <QFile>
