@@ -108,6 +108,11 @@ bool CPageVypujcky::PoleEnter(CZREdit* pPole) {
         HledejKlienta();
         return true;
     }
+    // With a scanner the loan is books, the client, and one Enter here.
+    if (pPole == m_pUi->editPujcitDne && Nastaveni().bCteckaKodu != 0) {
+        Pujc();
+        return true;
+    }
     return false;
 }
 
@@ -236,6 +241,11 @@ void CPageVypujcky::HledejKnihu() {
         return;
     }
     ZobrazPole();
+    // A scanner sends the next code right after the Enter: it must land in the code field.
+    if (Nastaveni().bCteckaKodu != 0) {
+        Pridej();
+        return;
+    }
     m_pUi->btnPridat->setFocus();
 }
 

@@ -62,6 +62,7 @@ private Q_SLOTS:
     void chyba_databaze_pri_pujcce_vraci_vse_data();
     void chyba_databaze_pri_pujcce_vraci_vse();
     void pujcka_nad_limit_velikosti_souboru();
+    void pujcka_ctenkou_kodu();
     void protokol_podle_nastaveni_data();
     void protokol_podle_nastaveni();
     void vratit_do_podle_prepinace_a_nastaveni();
@@ -108,6 +109,7 @@ void CTestPageVypujcky::init() {
     CTesmar2App* pAplikace = Aplikace();
     pAplikace->m_pDB = &db;
     pAplikace->m_Nastaveni.nTiskPujcky = 2;
+    pAplikace->m_Nastaveni.bCteckaKodu = 0;
     pAplikace->m_Nastaveni.bNeomezovat = 0;
     pAplikace->m_Nastaveni.nDnuVypujcky = 30;
     pAplikace->m_nRezimTisku = 0;
@@ -474,6 +476,39 @@ void CTestPageVypujcky::pujcka_nad_limit_velikosti_souboru() {
     Pole<QPushButton>("btnPujcit")->click();
     QCOMPARE(m_pZpravy->Cisla(), QList<int>());
     QCOMPARE(Cislo("SELECT COUNT(*) FROM VYPUJCKY WHERE NOT VRACENO"), 3);
+}
+
+// Scanner mode: each scan adds its book and leaves the focus for the next; a refused book
+// shows its message and costs no later scan; the client's scan and one Enter lend.
+void CTestPageVypujcky::pujcka_ctenkou_kodu() {
+    Aplikace()->m_Nastaveni.bCteckaKodu = 1;
+    QStringList kody{"A1", "A2", "A3"};
+    for (int i = 1; i <= 7; ++i) {
+        const QString strKod = QStringLiteral("S%1").arg(i);
+        PridejKnihu(m_pSlozka->Db(), {.strKod = strKod});
+        kody.append(strKod);
+    }
+    kody.insert(5, QStringLiteral("PUJCENA"));
+    const qint32 nCislo = Cislo("SELECT ID_VYPUJCKY_FIRSTFREE FROM IDS");
+
+    KodKnihy()->setFocus();
+    for (const QString& strKod : kody) {
+        Naskenuj(strKod);
+    }
+    QCOMPARE(m_pZpravy->Cisla(), QList<int>{62});
+    QCOMPARE(Seznam()->rowCount(), 10);
+    QCOMPARE(QApplication::focusWidget(), KodKnihy());
+
+    Pole<QWidget>("editKodKlienta")->setFocus();
+    Naskenuj(QStringLiteral("K1"));
+    QCOMPARE(QApplication::focusWidget(), Pole<QWidget>("editPujcitDne"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+
+    QCOMPARE(m_pZpravy->Cisla(), QList<int>{62});
+    QCOMPARE(Cislo("SELECT COUNT(*) FROM VYPUJCKY WHERE ID_VYPUJCKY_VYPUJCKY = " +
+                   QString::number(nCislo)),
+             10);
+    QCOMPARE(Seznam()->rowCount(), 0);
 }
 
 void CTestPageVypujcky::protokol_podle_nastaveni_data() {
