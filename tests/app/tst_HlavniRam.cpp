@@ -119,7 +119,7 @@ private Q_SLOTS:
         QTest::newRow("file")
             << "&Soubor"
             << QStringList{
-                   "&Tisk",   "Ná&hled před tiskem",    "Na&stavení tisku...", "-", "&Zálohování",
+                   "&Tisk",   "Náhled &před tiskem",    "Na&stavení tisku...", "-", "&Zálohování",
                    "S&lužby", "&Nastavení programu...", "&Uzamčení",           "-", "&Konec"};
         QTest::newRow("print") << "&Soubor/&Tisk"
                                << QStringList{"&Sestava...", "Protokol o &půjčce...",
@@ -383,7 +383,8 @@ private Q_SLOTS:
         Aplikace()->m_Nastaveni.ZakodujHeslo(QStringLiteral("tajne"));
         CMainFrame ram(nullptr, TestovaciTovarna());
         Aktivuj(ram);
-        CZaznamZprav zaznam; // "Chcete skutečně ukončit program?" answered yes
+        CZaznamZprav zaznam;
+        zaznam.Odpovidej({IDANO}); // "Chcete skutečně ukončit program?"
         QString strTrida;
         PriModalnimDialogu([&strTrida](QWidget* pDialog) {
             strTrida = QString::fromLatin1(pDialog->metaObject()->className());

@@ -63,6 +63,7 @@ private Q_SLOTS:
     void chyba_databaze_pri_pujcce_vraci_vse();
     void pujcka_nad_limit_velikosti_souboru();
     void pujcka_ctenkou_kodu();
+    void vratit_do_sleduje_stav_prepinace();
     void protokol_podle_nastaveni_data();
     void protokol_podle_nastaveni();
     void vratit_do_podle_prepinace_a_nastaveni();
@@ -509,6 +510,29 @@ void CTestPageVypujcky::pujcka_ctenkou_kodu() {
                    QString::number(nCislo)),
              10);
     QCOMPARE(Seznam()->rowCount(), 0);
+}
+
+// The field follows the box however it is switched: a screen reader's toggle action sets it
+// without any click.
+void CTestPageVypujcky::vratit_do_sleduje_stav_prepinace() {
+    auto* pPrepinac = Pole<QCheckBox>("chkVratitDo");
+    CZREdit* pDatum = Pole<CZREdit>("editVratitDo");
+    pPrepinac->setChecked(false);
+    QVERIFY(!pDatum->isEnabled());
+    QCOMPARE(pDatum->text(), QString());
+    pPrepinac->toggle();
+    QVERIFY(pDatum->isEnabled());
+    QCOMPARE(pDatum->text(), QStringLiteral("31. 3.2005"));
+
+    Aplikace()->m_Nastaveni.bNeomezovat = 1;
+    m_pStranka->NastaveniZmeneno();
+    QVERIFY(!pPrepinac->isChecked());
+    pPrepinac->setChecked(true);
+    QVERIFY(pDatum->isEnabled());
+    QCOMPARE(pDatum->text(), QStringLiteral(" 1. 3.2005"));
+    QVERIFY(Pridej("A2"));
+    QCOMPARE(m_pZpravy->Cisla(), QList<int>());
+    QCOMPARE(Seznam()->item(0, 3)->text(), QStringLiteral(" 1. 3.2005"));
 }
 
 void CTestPageVypujcky::protokol_podle_nastaveni_data() {
