@@ -122,13 +122,15 @@ void CNapovedaOkno::Zobraz(int nKontext, QWidget* pRodic) {
     if (!pOkno) {
         pOkno = CMainFrame::Hlavni();
     }
-    if (pOkno != parentWidget()) {
+    const bool bJineOkno = pOkno != parentWidget();
+    if (bJineOkno) {
         PrevesNa(pOkno);
     }
     m_pProhlizec->setSource(AdresaKontextu(nKontext));
-    if (!m_bUmisteno && pOkno) {
+    // Each opening goes beside the window it serves, which may be another one than last
+    // time; while it stays open for the same window, it stays where the operator put it.
+    if (pOkno && (bJineOkno || !isVisible())) {
         UmistiVedle(pOkno->frameGeometry(), pOkno->screen()->availableGeometry());
-        m_bUmisteno = true;
     }
     show();
     raise();

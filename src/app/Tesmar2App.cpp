@@ -2,6 +2,7 @@
 
 #include "app/MainFrame.h"
 #include "app/Tesmar2Doc.h"
+#include "controls/VzhledJenProCteni.h"
 #include "reports/TiskProtokoluVraceni.h"
 #include "reports/TiskProtokoluVypujcky.h"
 
@@ -16,6 +17,7 @@ CTesmar2App::CTesmar2App(int& argc, char** argv)
     // middle of a loan; ignored, the write fails with EFBIG and the operation reports it with
     // its own message and rolls back.
     std::signal(SIGXFSZ, SIG_IGN);
+    installEventFilter(new CVzhledJenProCteni(this));
 }
 
 // The frame goes before the document: its views may still hold queries on the database.

@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPageSetupDialog>
 #include <QPrinter>
@@ -268,6 +269,28 @@ private Q_SLOTS:
         QVERIFY(!pole.first()->isVisible());
         ram.StavovyRadek()->clearMessage();
         QVERIFY(pole.first()->isVisible());
+
+        // A disabled item under the mouse gives its prompt too.
+        QMenu* pNabidka = nullptr;
+        QAction* pZakazana = nullptr;
+        for (QAction* pHlavni : ram.menuBar()->actions()) {
+            pNabidka = pHlavni->menu();
+            pNabidka->popup(ram.mapToGlobal(QPoint(0, 0)));
+            QVERIFY(QTest::qWaitForWindowExposed(pNabidka));
+            for (QAction* pAkce : pNabidka->actions()) {
+                if (!pAkce->isEnabled() && !pAkce->statusTip().isEmpty()) {
+                    pZakazana = pAkce;
+                }
+            }
+            if (pZakazana != nullptr) {
+                break;
+            }
+            pNabidka->hide();
+        }
+        QVERIFY(pZakazana != nullptr);
+        QTest::mouseMove(pNabidka, pNabidka->actionGeometry(pZakazana).center());
+        QCOMPARE(ram.StavovyRadek()->currentMessage(), pZakazana->statusTip());
+        pNabidka->hide();
     }
 
     void smerovani_data() {

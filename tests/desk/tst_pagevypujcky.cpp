@@ -64,6 +64,7 @@ private Q_SLOTS:
     void pujcka_nad_limit_velikosti_souboru();
     void pujcka_ctenkou_kodu();
     void vratit_do_sleduje_stav_prepinace();
+    void pole_stranek_zacinaji_stejne();
     void protokol_podle_nastaveni_data();
     void protokol_podle_nastaveni();
     void vratit_do_podle_prepinace_a_nastaveni();
@@ -533,6 +534,17 @@ void CTestPageVypujcky::vratit_do_sleduje_stav_prepinace() {
     QVERIFY(Pridej("A2"));
     QCOMPARE(m_pZpravy->Cisla(), QList<int>());
     QCOMPARE(Seznam()->item(0, 3)->text(), QStringLiteral(" 1. 3.2005"));
+}
+
+// Switching the tab leaves the fields where they were: both pages' first fields start at
+// the same place.
+void CTestPageVypujcky::pole_stranek_zacinaji_stejne() {
+    const int nVypujcky = KodKnihy()->x();
+    m_pSheet->setCurrentWidget(m_pVraceni);
+    QTRY_VERIFY(m_pVraceni->isVisible());
+    QCOMPARE(m_pVraceni->findChild<QWidget*>(QStringLiteral("editKodKnihy"))->x(), nVypujcky);
+    QCOMPARE(m_pVraceni->findChild<QWidget*>(QStringLiteral("editNazev"))->x(),
+             Pole<QWidget>("editNazev")->x());
 }
 
 void CTestPageVypujcky::protokol_podle_nastaveni_data() {
