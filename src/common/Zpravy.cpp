@@ -273,6 +273,9 @@ QString TextZpravy(ETextZpravy eText) {
             "Pozor, skutečně chcete vymazat tuto knihu včetně všech jejich případných výpůjček?");
     case ETextZpravy::OtazkaVyraditKnihy:
         return QStringLiteral("Pozor, skutečně chcete vyřadit uvedené knihy?");
+    case ETextZpravy::ZalohaPrevedenaZJet:
+        return QStringLiteral("Záloha obsahovala databázi v dřívějším formátu (Jet),\n"
+                              "při obnově byla převedena do nového formátu.");
     }
     return {};
 }

@@ -16,6 +16,8 @@ enum class ETextZpravy {
     OtazkaKonecZamceni,
     OtazkaVymazatKnihu,
     OtazkaVyraditKnihy,
+    // The restore took a backup of the earlier platform's Jet database and converted it.
+    ZalohaPrevedenaZJet,
 };
 QString TextZpravy(ETextZpravy eText);
 

@@ -2,9 +2,9 @@
 
 #include "../desk/OvladaniStranky.h"
 #include "../desk/StavDatabaze.h"
-#include "KontrolaDat.h"
 #include "app/Tesmar2App.h"
 #include "common/Hodiny.h"
+#include "data/KontrolaDat.h"
 #include "desk/Page.h"
 #include "desk/Sheet.h"
 #include "support/Fixtura.h"
