@@ -113,7 +113,11 @@ private Q_SLOTS:
         QWidget pravy;
         pravy.setGeometry(650, 0, 150, 150);
         pravy.show();
-        for (QWidget* pOkno : {&levy, &pravy}) {
+        // In the middle of the screen there is no room for the whole width on either side.
+        QWidget stredni;
+        stredni.setGeometry(150, 0, 300, 150);
+        stredni.show();
+        for (QWidget* pOkno : {&levy, &pravy, &stredni}) {
             OtevriNapovedu(1, pOkno);
             const QRect napoveda = CNapovedaOkno::Okno()->frameGeometry();
             QVERIFY2(!napoveda.intersects(pOkno->frameGeometry()),
