@@ -255,6 +255,16 @@ QString TextZpravy(ETextZpravy eText) {
                               "využívat,\n zapněte ji v nastavení programu.");
     case ETextZpravy::OtazkaKonecZamceni:
         return QStringLiteral("          Chcete skutečně ukončit program?          ");
+    case ETextZpravy::VarovaniOdstraneniKlienta:
+        return QStringLiteral("Pozor, tato akce je nevratná, po jejím provedení bude zvolený "
+                              "klient\nvyřazen navždy z databáze. Pouze o něm zůstanou "
+                              "informace\n v historii výpůjček knihy. Skutečně chcete tohoto "
+                              "klienta vyřadit?");
+    case ETextZpravy::VarovaniOdstraneniKategorie:
+        return QStringLiteral("Pozor, tato akce je nevratná, po jejím provedení bude zvolená "
+                              "kategorie\nvyřazena navždy z databáze. Pouze o ní zůstanou "
+                              "informace pro archivní účely.\n Skutečně chcete tuto kategorii "
+                              "vyřadit?");
     }
     return {};
 }

@@ -14,6 +14,8 @@ enum class ETextZpravy {
     VarovaniBezKlienta,
     ZamykaniVypnuto,
     OtazkaKonecZamceni,
+    VarovaniOdstraneniKlienta,
+    VarovaniOdstraneniKategorie,
 };
 QString TextZpravy(ETextZpravy eText);
 

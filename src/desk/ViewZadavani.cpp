@@ -6,6 +6,7 @@
 #include "desk/PageVypujcky.h"
 #include "desk/PrikazyUprav.h"
 #include "desk/Sheet.h"
+#include "registers/PrikazyRegistru.h"
 #include "reports/PrikazyProtokolu.h"
 
 #include <QApplication>
@@ -152,7 +153,7 @@ CPage* CViewZadavani::StrankaSHistorii(QWidget* pPole, int& nCislo) const {
 
 bool CViewZadavani::ObsluhujePrikaz(int nId) const {
     return Navigace(nId).has_value() || JePrikazUprav(nId) || nId == ID_UPRAVY_HISTORIE ||
-           JePrikazProtokolu(nId);
+           JePrikazProtokolu(nId) || JePrikazRegistru(nId);
 }
 
 bool CViewZadavani::PrikazPovolen(int nId) const {
@@ -174,7 +175,7 @@ bool CViewZadavani::PrikazPovolen(int nId) const {
         Aplikace()->m_HistoriePoli.Nacti(strHodnota, nCislo);
         return !strHodnota.isEmpty();
     }
-    return JePrikazProtokolu(nId);
+    return JePrikazProtokolu(nId) || JePrikazRegistru(nId);
 }
 
 void CViewZadavani::ProvedPrikaz(int nId) {
@@ -197,6 +198,8 @@ void CViewZadavani::ProvedPrikaz(int nId) {
         }
     } else if (JePrikazProtokolu(nId)) {
         ProvedPrikazProtokolu(nId, this);
+    } else if (JePrikazRegistru(nId)) {
+        ProvedPrikazRegistru(nId, *this);
     }
 }
 
@@ -207,6 +210,34 @@ void CViewZadavani::TiskniProtokolIhned() {
 void CViewZadavani::KategorieZmeneny() {
     if (CPage* pStranka = m_pSheet->AktivniStranka()) {
         pStranka->KategorieZmeneny();
+    }
+}
+
+bool CViewZadavani::KategoriePridana(int nIdKategorie, const QString& strNazev) {
+    CPage* pStranka = m_pSheet->AktivniStranka();
+    return pStranka == nullptr || pStranka->KategoriePridana(nIdKategorie, strNazev);
+}
+
+bool CViewZadavani::KategoriePrejmenovana(int nIdKategorie, const QString& strStary,
+                                          const QString& strNovy) {
+    CPage* pStranka = m_pSheet->AktivniStranka();
+    return pStranka == nullptr || pStranka->KategoriePrejmenovana(nIdKategorie, strStary, strNovy);
+}
+
+bool CViewZadavani::KategorieOdebrana(int nIdKategorie, const QString& strNazev) {
+    CPage* pStranka = m_pSheet->AktivniStranka();
+    return pStranka == nullptr || pStranka->KategorieOdebrana(nIdKategorie, strNazev);
+}
+
+void CViewZadavani::KlientOpraven(int nIdKlienta) {
+    if (CPage* pStranka = m_pSheet->AktivniStranka()) {
+        pStranka->KlientOpraven(nIdKlienta);
+    }
+}
+
+void CViewZadavani::KlientOdstranen(int nIdKlienta) {
+    if (CPage* pStranka = m_pSheet->AktivniStranka()) {
+        pStranka->KlientOdstranen(nIdKlienta);
     }
 }
 
