@@ -68,6 +68,7 @@ private Q_SLOTS:
     void odstraneni_odmitnuti_data();
     void odstraneni_odmitnuti();
     void zmeny_jen_aktivni_strance();
+    void prikazy_ciselniku_povoleny();
     void seznam_aktivnich_cesky();
     void prazdna_tabulka();
 
@@ -365,6 +366,19 @@ void CTestKategorie::zmeny_jen_aktivni_strance() {
     QVERIFY(view.Sheet()->NastavAktivniStranku(0));
     QVERIFY(view.KategoriePridana(3, "D"));
     QCOMPARE(pStranka->m_volani.size(), 7);
+}
+
+// The entry view serves every command of the registers' menu, on every page.
+void CTestKategorie::prikazy_ciselniku_povoleny() {
+    for (int nPrikaz : {ID_NOVY_KLIENT, ID_OPRAVA_KLIENTA, ID_ODSTRANENI_KLIENTA, ID_SEZNAM_KLIENTU,
+                        ID_NOVA_KATEGORIE, ID_PREJMENOVANI_KATEGORIE, ID_ODSTRANENI_KATEGORIE,
+                        ID_SEZNAM_KATEGORII, ID_PRESUN_KATEGORIE}) {
+        for (int nStranka : {0, 1}) {
+            QVERIFY(m_p->view.Sheet()->NastavAktivniStranku(nStranka));
+            QVERIFY(m_p->view.ObsluhujePrikaz(nPrikaz));
+            QVERIFY(m_p->view.PrikazPovolen(nPrikaz));
+        }
+    }
 }
 
 void CTestKategorie::seznam_aktivnich_cesky() {
