@@ -1,11 +1,14 @@
 #include "OvladaniRegistru.h"
 #include "Prostredi.h"
 #include "SledovaniZapisu.h"
+#include "app/OknoNapovedy.h"
 #include "app/Prikazy.h"
 #include "controls/ZREdit.h"
 #include "desk/PageVraceni.h"
 #include "desk/PageVypujcky.h"
 #include "registers/DlgDetailKlienta.h"
+#include "registers/DlgNovyKlient.h"
+#include "registers/DlgOdstraneniKlienta.h"
 #include "registers/ZmenyKlientu.h"
 #include "support/Fixtura.h"
 #include "support/TestMain.h"
@@ -92,6 +95,7 @@ private Q_SLOTS:
     void oprava_puvodni_hodnoty();
     void oprava_chyba_zapisu_nic_nezmeni();
     void detail_ukaze_jen_platne_udaje();
+    void napoveda_dialogu();
 
 private:
     SPrubeh NovyKlient(const SVstup& vstup) {
@@ -506,6 +510,29 @@ void CTestKlienti::detail_ukaze_jen_platne_udaje() {
     CDlgDetailKlienta zadny;
     QCOMPARE(zadny.exec(), int(QDialog::Rejected));
     QCOMPARE(m_p->zpravy.Cisla(), QList<int>());
+}
+
+// F1 opens the registers' help in the dialogs that change data, the details help in the
+// details dialog.
+void CTestKlienti::napoveda_dialogu() {
+    const auto stranka = [](QDialog& dialog) {
+        QString strStranka;
+        PriModalnimDialogu([&strStranka](QWidget* pDialog) {
+            QTest::keyClick(pDialog, Qt::Key_F1);
+            strStranka = CNapovedaOkno::Okno()->Stranka().fileName();
+            CNapovedaOkno::Okno()->close();
+            static_cast<QDialog*>(pDialog)->reject();
+        });
+        dialog.exec();
+        return strStranka;
+    };
+    CDlgNovyKlient novy;
+    QCOMPARE(stranka(novy), QStringLiteral("12.html"));
+    CDlgOdstraneniKlienta odstraneni;
+    QCOMPARE(stranka(odstraneni), QStringLiteral("12.html"));
+    CDlgDetailKlienta detail;
+    detail.m_nIdKlienta = m_nK1;
+    QCOMPARE(stranka(detail), QStringLiteral("13.html"));
 }
 
 TESMAR_TEST(CTestKlienti)
