@@ -49,8 +49,10 @@ inline void ZvolPolozku(const QWidget& okno, const char* szJmeno, const QString&
     pSeznam->setCurrentIndex(pSeznam->findText(strText));
 }
 
-inline QString Zamereni() {
-    QWidget* pZamereny = QApplication::focusWidget();
+// The field that has the focus in the window (its window may not be active yet on every
+// platform right after it was shown).
+inline QString Zamereni(const QWidget& okno) {
+    const QWidget* pZamereny = okno.focusWidget();
     return pZamereny != nullptr ? pZamereny->objectName() : QString();
 }
 
@@ -70,7 +72,7 @@ inline SPrubeh ProvedSDialogem(CViewZadavani& view, int nPrikaz,
         fnAkce(*pDialog);
         if (pDialog->isVisible()) {
             prubeh.bOtevreny = true;
-            prubeh.strFokus = Zamereni();
+            prubeh.strFokus = Zamereni(*pDialog);
             pDialog->reject();
         }
     });

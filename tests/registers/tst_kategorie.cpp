@@ -11,6 +11,7 @@
 
 #include <QAbstractItemModel>
 #include <QLineEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -71,6 +72,8 @@ private Q_SLOTS:
     void prikazy_ciselniku_povoleny();
     void seznam_aktivnich_cesky();
     void prazdna_tabulka();
+    void seznam_nelze_naplnit_data();
+    void seznam_nelze_naplnit();
 
 private:
     CZaznamovaStranka* Stranka() {
@@ -392,7 +395,7 @@ void CTestKategorie::seznam_aktivnich_cesky() {
         for (int i = 0; i < pModel->rowCount(); ++i) {
             nazvy.append(pModel->index(i, 0).data().toString());
         }
-        strFokus = Zamereni();
+        strFokus = Zamereni(*pDialog);
         Klikni(*pDialog, "ok");
     });
     m_p->view.ProvedPrikaz(ID_SEZNAM_KATEGORII);
@@ -407,6 +410,37 @@ void CTestKategorie::prazdna_tabulka() {
     Prejmenuj("", "Nová");
     Odstran("");
     QCOMPARE(m_p->zpravy.Cisla(), (QList<int>{8, 8}));
+}
+
+void CTestKategorie::seznam_nelze_naplnit_data() {
+    QTest::addColumn<int>("nPrikaz");
+    QTest::addColumn<QString>("strTabulka");
+    QTest::addColumn<int>("nZprava");
+    QTest::newRow("seznam klientů") << int(ID_SEZNAM_KLIENTU) << "LIDE" << 13;
+    QTest::newRow("seznam kategorií") << int(ID_SEZNAM_KATEGORII) << "KATEGORIE" << 4;
+    QTest::newRow("přejmenování") << int(ID_PREJMENOVANI_KATEGORIE) << "KATEGORIE" << 4;
+    QTest::newRow("odstranění kategorie") << int(ID_ODSTRANENI_KATEGORIE) << "KATEGORIE" << 4;
+    QTest::newRow("přesun") << int(ID_PRESUN_KATEGORIE) << "KATEGORIE" << 4;
+}
+
+// A list that cannot be read shows its message and the dialog closes as cancelled, without
+// being shown.
+void CTestKategorie::seznam_nelze_naplnit() {
+    QFETCH(int, nPrikaz);
+    QFETCH(QString, strTabulka);
+    QFETCH(int, nZprava);
+    m_p->Db().Proved(QStringLiteral("ALTER TABLE %1 RENAME TO SKRYTA").arg(strTabulka));
+    bool bZobrazen = false;
+    QObject kontext;
+    QTimer::singleShot(500, &kontext, [&bZobrazen] {
+        if (auto* pDialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            bZobrazen = true;
+            pDialog->reject();
+        }
+    });
+    m_p->view.ProvedPrikaz(nPrikaz);
+    QVERIFY(!bZobrazen);
+    QCOMPARE(m_p->zpravy.Cisla(), QList<int>{nZprava});
 }
 
 TESMAR_TEST(CTestKategorie)

@@ -341,7 +341,7 @@ void CTestKlienti::oprava_nacteni() {
             Zadej(dialog, "editHledany", strKod);
             Klikni(dialog, "btnNacist");
         }
-        QCOMPARE(Zamereni(), strFokus);
+        QCOMPARE(Zamereni(dialog), strFokus);
         QCOMPARE(Prvek<QLineEdit>(dialog, "editKod")->text(), bNacten ? "K1" : "");
         for (const char* szPole :
              {"editKod", "editPrijmeni", "chkRozsirene", "btnOpravit", "btnPuvodni"}) {
@@ -471,7 +471,7 @@ void CTestKlienti::oprava_puvodni_hodnoty() {
                  QStringLiteral("Dlouhá 5"));
         QVERIFY(Prvek<QCheckBox>(dialog, "chkRozsirene")->isChecked());
         QVERIFY(Prvek<QWidget>(dialog, "editAdresa")->isEnabled());
-        QCOMPARE(Zamereni(), QStringLiteral("editKod"));
+        QCOMPARE(Zamereni(dialog), QStringLiteral("editKod"));
         dialog.reject();
     });
 }
@@ -510,6 +510,13 @@ void CTestKlienti::detail_ukaze_jen_platne_udaje() {
     CDlgDetailKlienta zadny;
     QCOMPARE(zadny.exec(), int(QDialog::Rejected));
     QCOMPARE(m_p->zpravy.Cisla(), QList<int>());
+
+    // A database failure closes it at once with 13.
+    m_p->Db().Proved("ALTER TABLE LIDE RENAME TO SKRYTA");
+    CDlgDetailKlienta chyba;
+    chyba.m_nIdKlienta = nId;
+    QCOMPARE(chyba.exec(), int(QDialog::Rejected));
+    QCOMPARE(m_p->zpravy.Cisla(), QList<int>{13});
 }
 
 // F1 opens the registers' help in the dialogs that change data, the details help in the

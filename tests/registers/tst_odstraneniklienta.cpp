@@ -234,7 +234,7 @@ void CTestOdstraneniKlienta::seznam_prazdny_fokus_na_ok() {
     int nRadku = -1;
     PriModalnimDialogu([&](QWidget* pDialog) {
         nRadku = Prvek<CTabulkaRadku>(*pDialog, "seznam")->model()->rowCount();
-        strFokus = Zamereni();
+        strFokus = Zamereni(*pDialog);
         static_cast<QDialog*>(pDialog)->reject();
     });
     m_p->view.ProvedPrikaz(ID_SEZNAM_KLIENTU);

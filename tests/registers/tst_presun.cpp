@@ -24,6 +24,7 @@ private Q_SLOTS:
     void presun_odmitnuti_data();
     void presun_odmitnuti();
     void ok_zakazane_enter_nezavre();
+    void knihy_nelze_nacist();
 
 private:
     // Runs the dialog; fnAkce works on it while it is open, then it is cancelled if still open.
@@ -261,6 +262,21 @@ void CTestPresun::ok_zakazane_enter_nezavre() {
     });
     QVERIFY(!bZavren);
     QCOMPARE(m_nZmen, 0);
+}
+
+// A side whose books cannot be read stays empty, with no category chosen.
+void CTestPresun::knihy_nelze_nacist() {
+    Spust([this](CDlgPresunKategorie& dialog) {
+        ZvolPolozku(dialog, "comboPrava", "Poezie");
+        m_p->Db().Proved("ALTER TABLE KNIHY RENAME TO SKRYTA");
+        ZvolPolozku(dialog, "comboLeva", "Romány");
+        QVERIFY(Kody(dialog, true).isEmpty());
+        QCOMPARE(Prvek<QComboBox>(dialog, "comboLeva")->currentIndex(), -1);
+        QCOMPARE(Kody(dialog, false), QStringList({"B1"}));
+        Vyber(dialog, false, {0});
+        Klikni(dialog, "btnDoleva");
+    });
+    QCOMPARE(m_p->zpravy.Cisla(), (QList<int>{34, 91}));
 }
 
 TESMAR_TEST(CTestPresun)
