@@ -11,6 +11,7 @@
 #include "common/MessageBox.h"
 #include "common/Zpravy.h"
 #include "controls/CekaciKurzor.h"
+#include "desk/DlgProdlouzeniVypujcky.h"
 #include "reports/TiskovaCesta.h"
 #include "settings/DlgNastaveni.h"
 #include "settings/DlgOProgramu.h"
@@ -199,6 +200,7 @@ bool CMainFrame::ObsluhujeRam(int nId) const {
     case ID_KONEC:
     case ID_PANEL_NASTROJU:
     case ID_STAVOVY_RADEK:
+    case ID_PRODLOUZENI_VYPUJCKY:
         return true;
     default:
         return false;
@@ -238,6 +240,11 @@ void CMainFrame::ProvedPrikazRamu(int nId) {
     case ID_STAVOVY_RADEK:
         m_pStavovyRadek->setVisible(m_pStavovyRadek->isHidden());
         break;
+    case ID_PRODLOUZENI_VYPUJCKY: {
+        CDlgProdlouzeniVypujcky dlgProdlouzeni(this);
+        dlgProdlouzeni.exec();
+        break;
+    }
     default:
         break;
     }

@@ -48,6 +48,8 @@ constexpr std::array aNabidka{
     Konec(),
     Podnabidka("S&lužby"),
     Prikaz("&Zrušení vyřazení knihy...", ID_ZRUSENI_VYRAZENI),
+    Prikaz("&Prodloužení výpůjčky...", ID_PRODLOUZENI_VYPUJCKY,
+           "Prodlouží výpůjčku vypůjčené knihy o další dny\nProdloužení výpůjčky"),
     Konec(),
     Prikaz("&Nastavení programu...", ID_NASTAVENI_PROGRAMU,
            "Provede změnu nastavení programu\nNastavení programu"),

@@ -1,3 +1,4 @@
+#include "app/PracovniSlozkaProgramu.h"
 #include "app/Tesmar2App.h"
 #include "controls/QtZobrazovacZprav.h"
 
@@ -6,6 +7,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <cstdio>
 
 namespace {
 
@@ -24,7 +26,26 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+    QStringList argumenty;
+    for (int i = 0; i < argc; ++i) {
+        argumenty.append(QString::fromLocal8Bit(argv[i]));
+    }
+    if (const QString strText = CPracovniSlozkaProgramu::TextProTerminal(argumenty);
+        !strText.isEmpty()) {
+        std::fputs(strText.toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+
     CTesmar2App aplikace(argc, argv);
+
+    CPracovniSlozkaProgramu slozka;
+    const bool bSlozka = slozka.Priprav(aplikace.arguments());
+    if (!slozka.m_strZprava.isEmpty()) {
+        std::fprintf(stderr, "tesmar: %s\n", slozka.m_strZprava.toLocal8Bit().constData());
+    }
+    if (!bSlozka) {
+        return 2;
+    }
 
     const QLocale cestina(QLocale::Czech, QLocale::CzechRepublic);
     QLocale::setDefault(cestina);

@@ -215,13 +215,26 @@ constexpr const char16_t* aTextyZprav[] = {
 constexpr int nPocetZprav = static_cast<int>(std::size(aTextyZprav));
 static_assert(nPocetZprav == 124);
 
+// The messages of what the program does beyond the desk it was first made with. They are
+// numbered from 201 on, so the first catalogue keeps its numbers and its end for good.
+constexpr int nPrvniDoplnek = 201;
+constexpr const char16_t* aTextyDoplnku[] = {
+    /* 201 */ u"Zadaná kniha není vypůjčena, její výpůjčku nelze prodloužit!",
+    /* 202 */ u"Nové datum vrácení není platné, opravte jej!",
+    /* 203 */ u"Nové datum vrácení nesmí být dřívější než datum výpůjčky, opravte jej!",
+    /* 204 */ u"Došlo k databázové chybě, výpůjčka nebyla prodloužena!",
+};
+constexpr int nPocetDoplnku = static_cast<int>(std::size(aTextyDoplnku));
+
 } // namespace
 
 QString TextZpravy(int nCislo) {
-    if (nCislo < 1 || nCislo > nPocetZprav) {
-        return {};
+    const char16_t* szText = nullptr;
+    if (nCislo >= 1 && nCislo <= nPocetZprav) {
+        szText = aTextyZprav[nCislo - 1];
+    } else if (nCislo >= nPrvniDoplnek && nCislo < nPrvniDoplnek + nPocetDoplnku) {
+        szText = aTextyDoplnku[nCislo - nPrvniDoplnek];
     }
-    const char16_t* szText = aTextyZprav[nCislo - 1];
     return szText == nullptr ? QString() : QString::fromUtf16(szText);
 }
 

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// The numbered message catalogue, 1 to 124. Number 20 and numbers outside the range have
-// no text.
+// The numbered message catalogue: 1 to 124, and from 201 on the messages of the commands
+// added since. Number 20 and the numbers between and outside the two ranges have no text.
 QString TextZpravy(int nCislo);
 
 // The texts of the boxes that are not numbered messages: questions, warnings and notices.
@@ -19,7 +19,8 @@ enum class ETextZpravy {
 };
 QString TextZpravy(ETextZpravy eText);
 
-// Shows message N: kind 3 (error), kind 1 for message 1, OK only; nothing outside 1..124.
+// Shows message N: kind 3 (error), kind 1 for message 1, OK only; nothing for a number
+// without a text.
 class CZprava {
 public:
     explicit CZprava(int nCislo)

@@ -124,6 +124,9 @@ private Q_SLOTS:
         QTest::newRow("print") << "&Soubor/&Tisk"
                                << QStringList{"&Sestava...", "Protokol o &půjčce...",
                                               "Protokol o &vrácení...", "-", "&Sestava do HTML..."};
+        QTest::newRow("services") << "&Soubor/S&lužby"
+                                  << QStringList{"&Zrušení vyřazení knihy...",
+                                                 "&Prodloužení výpůjčky..."};
         QTest::newRow("edit") << "Úpr&avy"
                               << QStringList{"&Zpět",
                                              "-",
@@ -202,6 +205,10 @@ private Q_SLOTS:
                                           << "Odstraní vybraný text v editačním poli" << QString();
         QTest::newRow("no prompt") << int(ID_TISK_SESTAVA_HTML) << "&Soubor/&Tisk"
                                    << "&Sestava do HTML..." << QString() << QString();
+        QTest::newRow("renewal") << int(ID_PRODLOUZENI_VYPUJCKY) << "&Soubor/S&lužby"
+                                 << "&Prodloužení výpůjčky..."
+                                 << "Prodlouží výpůjčku vypůjčené knihy o další dny"
+                                 << "Prodloužení výpůjčky";
         QTest::newRow("backup") << int(ID_IMPORT_DAT) << "&Soubor/&Zálohování"
                                 << "Import dat..."
                                 << "Provede import dat z disku nebo z disket (kompletní obnova dat)"
@@ -229,7 +236,7 @@ private Q_SLOTS:
         const CMainFrame ram(nullptr, TestovaciTovarna());
         QList<QAction*> prikazy;
         SebranePrikazy(ram.menuBar()->actions(), prikazy);
-        QCOMPARE(prikazy.size(), 52);
+        QCOMPARE(prikazy.size(), 53);
         QSet<int> idcka;
         for (QAction* pAkce : prikazy) {
             const int nId = pAkce->data().toInt();

@@ -41,7 +41,7 @@ private Q_SLOTS:
         CTestovaciPohled* pZadavani = Pohled(ram, 2);
         pZadavani->m_pPole->setText(QStringLiteral("rozepsáno"));
 
-        PozadavekPohledu sestava{1, QStringLiteral("SELECT 1"), QStringLiteral("Nadpis"), 7};
+        PozadavekPohledu sestava{1, QStringLiteral("SELECT 1"), QStringLiteral("Nadpis"), 7, {}};
         ram.PrepniPohled(sestava);
         QCOMPARE(ram.AktivniPohled(), ram.Pohled(1));
         QVERIFY(ram.isVisible());
@@ -142,7 +142,7 @@ private Q_SLOTS:
         }
         const QPointer<CPohled> pVyhledavani = ram.Pohled(3);
 
-        PozadavekPohledu pozadavek{3, QStringLiteral("x"), QStringLiteral("y"), 4};
+        PozadavekPohledu pozadavek{3, QStringLiteral("x"), QStringLiteral("y"), 4, {}};
         ram.PrepniPohled(pozadavek);
 
         QCOMPARE(pozadavek.nPohled, 2);

@@ -4,6 +4,7 @@
 #include "data/DatabazovaChyba.h"
 #include "data/Schema.h"
 #include "support/PracovniSlozka.h"
+#include "support/StrazDialogu.h"
 #include "support/TestMain.h"
 #include "support/ZaznamZprav.h"
 
@@ -12,36 +13,11 @@
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
-#include <QPointer>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
 const QString strHeslo = QStringLiteral("tajne");
-
-// Answers every modal dialog that start-up opens and notes the class of each, so a dialog
-// that should not come is seen instead of blocking the test.
-class CStrazDialogu {
-public:
-    explicit CStrazDialogu(std::function<void(QDialog*)> fnOdpoved) {
-        QObject::connect(&m_casovac, &QTimer::timeout, [this, fnOdpoved] {
-            auto* pDialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (pDialog && pDialog != m_pPosledni) {
-                m_pPosledni = pDialog;
-                m_tridy.append(QString::fromLatin1(pDialog->metaObject()->className()));
-                fnOdpoved(pDialog);
-            }
-        });
-        m_casovac.start(20);
-    }
-
-    QStringList m_tridy;
-
-private:
-    QTimer m_casovac;
-    QPointer<QDialog> m_pPosledni;
-};
 
 void Klikni(QDialog* pDialog, const char* szTlacitko) {
     auto* pTlacitko = pDialog->findChild<QAbstractButton*>(QString::fromLatin1(szTlacitko));

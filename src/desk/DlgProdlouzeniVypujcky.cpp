@@ -1,0 +1,169 @@
+#include "desk/DlgProdlouzeniVypujcky.h"
+
+#include "app/Napoveda.h"
+#include "app/Tesmar2App.h"
+#include "common/Datum.h"
+#include "common/Hodiny.h"
+#include "common/Vstup.h"
+#include "common/Zpravy.h"
+#include "controls/Ikony.h"
+#include "controls/KontrolaZnaku.h"
+#include "data/DatabazovaChyba.h"
+#include "desk/DatabazeAplikace.h"
+#include "desk/DlgVyberKnihy.h"
+#include "ui_DlgProdlouzeniVypujcky.h"
+
+#include <QKeySequence>
+#include <QShortcut>
+
+namespace {
+
+constexpr int nBezKodu = 121;
+constexpr int nKnihaNenalezena = 70;
+constexpr int nNeniVypujcena = 201;
+constexpr int nNeplatneDatum = 202;
+constexpr int nDatumPredPujckou = 203;
+constexpr int nChybaDatabaze = 204;
+
+} // namespace
+
+CDlgProdlouzeniVypujcky::CDlgProdlouzeniVypujcky(QWidget* pParent)
+    : QDialog(pParent)
+    , m_pUi(std::make_unique<Ui::CDlgProdlouzeniVypujcky>()) {
+    m_pUi->setupUi(this);
+    m_pUi->m_pNoveDatum->SetResType(ZRE_DATE);
+    m_pUi->m_pProdlouzit->SetIcon(IKONA_OK, CxShadeButton::BS_LEFT);
+    m_pUi->m_pZavrit->SetIcon(IKONA_STORNO, CxShadeButton::BS_LEFT);
+    new QShortcut(QKeySequence::HelpContents, this, this,
+                  [this] { OtevriNapovedu(nKontextNapovedy, this); });
+
+    connect(m_pUi->m_pNajit, &QAbstractButton::clicked, this, [this] { Najdi(); });
+    connect(m_pUi->m_pNalistovat, &QAbstractButton::clicked, this,
+            &CDlgProdlouzeniVypujcky::Nalistuj);
+    connect(m_pUi->m_pProdlouzit, &QAbstractButton::clicked, this,
+            &CDlgProdlouzeniVypujcky::Prodluz);
+    connect(m_pUi->m_pZavrit, &QAbstractButton::clicked, this, &QDialog::reject);
+    Vymaz();
+}
+
+CDlgProdlouzeniVypujcky::~CDlgProdlouzeniVypujcky() = default;
+
+bool CDlgProdlouzeniVypujcky::PoleEnter(CZREdit* pPole) {
+    if (pPole == m_pUi->m_pKod) {
+        Najdi();
+        return true;
+    }
+    if (pPole == m_pUi->m_pNoveDatum) {
+        Prodluz();
+        return true;
+    }
+    return false;
+}
+
+// Everything but the code field, and the proposed date: today and the loan length.
+void CDlgProdlouzeniVypujcky::Vymaz() {
+    m_vypujcka = SVypujckaKnihy();
+    m_pUi->m_pNazev->clear();
+    m_pUi->m_pKlient->clear();
+    m_pUi->m_pPujceno->clear();
+    m_pUi->m_pVratitDo->clear();
+    const qint32 nDnu = Aplikace() ? Aplikace()->m_Nastaveni.nDnuVypujcky : 30;
+    m_pUi->m_pNoveDatum->setText(DatumNaText(DnuPozdeji(CHodiny::Dnes(), nDnu)));
+}
+
+void CDlgProdlouzeniVypujcky::Zobraz() {
+    m_pUi->m_pKod->setText(m_vypujcka.strKod);
+    m_pUi->m_pNazev->setText(m_vypujcka.strNazev);
+    m_pUi->m_pKlient->setText(m_vypujcka.strKlient);
+    m_pUi->m_pPujceno->setText(CisloNaText(m_vypujcka.nDatumPujcky));
+    m_pUi->m_pVratitDo->setText(m_vypujcka.bOmezovat ? CisloNaText(m_vypujcka.nDatumMax)
+                                                     : QStringLiteral("neomezeno"));
+}
+
+bool CDlgProdlouzeniVypujcky::Najdi() {
+    Vymaz();
+    const QString strKod = Vycisti(m_pUi->m_pKod->text());
+    m_pUi->m_pKod->setText(strKod);
+    int nZprava = 0;
+    if (strKod.isEmpty()) {
+        nZprava = nBezKodu;
+    } else if (!KontrolaZnaku(strKod, m_pUi->m_pKod)) {
+        return false;
+    } else {
+        try {
+            switch (NajdiVypujcku(DatabazeAplikace(), strKod, m_vypujcka)) {
+            case ENalezVypujcky::Nalezena:
+                break;
+            case ENalezVypujcky::ZadnaKniha:
+                nZprava = nKnihaNenalezena;
+                break;
+            case ENalezVypujcky::NeniVypujcena:
+                nZprava = nNeniVypujcena;
+                break;
+            }
+        } catch (const CDatabazovaChyba&) {
+            nZprava = nChybaDatabaze;
+        }
+    }
+    if (nZprava != 0) {
+        m_vypujcka = SVypujckaKnihy();
+        CZprava(nZprava).Zobraz();
+        m_pUi->m_pKod->setFocus();
+        m_pUi->m_pKod->selectAll();
+        return false;
+    }
+    Zobraz();
+    m_pUi->m_pNoveDatum->setFocus();
+    m_pUi->m_pNoveDatum->selectAll();
+    return true;
+}
+
+void CDlgProdlouzeniVypujcky::Nalistuj() {
+    CDlgVyberKnihy dialog(this);
+    dialog.m_strVyzva = QStringLiteral("Vyberte knihu ze seznamu vypůjčených knih.");
+    dialog.m_strSQL = QStringLiteral("SELECT * FROM KNIHY WHERE KNIHY.VYPUJCENO AND NOT "
+                                     "KNIHY.VYRAZENO ORDER BY KNIHY.KOD DESC");
+    if (dialog.exec() == QDialog::Accepted) {
+        m_pUi->m_pKod->setText(dialog.m_strKod);
+        Najdi();
+    }
+}
+
+// The code in the field is looked up again, so the loan renewed is always the one shown for
+// the code the field holds.
+void CDlgProdlouzeniVypujcky::Prodluz() {
+    const QString strNoveDatum = m_pUi->m_pNoveDatum->text();
+    if (!Najdi()) {
+        return;
+    }
+    m_pUi->m_pNoveDatum->setText(strNoveDatum);
+    QDate datum;
+    if (!m_pUi->m_pNoveDatum->GetAsOleDate(datum)) {
+        CZprava(nNeplatneDatum).Zobraz();
+        m_pUi->m_pNoveDatum->setFocus();
+        return;
+    }
+    const qint32 nDatumMax = DatumNaCislo(datum);
+    if (nDatumMax < m_vypujcka.nDatumPujcky) {
+        CZprava(nDatumPredPujckou).Zobraz();
+        m_pUi->m_pNoveDatum->setFocus();
+        return;
+    }
+    bool bProdlouzeno = false;
+    try {
+        bProdlouzeno = ProdluzVypujcku(DatabazeAplikace(), m_vypujcka, nDatumMax);
+    } catch (const CDatabazovaChyba&) {
+        CZprava(nChybaDatabaze).Zobraz();
+        m_pUi->m_pNoveDatum->setFocus();
+        return;
+    }
+    if (!bProdlouzeno) {
+        CZprava(nNeniVypujcena).Zobraz();
+    } else {
+        m_pUi->m_pVysledek->setText(QStringLiteral("Výpůjčka knihy %1 je prodloužena do %2.")
+                                        .arg(m_vypujcka.strKod, CisloNaText(nDatumMax).trimmed()));
+    }
+    m_pUi->m_pKod->clear();
+    Vymaz();
+    m_pUi->m_pKod->setFocus();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "controls/RodicPole.h"
+#include "desk/ProdlouzeniVypujcky.h"
+
+#include <QDialog>
+#include <memory>
+
+namespace Ui {
+class CDlgProdlouzeniVypujcky;
+}
+
+// Renews the loan of one lent book after another: the code is typed (or picked from the lent
+// books), the book's loan is shown, and "  Prodloužit" gives it the new latest return date.
+// The dialog stays open for the next book until "  Zavřít".
+class CDlgProdlouzeniVypujcky : public QDialog, public CRodicPole {
+    Q_OBJECT
+public:
+    static constexpr int nKontextNapovedy = 14;
+
+    explicit CDlgProdlouzeniVypujcky(QWidget* pParent = nullptr);
+    ~CDlgProdlouzeniVypujcky() override;
+
+    bool PoleEnter(CZREdit* pPole) override;
+
+private:
+    // Looks the typed code up and shows its loan; false, after its message, when there is
+    // none to renew.
+    bool Najdi();
+    void Nalistuj();
+    void Prodluz();
+    void Vymaz();
+    void Zobraz();
+
+    std::unique_ptr<Ui::CDlgProdlouzeniVypujcky> m_pUi;
+    SVypujckaKnihy m_vypujcka;
+};

@@ -1,0 +1,224 @@
+#include "OvladaniStranky.h"
+#include "StavDatabaze.h"
+#include "app/Tesmar2App.h"
+#include "common/Hodiny.h"
+#include "controls/ZREdit.h"
+#include "desk/DlgProdlouzeniVypujcky.h"
+#include "reports/ObsahVypujcky.h"
+#include "support/Fixtura.h"
+#include "support/PracovniSlozka.h"
+#include "support/Psani.h"
+#include "support/TestMain.h"
+#include "support/ZaznamZprav.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+// K1 has B1 and B2 from loan 1 (1.2.2005, return by 1.3.2005), K2 has B3 from loan 2
+// (10.2.2005, no limit); B4 is in the library, B5 is discarded. B1 was lent once before, to
+// K2, and returned. Today is 10.3.2005; loans are for 30 days.
+class CTestProdlouzeni : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void prodlouzi_prave_jednu_vypujcku();
+    void odmitnuti_nic_nezmeni_data();
+    void odmitnuti_nic_nezmeni();
+    void chyba_databaze_nic_nezmeni();
+    void zobrazi_vypujcku_a_navrhne_datum();
+    void protokol_ukaze_nove_datum();
+
+private:
+    template <class T>
+    T* Pole(const char* szJmeno) const {
+        return Prvek<T>(*m_pDialog, szJmeno);
+    }
+    CZREdit* Kod() const { return Pole<CZREdit>("m_pKod"); }
+    CZREdit* NoveDatum() const { return Pole<CZREdit>("m_pNoveDatum"); }
+    QString Text(const char* szPole) const { return Pole<QLineEdit>(szPole)->text(); }
+    // Types the code and Enter, then the date (unless empty) and Enter, as the keyboard does.
+    void Prodluz(const QString& strKod, const QString& strDatum = {});
+    CDatabaze& Db() const { return m_pSlozka->Db(); }
+
+    std::unique_ptr<CPracovniSlozka> m_pSlozka;
+    std::unique_ptr<CZaznamZprav> m_pZpravy;
+    std::unique_ptr<CDlgProdlouzeniVypujcky> m_pDialog;
+    qint32 m_nPujcka1 = -1;
+    QMap<QString, qint32> m_knihy;
+};
+
+void CTestProdlouzeni::init() {
+    CHodiny::Nastav(QDateTime(QDate(2005, 3, 10), QTime(9, 30)));
+    m_pSlozka = std::make_unique<CPracovniSlozka>();
+    CDatabaze& db = Db();
+    Aplikace()->m_pDB = &db;
+    Aplikace()->m_Nastaveni.nDnuVypujcky = 30;
+
+    const qint32 nKategorie = PridejKategorii(db, QStringLiteral("Naučná"));
+    const qint32 nK1 =
+        PridejKlienta(db, QStringLiteral("K1"), QStringLiteral("Jan"), QStringLiteral("Novák"));
+    const qint32 nK2 =
+        PridejKlienta(db, QStringLiteral("K2"), QStringLiteral("Eva"), QStringLiteral("Dvořáková"));
+    m_knihy.clear();
+    for (const char* szKod : {"B1", "B2", "B3", "B4", "B5"}) {
+        const QString strKod = QLatin1String(szKod);
+        m_knihy[strKod] = PridejKnihu(
+            db, {.strKod = strKod, .strNazev = "Titul " + strKod, .nKategorie = nKategorie});
+    }
+    Pujc(db, nK2, {m_knihy["B1"]}, 20050101, 20050110);
+    db.Proved(QStringLiteral("UPDATE VYPUJCKY SET VRACENO = 1, DATUM_VRACENI = 20050108"));
+    db.Proved(QStringLiteral("UPDATE KNIHY SET VYPUJCENO = 0, ID_LIDE_KNIHY = -1, "
+                             "ID_VYPUJCKY_KNIHY = -1"));
+    m_nPujcka1 = Pujc(db, nK1, {m_knihy["B1"], m_knihy["B2"]}, 20050201, 20050301);
+    Pujc(db, nK2, {m_knihy["B3"]}, 20050210, -1);
+    db.Proved(QStringLiteral("UPDATE KNIHY SET VYRAZENO = 1, DATUM_VYRAZENI = 20050301 "
+                             "WHERE KOD = 'B5'"));
+
+    m_pZpravy = std::make_unique<CZaznamZprav>();
+    m_pDialog = std::make_unique<CDlgProdlouzeniVypujcky>();
+    m_pDialog->show();
+    m_pDialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_pDialog.get()));
+}
+
+void CTestProdlouzeni::cleanup() {
+    m_pDialog.reset();
+    m_pZpravy.reset();
+    Aplikace()->m_pDB = nullptr;
+    m_pSlozka.reset();
+    CHodiny::Obnov();
+}
+
+void CTestProdlouzeni::Prodluz(const QString& strKod, const QString& strDatum) {
+    Kod()->setFocus();
+    Kod()->clear();
+    Napis(Kod(), strKod);
+    QTest::keyClick(Kod(), Qt::Key_Return);
+    if (!strDatum.isEmpty() && NoveDatum()->hasFocus()) {
+        NoveDatum()->clear();
+        Napis(NoveDatum(), strDatum);
+    }
+    if (NoveDatum()->hasFocus()) {
+        QTest::keyClick(NoveDatum(), Qt::Key_Return);
+    }
+}
+
+// Only the open loan row of the book changes, and only its limit; the old returned loan of
+// the same book, the other book of the same loan and every other table stay.
+void CTestProdlouzeni::prodlouzi_prave_jednu_vypujcku() {
+    const QStringList pred = Snimek(Db());
+    Prodluz(QStringLiteral("B1"), QStringLiteral("20.3.2005"));
+    QCOMPARE(m_pZpravy->Cisla(), QList<int>());
+
+    QStringList ocekavany = pred;
+    const QString strRadek =
+        QStringLiteral("VYPUJCKY: %1|%2|%3|0|20050201|1|20050301|-1")
+            .arg(m_nPujcka1)
+            .arg(Cislo(Db(), QStringLiteral("SELECT ID_LIDE_LIDE FROM LIDE WHERE KOD = 'K1'")))
+            .arg(m_knihy["B1"]);
+    const qsizetype nIndex = ocekavany.indexOf(strRadek);
+    QVERIFY2(nIndex >= 0, qPrintable(strRadek));
+    ocekavany[nIndex] =
+        QString(strRadek).replace(QStringLiteral("|1|20050301|"), QStringLiteral("|1|20050320|"));
+    QCOMPARE(Snimek(Db()), ocekavany);
+
+    // Ready for the next book: the code field empty and focused, the outcome told.
+    QVERIFY(Kod()->hasFocus());
+    QCOMPARE(Kod()->text(), QString());
+    QVERIFY(Pole<QLabel>("m_pVysledek")->text().contains(QStringLiteral("20. 3.2005")));
+
+    // A loan without a limit gets one.
+    Prodluz(QStringLiteral("B3"), QStringLiteral("1.4.2005"));
+    QCOMPARE(Dotaz(Db(), QStringLiteral("SELECT OMEZOVAT, DATUM_MAX FROM VYPUJCKY WHERE "
+                                        "ID_KNIHY_VYPUJCKY = %1")
+                             .arg(m_knihy["B3"])),
+             (QList<QVariantList>{{1, 20050401}}));
+}
+
+void CTestProdlouzeni::odmitnuti_nic_nezmeni_data() {
+    QTest::addColumn<QString>("strKod");
+    QTest::addColumn<QString>("strDatum");
+    QTest::addColumn<int>("nZprava");
+    QTest::addColumn<QString>("strFokus");
+    QTest::newRow("no code") << ""
+                             << "" << 121 << "m_pKod";
+    QTest::newRow("forbidden character") << "B'1"
+                                         << "" << 119 << "m_pKod";
+    QTest::newRow("unknown book") << "X9"
+                                  << "" << 70 << "m_pKod";
+    QTest::newRow("discarded book") << "B5"
+                                    << "" << 70 << "m_pKod";
+    QTest::newRow("book in the library") << "B4"
+                                         << "" << 201 << "m_pKod";
+    QTest::newRow("invalid date") << "B1"
+                                  << "31.2.2005" << 202 << "m_pNoveDatum";
+    QTest::newRow("not a date") << "B1"
+                                << "zitra" << 202 << "m_pNoveDatum";
+    QTest::newRow("before the loan date") << "B1"
+                                          << "31.1.2005" << 203 << "m_pNoveDatum";
+}
+
+void CTestProdlouzeni::odmitnuti_nic_nezmeni() {
+    QFETCH(QString, strKod);
+    QFETCH(QString, strDatum);
+    QFETCH(int, nZprava);
+    QFETCH(QString, strFokus);
+    const QStringList pred = Snimek(Db());
+    Prodluz(strKod, strDatum);
+    QCOMPARE(m_pZpravy->Cisla(), QList<int>{nZprava});
+    QCOMPARE(Snimek(Db()), pred);
+    QCOMPARE(QApplication::focusWidget()->objectName(), strFokus);
+}
+
+void CTestProdlouzeni::chyba_databaze_nic_nezmeni() {
+    const QStringList pred = Snimek(Db());
+    ZakazZapis(Db(), QStringLiteral("VYPUJCKY"), QStringLiteral("UPDATE"));
+    Prodluz(QStringLiteral("B2"), QStringLiteral("20.3.2005"));
+    QCOMPARE(m_pZpravy->Cisla(), QList<int>{204});
+    QCOMPARE(Snimek(Db()), pred);
+    QVERIFY(!Db().JeTransakce());
+
+    // The same request goes through once the fault is gone.
+    PovolZapis(Db(), QStringLiteral("VYPUJCKY"), QStringLiteral("UPDATE"));
+    m_pZpravy->Vymaz();
+    QTest::mouseClick(Pole<QPushButton>("m_pProdlouzit"), Qt::LeftButton);
+    QCOMPARE(m_pZpravy->Cisla(), QList<int>());
+    QCOMPARE(Cislo(Db(), QStringLiteral("SELECT DATUM_MAX FROM VYPUJCKY WHERE "
+                                        "ID_KNIHY_VYPUJCKY = %1")
+                             .arg(m_knihy["B2"])),
+             20050320);
+}
+
+void CTestProdlouzeni::zobrazi_vypujcku_a_navrhne_datum() {
+    QCOMPARE(NoveDatum()->text(), QStringLiteral(" 9. 4.2005"));
+    Kod()->setFocus();
+    Napis(Kod(), QStringLiteral("  B3 "));
+    QTest::keyClick(Kod(), Qt::Key_Return);
+    QCOMPARE(Kod()->text(), QStringLiteral("B3"));
+    QCOMPARE(Text("m_pNazev"), QStringLiteral("Titul B3"));
+    QCOMPARE(Text("m_pKlient"), QStringLiteral("K2  (Dvořáková Eva)"));
+    QCOMPARE(Text("m_pPujceno"), QStringLiteral("10. 2.2005"));
+    QCOMPARE(Text("m_pVratitDo"), QStringLiteral("neomezeno"));
+    QCOMPARE(NoveDatum()->text(), QStringLiteral(" 9. 4.2005"));
+    QVERIFY(NoveDatum()->hasFocus());
+}
+
+// The loan protocol printed again reads the renewed date.
+void CTestProdlouzeni::protokol_ukaze_nove_datum() {
+    Prodluz(QStringLiteral("B2"), QStringLiteral("25.3.2005"));
+    SObsahVypujcky obsah;
+    QCOMPARE(NactiVypujcku(&Db(), m_nPujcka1, obsah), ENacteniProtokolu::Nacteno);
+    QMap<qint32, qint32> vratitDo;
+    for (const SKnihaVypujcky& kniha : std::as_const(obsah.knihy)) {
+        vratitDo[kniha.nIdKnihy] = kniha.nVratitDo;
+    }
+    QCOMPARE(vratitDo.value(m_knihy["B2"]), 20050325);
+    QCOMPARE(vratitDo.value(m_knihy["B1"]), 20050301);
+}
+
+TESMAR_TEST(CTestProdlouzeni)
+#include "tst_prodlouzeni.moc"

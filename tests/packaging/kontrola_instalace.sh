@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary DESTDIR and checks what a desktop finds there.
+#   kontrola_instalace.sh BUILD_DIR
+set -euo pipefail
+build="$1"
+dest="$(mktemp -d)"
+trap 'rm -rf "$dest"' EXIT
+selhani=0
+chyba() { echo "FAIL: $*" >&2; selhani=1; }
+
+DESTDIR="$dest" cmake --install "$build" --prefix /usr >/dev/null
+root="$dest/usr"
+
+for program in tesmar tesmar-db; do
+    [ -x "$root/bin/$program" ] || chyba "bin/$program missing or not executable"
+done
+"$root/bin/tesmar" --version | grep -q '^tesmar 2\.' || chyba "tesmar --version"
+
+desktop="$root/share/applications/tesmar.desktop"
+if [ -f "$desktop" ]; then
+    desktop-file-validate "$desktop" || chyba "desktop-file-validate"
+    grep -qx 'Categories=Office;Database;' "$desktop" || chyba "desktop entry categories"
+    grep -qx 'Icon=tesmar' "$desktop" || chyba "desktop entry icon"
+    grep -qx 'Terminal=false' "$desktop" || chyba "desktop entry terminal"
+    grep -q '^Name\[cs\]=' "$desktop" || chyba "desktop entry Czech name"
+    exec_prog="$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")"
+    [ -x "$root/bin/$exec_prog" ] || chyba "desktop entry runs $exec_prog, which is not installed"
+else
+    chyba "desktop entry missing"
+fi
+
+metainfo="$(ls "$root"/share/metainfo/*.metainfo.xml 2>/dev/null | head -n1)"
+if [ -n "$metainfo" ]; then
+    appstreamcli validate --no-net "$metainfo" >/dev/null || chyba "appstreamcli validate"
+    grep -q '<launchable type="desktop-id">tesmar.desktop</launchable>' "$metainfo" \
+        || chyba "metainfo launchable"
+else
+    chyba "metainfo missing"
+fi
+
+[ -f "$root/share/icons/hicolor/scalable/apps/tesmar.svg" ] || chyba "scalable icon"
+for size in 16 22 24 32 48 64 128 256; do
+    png="$root/share/icons/hicolor/${size}x${size}/apps/tesmar.png"
+    if [ -f "$png" ]; then
+        [ "$(identify -format '%wx%h' "$png")" = "${size}x${size}" ] || chyba "icon $size has the wrong size"
+    else
+        chyba "icon $size missing"
+    fi
+done
+
+for page in man1/tesmar.1.gz man1/tesmar-db.1.gz cs/man1/tesmar.1.gz cs/man1/tesmar-db.1.gz; do
+    file="$root/share/man/$page"
+    if [ -f "$file" ]; then
+        text="$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$file" 2>&1 >/dev/null | grep -v '^$' || true)"
+        [ -z "$text" ] || chyba "man $page warns: $text"
+        LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$file" 2>/dev/null | grep -q 'tesmar' || chyba "man $page renders empty"
+    else
+        chyba "man page $page missing"
+    fi
+done
+LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$root/share/man/cs/man1/tesmar-db.1.gz" 2>/dev/null | grep -q 'PŘÍKAZY' \
+    || chyba "Czech man page lost its letters"
+
+[ -f "$root/share/doc/tesmar/copyright" ] || chyba "copyright file"
+
+exit "$selhani"
