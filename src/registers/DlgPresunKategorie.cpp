@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QStyle>
-#include <algorithm>
 #include <new>
 
 namespace {

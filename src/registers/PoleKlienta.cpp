@@ -7,6 +7,7 @@
 #include "ui_PoleKlienta.h"
 
 #include <QKeyEvent>
+#include <initializer_list>
 
 namespace {
 
@@ -101,9 +102,8 @@ bool CPoleKlienta::Zkontroluj(SUdajeKlienta& udaje) {
 
 void CPoleKlienta::Povol(bool bPovolit) {
     Ui::CPoleKlienta& ui = *m_pUi;
-    for (QWidget* pPole :
-         {static_cast<QWidget*>(ui.editKod), static_cast<QWidget*>(ui.editJmeno),
-          static_cast<QWidget*>(ui.editPrijmeni), static_cast<QWidget*>(ui.chkRozsirene)}) {
+    for (QWidget* pPole : std::initializer_list<QWidget*>{ui.editKod, ui.editJmeno, ui.editPrijmeni,
+                                                          ui.chkRozsirene}) {
         pPole->setEnabled(bPovolit);
     }
     PovolRozsirene(bPovolit && ui.chkRozsirene->isChecked());
@@ -111,10 +111,6 @@ void CPoleKlienta::Povol(bool bPovolit) {
 
 void CPoleKlienta::ZamerKod() {
     m_pUi->editKod->setFocus();
-}
-
-QWidget* CPoleKlienta::PoleKodu() const {
-    return m_pUi->editKod;
 }
 
 void CPoleKlienta::PrepniRozsirene(bool bZapnuto) {
@@ -133,9 +129,8 @@ void CPoleKlienta::PrepniRozsirene(bool bZapnuto) {
 
 void CPoleKlienta::PovolRozsirene(bool bPovolit) {
     Ui::CPoleKlienta& ui = *m_pUi;
-    for (QWidget* pPole :
-         {static_cast<QWidget*>(ui.editDoklad), static_cast<QWidget*>(ui.editNarozeni),
-          static_cast<QWidget*>(ui.editAdresa), static_cast<QWidget*>(ui.editFunkce)}) {
+    for (QWidget* pPole : std::initializer_list<QWidget*>{ui.editDoklad, ui.editNarozeni,
+                                                          ui.editAdresa, ui.editFunkce}) {
         pPole->setEnabled(bPovolit);
     }
 }

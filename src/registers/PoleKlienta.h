@@ -34,7 +34,6 @@ public:
     // Code, names and the switch usable or not; the optional fields follow the switch.
     void Povol(bool bPovolit);
     void ZamerKod();
-    QWidget* PoleKodu() const;
 
     bool PoleEnter(CZREdit* pPole) override;
     bool PoleHistorie(CZREdit* pPole, QString& strText) override;
