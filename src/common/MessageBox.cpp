@@ -18,6 +18,7 @@ int PrvniTlacitko(int nTlacitka) {
     switch (nTlacitka) {
     case TLACITKA_ANO_NE:
     case TLACITKA_POKRACOVAT:
+    case TLACITKA_ANO_NE_ZRUSIT:
         return IDANO;
     default:
         return IDOK;

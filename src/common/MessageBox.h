@@ -18,12 +18,16 @@ enum ETlacitkaZpravy : int {
     TLACITKA_POKRACOVAT = 7, // two buttons before an irreversible action; IDANO goes on
     TLACITKA_OK = 512,       // returns IDOK
     TLACITKA_OK_VYZVA = 516, // an OK prompt; returns IDOK when confirmed
+
+    // Yes, No and Cancel; returns IDANO, IDNE or IDZRUSIT.
+    TLACITKA_ANO_NE_ZRUSIT = 8,
 };
 
 enum EOdpovedZpravy : int {
     IDANO = 1,
     IDNE = 2,
     IDOK = 512,
+    IDZRUSIT = 4,
 };
 
 struct SZpravaBox {

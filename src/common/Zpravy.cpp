@@ -268,6 +268,14 @@ QString TextZpravy(ETextZpravy eText) {
                               "využívat,\n zapněte ji v nastavení programu.");
     case ETextZpravy::OtazkaKonecZamceni:
         return QStringLiteral("          Chcete skutečně ukončit program?          ");
+    case ETextZpravy::OtazkaVymazatKnihu:
+        return QStringLiteral(
+            "Pozor, skutečně chcete vymazat tuto knihu včetně všech jejich případných výpůjček?");
+    case ETextZpravy::OtazkaVyraditKnihy:
+        return QStringLiteral("Pozor, skutečně chcete vyřadit uvedené knihy?");
+    case ETextZpravy::ZalohaPrevedenaZJet:
+        return QStringLiteral("Záloha obsahovala databázi v dřívějším formátu (Jet),\n"
+                              "při obnově byla převedena do nového formátu.");
     case ETextZpravy::VarovaniOdstraneniKlienta:
         return QStringLiteral("Pozor, tato akce je nevratná, po jejím provedení bude zvolený "
                               "klient\nvyřazen navždy z databáze. Pouze o něm zůstanou "

@@ -14,6 +14,10 @@ enum class ETextZpravy {
     VarovaniBezKlienta,
     ZamykaniVypnuto,
     OtazkaKonecZamceni,
+    OtazkaVymazatKnihu,
+    OtazkaVyraditKnihy,
+    // The restore took a backup of the earlier platform's Jet database and converted it.
+    ZalohaPrevedenaZJet,
     VarovaniOdstraneniKlienta,
     VarovaniOdstraneniKategorie,
 };

@@ -38,17 +38,22 @@ STlacitka TlacitkaSady(int nTlacitka) {
         return {QMessageBox::Yes | QMessageBox::No, QMessageBox::No, QMessageBox::No};
     case TLACITKA_OK_VYZVA:
         return {QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok, QMessageBox::Cancel};
+    case TLACITKA_ANO_NE_ZRUSIT:
+        return {QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes,
+                QMessageBox::Cancel};
     default:
         return {QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok};
     }
 }
 
-int KodOdpovedi(QMessageBox::StandardButton tlacitko) {
+int KodOdpovedi(QMessageBox::StandardButton tlacitko, int nTlacitka) {
     switch (tlacitko) {
     case QMessageBox::Yes:
         return IDANO;
     case QMessageBox::Ok:
         return IDOK;
+    case QMessageBox::Cancel:
+        return nTlacitka == TLACITKA_ANO_NE_ZRUSIT ? IDZRUSIT : IDNE;
     default:
         return IDNE;
     }
@@ -101,5 +106,6 @@ int CQtZobrazovacZprav::Zobraz(const SZpravaBox& zprava) {
     box.setEscapeButton(sada.zruseni);
     box.exec();
     QAbstractButton* pStisknute = box.clickedButton();
-    return KodOdpovedi(pStisknute != nullptr ? box.standardButton(pStisknute) : sada.zruseni);
+    return KodOdpovedi(pStisknute != nullptr ? box.standardButton(pStisknute) : sada.zruseni,
+                       zprava.nTlacitka);
 }

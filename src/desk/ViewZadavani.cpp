@@ -2,6 +2,11 @@
 
 #include "app/Prikazy.h"
 #include "app/Tesmar2App.h"
+#include "catalogue/DlgZruseniVyrazeni.h"
+#include "catalogue/PageNoveknihy.h"
+#include "catalogue/PageOpravy.h"
+#include "catalogue/PageProhlizeni.h"
+#include "catalogue/PageVyrazeni.h"
 #include "desk/PageVraceni.h"
 #include "desk/PageVypujcky.h"
 #include "desk/PrikazyUprav.h"
@@ -74,6 +79,10 @@ CViewZadavani::CViewZadavani(QWidget* pParent)
 
     m_pSheet->PridejStranku(new CPageVypujcky);
     m_pSheet->PridejStranku(new CPageVraceni);
+    m_pSheet->PridejStranku(new CPageNoveknihy);
+    m_pSheet->PridejStranku(new CPageVyrazeni);
+    m_pSheet->PridejStranku(new CPageOpravy);
+    m_pSheet->PridejStranku(new CPageProhlizeni);
     UmistiSheet();
 
     if (CTesmar2App* pAplikace = Aplikace()) {
@@ -153,7 +162,7 @@ CPage* CViewZadavani::StrankaSHistorii(QWidget* pPole, int& nCislo) const {
 
 bool CViewZadavani::ObsluhujePrikaz(int nId) const {
     return Navigace(nId).has_value() || JePrikazUprav(nId) || nId == ID_UPRAVY_HISTORIE ||
-           JePrikazProtokolu(nId) || JePrikazRegistru(nId);
+           nId == ID_ZRUSENI_VYRAZENI || JePrikazProtokolu(nId) || JePrikazRegistru(nId);
 }
 
 bool CViewZadavani::PrikazPovolen(int nId) const {
@@ -175,7 +184,7 @@ bool CViewZadavani::PrikazPovolen(int nId) const {
         Aplikace()->m_HistoriePoli.Nacti(strHodnota, nCislo);
         return !strHodnota.isEmpty();
     }
-    return JePrikazProtokolu(nId) || JePrikazRegistru(nId);
+    return nId == ID_ZRUSENI_VYRAZENI || JePrikazProtokolu(nId) || JePrikazRegistru(nId);
 }
 
 void CViewZadavani::ProvedPrikaz(int nId) {
@@ -196,6 +205,9 @@ void CViewZadavani::ProvedPrikaz(int nId) {
             Aplikace()->m_HistoriePoli.Nacti(strHodnota, nCislo);
             pStranka->VlozHistorii(pPole, strHodnota);
         }
+    } else if (nId == ID_ZRUSENI_VYRAZENI) {
+        CDlgZruseniVyrazeni dialog(this);
+        dialog.exec();
     } else if (JePrikazProtokolu(nId)) {
         ProvedPrikazProtokolu(nId, this);
     } else if (JePrikazRegistru(nId)) {

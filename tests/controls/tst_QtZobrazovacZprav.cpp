@@ -86,6 +86,11 @@ void TestQtZobrazovacZprav::tlacitka_data() {
     QTest::newRow("nevratne: nepokracovat") << 7 << anoNe << QMessageBox::No << 2;
     QTest::newRow("vyzva: potvrdit") << 516 << okZrusit << QMessageBox::Ok << 512;
     QTest::newRow("vyzva: zrusit") << 516 << okZrusit << QMessageBox::Cancel << 2;
+    const QMessageBox::StandardButtons anoNeZrusit =
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    QTest::newRow("ano/ne/zrusit: ano") << 8 << anoNeZrusit << QMessageBox::Yes << 1;
+    QTest::newRow("ano/ne/zrusit: ne") << 8 << anoNeZrusit << QMessageBox::No << 2;
+    QTest::newRow("ano/ne/zrusit: zrusit") << 8 << anoNeZrusit << QMessageBox::Cancel << 4;
 }
 
 void TestQtZobrazovacZprav::tlacitka() {
@@ -119,6 +124,8 @@ void TestQtZobrazovacZprav::klavesy_data() {
     QTest::newRow("nevratne, Escape") << 7 << int(Qt::Key_Escape) << 2;
     QTest::newRow("vyzva, Enter") << 516 << int(Qt::Key_Return) << 512;
     QTest::newRow("vyzva, Escape") << 516 << int(Qt::Key_Escape) << 2;
+    QTest::newRow("ano/ne/zrusit, Enter") << 8 << int(Qt::Key_Return) << 1;
+    QTest::newRow("ano/ne/zrusit, Escape") << 8 << int(Qt::Key_Escape) << 4;
 }
 
 void TestQtZobrazovacZprav::klavesy() {

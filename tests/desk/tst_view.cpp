@@ -72,12 +72,14 @@ public:
 
 enum class ECesta { Volani, KlikNaZalozku, CtrlTab, SetCurrentIndex };
 
-// The view with test pages after its own two, up to the given index.
+// The view with test pages in place of its own from index 2 up to the given index.
 std::vector<CTestovaciStranka*> DoplnStranky(CViewZadavani& view, int nDoIndexu) {
     std::vector<CTestovaciStranka*> stranky;
-    while (view.Sheet()->count() <= nDoIndexu) {
+    for (int nIndex = 2; nIndex <= nDoIndexu; ++nIndex) {
         stranky.push_back(new CTestovaciStranka);
-        view.Sheet()->PridejStranku(stranky.back());
+        std::unique_ptr<QWidget> pVlastni(view.Sheet()->widget(nIndex));
+        view.Sheet()->removeTab(nIndex);
+        view.Sheet()->insertTab(nIndex, stranky.back(), stranky.back()->Titulek());
     }
     return stranky;
 }
@@ -483,7 +485,7 @@ private Q_SLOTS:
         CViewZadavani view;
         auto* pNaNule = new CTestovaciStranka;
         view.Sheet()->insertTab(0, pNaNule, pNaNule->Titulek());
-        auto* pDalsi = DoplnStranky(view, 3).front();
+        auto* pDalsi = DoplnStranky(view, 3).back();
         QVERIFY(view.Sheet()->NastavAktivniStranku(0));
 
         Q_EMIT Aplikace()->NastaveniZmeneno();

@@ -212,6 +212,13 @@ void TestTesmarDb::spatneArgumenty_data() {
     QTest::newRow("neplatné datum") << QStringList{"demo", "{}", "--date", "20241301"};
     QTest::newRow("neznámá volba") << QStringList{"demo", "{}", "--rychle", "1"};
     QTest::newRow("soubor není databáze") << QStringList{"check", "{}/text"};
+    QTest::newRow("import bez složky") << QStringList{"import", "{jet}"};
+    QTest::newRow("import navíc") << QStringList{"import", "{jet}", "{}", "navíc"};
+    QTest::newRow("import do chybějící složky") << QStringList{"import", "{jet}", "{}/neni"};
+    QTest::newRow("import souboru, který není Jet")
+        << QStringList{"import", "{}/text/Tesmar.mdb", "{}"};
+    QTest::newRow("import chybějícího souboru") << QStringList{"import", "{}/neni.mdb", "{}"};
+    QTest::newRow("import Jet bez šesti tabulek") << QStringList{"import", "{jet}", "{}"};
 }
 
 void TestTesmarDb::spatneArgumenty() {
@@ -224,6 +231,7 @@ void TestTesmarDb::spatneArgumenty() {
     text.write("Seznam knih\n");
     text.close();
     argumenty.replaceInStrings("{}", slozka.path());
+    argumenty.replaceInStrings("{jet}", QStringLiteral(TESMAR_JET_VZORKY "/nwind.mdb"));
 
     const SBeh beh = Spust(argumenty);
     QCOMPARE(beh.nKod, 2);

@@ -1,16 +1,21 @@
-#include "KontrolaDat.h"
+#include "ImportJet.h"
 #include "UkazkovaKnihovna.h"
 
 #include "common/Datum.h"
 #include "data/Databaze.h"
 #include "data/DatabazovaChyba.h"
+#include "data/KontrolaDat.h"
 #include "data/Schema.h"
+#include "jet/ChybaJet.h"
+#include "jet/JetDatabaze.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
+#include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -35,7 +40,11 @@ const char* const szPouziti =
     "      vytvoří ve složce ukázkovou knihovnu s N knihami (výchozí 500, 20 až 1000000),\n"
     "      výpůjčky datuje k zadanému dni (výchozí dnešek)\n"
     "  tesmar-db check SLOŽKA\n"
-    "      zkontroluje databázi ve složce a vypíše každé porušení; kód 0 znamená bez chyb\n";
+    "      zkontroluje databázi ve složce a vypíše každé porušení; kód 0 znamená bez chyb\n"
+    "  tesmar-db import SOUBOR_JET SLOŽKA [--strict]\n"
+    "      převezme databázi Jet dřívější verze programu do nové databáze Tesmar.mdb ve složce\n"
+    "      (existující soubor nepřepíše) a vypíše každé porušení; s --strict databázi\n"
+    "      s porušením nepřevezme (kód 1)\n";
 
 int Pouziti(const QString& strChyba) {
     Chyby() << "tesmar-db: " << strChyba << "\n\n" << QString::fromUtf8(szPouziti);
@@ -92,11 +101,33 @@ int Check(const QString& strSoubor) {
     return 1;
 }
 
+int Import(QStringList argumenty) {
+    const bool bStrict = argumenty.removeAll(QStringLiteral("--strict")) > 0;
+    if (argumenty.size() != 3) {
+        return Pouziti(QStringLiteral("příkaz import má dva argumenty, soubor Jet a složku."));
+    }
+    QString strSoubor;
+    if (!SouborVeSlozce(argumenty.at(2), strSoubor)) {
+        return nChybaPouziti;
+    }
+    try {
+        const CJetDatabaze zdroj(argumenty.at(1));
+        return ImportujJet(zdroj, strSoubor, bStrict,
+                           {Vystup(), Chyby(), isatty(fileno(stdout)) == 1});
+    } catch (const CChybaJet& chyba) {
+        Chyby() << "tesmar-db: " << chyba.Popis() << '\n';
+        return nChybaPouziti;
+    }
+}
+
 int Spust(const QStringList& argumenty) {
     if (argumenty.size() < 2) {
         return Pouziti(QStringLiteral("chybí příkaz a složka."));
     }
     const QString strPrikaz = argumenty.at(0);
+    if (strPrikaz == QLatin1String("import")) {
+        return Import(argumenty);
+    }
     QString strSoubor;
     if (strPrikaz == QLatin1String("init") || strPrikaz == QLatin1String("check")) {
         if (argumenty.size() != 2) {

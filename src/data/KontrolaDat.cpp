@@ -1,4 +1,4 @@
-#include "KontrolaDat.h"
+#include "data/KontrolaDat.h"
 
 #include "data/Databaze.h"
 #include "data/Prikaz.h"

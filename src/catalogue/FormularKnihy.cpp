@@ -1,0 +1,550 @@
+#include "catalogue/FormularKnihy.h"
+
+#include "ui_FormularKnihy.h"
+
+#include "app/Akce.h"
+#include "app/Prikazy.h"
+#include "app/Tesmar2App.h"
+#include "common/Datum.h"
+#include "common/Formaty.h"
+#include "common/Hodiny.h"
+#include "common/KlicovaSlova.h"
+#include "common/Vstup.h"
+#include "common/Zpravy.h"
+#include "controls/CekaciKurzor.h"
+#include "controls/Ikony.h"
+#include "controls/KontrolaZnaku.h"
+#include "data/DatabazovaChyba.h"
+#include "data/SetKategorie.h"
+#include "data/SetKnihy.h"
+#include "data/SetVypujcky.h"
+#include "desk/DatabazeAplikace.h"
+
+#include <QAction>
+#include <QCollator>
+#include <QHeaderView>
+#include <QKeyEvent>
+
+namespace {
+
+const QCollator& CeskeRazeni() {
+    static const QCollator razeni(QLocale(QLocale::Czech));
+    return razeni;
+}
+
+// A failed step of the check: its message and the field that gets the focus.
+struct SChyba {
+    int nZprava;
+    QWidget* pPole;
+};
+
+QString VezmiText(QLineEdit* pPole) {
+    const QString strText = Vycisti(pPole->text());
+    if (strText != pPole->text()) {
+        pPole->setText(strText);
+    }
+    return strText;
+}
+
+} // namespace
+
+CFormularKnihy::CFormularKnihy(QWidget* pParent)
+    : QWidget(pParent)
+    , m_pUi(std::make_unique<Ui::CFormularKnihy>()) {
+    m_pUi->setupUi(this);
+    Ui::CFormularKnihy& ui = *m_pUi;
+    ui.editPrirustek->SetResType(ZRE_INT);
+    ui.editDatum->SetResType(ZRE_DATE);
+    ui.editRok->SetResType(ZRE_INT);
+    ui.editStrany->SetResType(ZRE_INT);
+    ui.editCena->SetResType(ZRE_FLOAT);
+    for (CxShadeButton* pTlacitko : {ui.btnOkKodu, ui.btnNalistovat, ui.btnNovaKategorie}) {
+        pTlacitko->SetShade(0, 0, 10, 0, 0);
+    }
+    ui.btnOkKodu->hide();
+    ui.btnNalistovat->hide();
+    ui.btnPridatSlovo->setIcon(IkonaCislo(IKONA_PLUS));
+    ui.btnOdebratSlovo->setIcon(IkonaCislo(IKONA_MINUS));
+
+    ui.seznamSlov->setColumnCount(1);
+    ui.seznamSlov->setHorizontalHeaderLabels({QStringLiteral("Klíčová slova")});
+    ui.seznamSlov->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ui.seznamSlov->NastavSirkySloupcu({194});
+    // The list keeps its own order; a click on the heading changes nothing.
+    ui.seznamSlov->horizontalHeader()->setSectionsClickable(false);
+    ui.editAnotace->installEventFilter(this);
+
+    connect(ui.btnPridatSlovo, &QToolButton::clicked, this, &CFormularKnihy::PridejSlovo);
+    connect(ui.btnOdebratSlovo, &QToolButton::clicked, this, &CFormularKnihy::OdeberSlova);
+    connect(ui.btnNovaKategorie, &QPushButton::clicked, this, &CFormularKnihy::NovaKategorie);
+    ObnovNovouKategorii();
+}
+
+CFormularKnihy::~CFormularKnihy() = default;
+
+CZREdit* CFormularKnihy::Kod() const {
+    return m_pUi->editKodKnihy;
+}
+CZREdit* CFormularKnihy::Nazev() const {
+    return m_pUi->editNazev;
+}
+CZREdit* CFormularKnihy::Vydavatel() const {
+    return m_pUi->editVydavatel;
+}
+QComboBox* CFormularKnihy::Kategorie() const {
+    return m_pUi->comboKategorie;
+}
+CxShadeButton* CFormularKnihy::TlacitkoOK() const {
+    return m_pUi->btnOkKodu;
+}
+CxShadeButton* CFormularKnihy::TlacitkoNalistovat() const {
+    return m_pUi->btnNalistovat;
+}
+
+void CFormularKnihy::NastavHistorii(int nSlotKodu, int nSlotSlov) {
+    m_nSlotKodu = nSlotKodu;
+    m_nSlotSlov = nSlotSlov;
+}
+
+void CFormularKnihy::ZobrazHledani() {
+    m_bHledani = true;
+    m_pUi->btnOkKodu->show();
+    m_pUi->btnNalistovat->show();
+    m_pUi->editSlovo->setMaxLength(32767);
+}
+
+void CFormularKnihy::Vymaz(bool bPrirustek, bool bBezData) {
+    Ui::CFormularKnihy& ui = *m_pUi;
+    for (QLineEdit* pPole : {ui.editKodKnihy, ui.editNazev, ui.editAutor, ui.editVydavatel,
+                             ui.editRok, ui.editStrany, ui.editCena, ui.editSlovo}) {
+        pPole->clear();
+    }
+    if (bPrirustek) {
+        ui.editPrirustek->clear();
+    }
+    ui.editDatum->setText(bBezData ? QString() : DatumNaText(CHodiny::Dnes()));
+    ui.editAnotace->clear();
+    ui.seznamSlov->setRowCount(0);
+    ui.comboKategorie->setCurrentIndex(-1);
+}
+
+void CFormularKnihy::Odemkni(bool bOdemknout) {
+    const QList<QWidget*> vzdy = {m_pUi->editKodKnihy, m_pUi->btnOkKodu, m_pUi->btnNalistovat};
+    for (QWidget* pPrvek : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!vzdy.contains(pPrvek) && !qobject_cast<QLabel*>(pPrvek)) {
+            pPrvek->setEnabled(bOdemknout);
+        }
+    }
+    if (bOdemknout) {
+        ObnovNovouKategorii();
+    }
+}
+
+void CFormularKnihy::NastavPrirustek(qint32 nPrirustek) {
+    m_pUi->editPrirustek->setText(CeleCislo(nPrirustek));
+}
+
+int CFormularKnihy::PoziceKategorie(const QString& strNazev) const {
+    const QComboBox& combo = *m_pUi->comboKategorie;
+    int nPozice = 0;
+    while (nPozice < combo.count() &&
+           CeskeRazeni().compare(combo.itemText(nPozice), strNazev) <= 0) {
+        ++nPozice;
+    }
+    return nPozice;
+}
+
+bool CFormularKnihy::NaplnKategorie() {
+    VyprazdniKategorie();
+    try {
+        CCekaciKurzor kurzor;
+        CSetKategorie kategorie(&DatabazeAplikace());
+        kategorie.Open();
+        for (; !kategorie.IsEOF(); kategorie.MoveNext()) {
+            if (kategorie.m_UKAZOVAT) {
+                PridejKategorii(kategorie.m_ID_KATEGORIE_KATEGORIE, kategorie.m_NAZEV, false);
+            }
+        }
+    } catch (const CDatabazovaChyba&) {
+        VyprazdniKategorie();
+        return false;
+    }
+    return true;
+}
+
+void CFormularKnihy::VyprazdniKategorie() {
+    m_pUi->comboKategorie->clear();
+}
+
+bool CFormularKnihy::VyberKategorii(qint32 nIdKategorie, const QString& strNazev) {
+    QComboBox& combo = *m_pUi->comboKategorie;
+    int nPozice = combo.findData(nIdKategorie);
+    for (int i = 0; nPozice < 0 && i < combo.count(); ++i) {
+        if (combo.itemText(i).compare(strNazev, Qt::CaseInsensitive) == 0) {
+            nPozice = i;
+        }
+    }
+    combo.setCurrentIndex(nPozice);
+    return nPozice >= 0;
+}
+
+bool CFormularKnihy::PridejKategorii(qint32 nIdKategorie, const QString& strNazev, bool bVybrat) {
+    QComboBox& combo = *m_pUi->comboKategorie;
+    const int nVybrana = combo.currentIndex();
+    const int nPozice = PoziceKategorie(strNazev);
+    combo.insertItem(nPozice, strNazev, nIdKategorie);
+    if (combo.itemText(nPozice) != strNazev) {
+        return false;
+    }
+    combo.setCurrentIndex(bVybrat ? nPozice : (nVybrana >= nPozice ? nVybrana + 1 : nVybrana));
+    return true;
+}
+
+bool CFormularKnihy::PrejmenujKategorii(const QString& strStary, const QString& strNovy) {
+    QComboBox& combo = *m_pUi->comboKategorie;
+    const int nPozice = combo.findText(strStary);
+    if (nPozice < 0) {
+        return false;
+    }
+    const bool bVybrana = combo.currentIndex() == nPozice;
+    const QVariant id = combo.itemData(nPozice);
+    combo.removeItem(nPozice);
+    if (bVybrana) {
+        combo.setCurrentIndex(-1);
+    }
+    return PridejKategorii(id.toInt(), strNovy, bVybrana);
+}
+
+bool CFormularKnihy::OdeberKategorii(const QString& strNazev) {
+    QComboBox& combo = *m_pUi->comboKategorie;
+    const int nPozice = combo.findText(strNazev);
+    if (nPozice < 0) {
+        return false;
+    }
+    const bool bVybrana = combo.currentIndex() == nPozice;
+    combo.removeItem(nPozice);
+    if (bVybrana) {
+        combo.setCurrentIndex(-1);
+    }
+    return true;
+}
+
+void CFormularKnihy::NaplnSlova(const QString& strKodovana) {
+    CRazenySeznam& seznam = *m_pUi->seznamSlov;
+    seznam.setRowCount(0);
+    for (const QString& strSlovo : DekodujKlicovaSlova(strKodovana)) {
+        const int nRadek = seznam.rowCount();
+        seznam.insertRow(nRadek);
+        seznam.setItem(nRadek, 0, CRazenySeznam::Bunka(strSlovo));
+    }
+    seznam.SeradPodle(0);
+}
+
+QString CFormularKnihy::KodovanaSlova() const {
+    QStringList slova;
+    for (int nRadek = 0; nRadek < m_pUi->seznamSlov->rowCount(); ++nRadek) {
+        slova.append(m_pUi->seznamSlov->item(nRadek, 0)->text());
+    }
+    return ZakodujKlicovaSlova(slova);
+}
+
+void CFormularKnihy::PridejSlovo() {
+    CZREdit* pPole = m_pUi->editSlovo;
+    const QString strSlovo = VezmiText(pPole);
+    if (strSlovo.isEmpty()) {
+        CZprava(29).Zobraz();
+        pPole->setFocus();
+        return;
+    }
+    if (!KontrolaZnaku(strSlovo, pPole)) {
+        return;
+    }
+    if (strSlovo.contains(u'~')) {
+        CZprava(44).Zobraz();
+        pPole->setFocus();
+        return;
+    }
+    CRazenySeznam& seznam = *m_pUi->seznamSlov;
+    for (int nRadek = 0; nRadek < seznam.rowCount(); ++nRadek) {
+        if (seznam.item(nRadek, 0)->text().compare(strSlovo, Qt::CaseInsensitive) == 0) {
+            CZprava(39).Zobraz();
+            pPole->setFocus();
+            return;
+        }
+    }
+    const int nRadek = seznam.rowCount();
+    seznam.insertRow(nRadek);
+    seznam.setItem(nRadek, 0, CRazenySeznam::Bunka(strSlovo));
+    seznam.SeradPodle(0);
+}
+
+void CFormularKnihy::OdeberSlova() {
+    CRazenySeznam& seznam = *m_pUi->seznamSlov;
+    QList<int> radky;
+    for (const QModelIndex& index : seznam.selectionModel()->selectedRows()) {
+        radky.append(index.row());
+    }
+    if (radky.isEmpty()) {
+        CZprava(30).Zobraz();
+        return;
+    }
+    std::sort(radky.begin(), radky.end(), std::greater<>());
+    for (const int nRadek : radky) {
+        seznam.removeRow(nRadek);
+    }
+}
+
+bool CFormularKnihy::Zobraz(const SHodnotyKnihy& h, const QString& strKategorie) {
+    Ui::CFormularKnihy& ui = *m_pUi;
+    ui.editKodKnihy->setText(h.strKod);
+    ui.editNazev->setText(h.strNazev);
+    ui.editAutor->setText(h.strAutor);
+    ui.editPrirustek->setText(CeleCislo(h.nPrirustek));
+    ui.editDatum->setText(h.nDatum == nZadneDatum ? QString() : CisloNaText(h.nDatum));
+    ui.editCena->setText(Cena(h.fCena));
+    ui.editAnotace->setPlainText(h.bIsAnotace ? h.strAnotace : QString());
+    ui.editVydavatel->setText(h.bIsVydavatel ? h.strVydavatel : QString());
+    ui.editRok->setText(h.bIsRok ? CeleCislo(h.nRok) : QString());
+    ui.editStrany->setText(h.bIsStrany ? CeleCislo(h.nStrany) : QString());
+    ui.editSlovo->clear();
+    NaplnSlova(h.bIsSlova ? h.strSlova : QString());
+    return VyberKategorii(h.nIdKategorie, strKategorie);
+}
+
+bool CFormularKnihy::Zkontroluj(const SKontrolaKnihy& kontrola, SHodnotyKnihy& h) {
+    Ui::CFormularKnihy& ui = *m_pUi;
+    h = SHodnotyKnihy();
+    h.strKod = VezmiText(ui.editKodKnihy);
+    const QString strPrirustek = VezmiText(ui.editPrirustek);
+    const QString strDatum = VezmiText(ui.editDatum);
+    h.strNazev = VezmiText(ui.editNazev);
+    h.strAutor = VezmiText(ui.editAutor);
+    h.strVydavatel = VezmiText(ui.editVydavatel);
+    const QString strRok = VezmiText(ui.editRok);
+    const QString strStrany = VezmiText(ui.editStrany);
+    const QString strCena = VezmiText(ui.editCena);
+    h.strAnotace = Vycisti(ui.editAnotace->toPlainText());
+    if (h.strAnotace != ui.editAnotace->toPlainText()) {
+        ui.editAnotace->setPlainText(h.strAnotace);
+    }
+
+    const auto fnChyba = [](const SChyba& chyba) {
+        CZprava(chyba.nZprava).Zobraz();
+        chyba.pPole->setFocus();
+        return false;
+    };
+    const std::pair<bool, QWidget*> povinne[] = {
+        {h.strKod.isEmpty(), ui.editKodKnihy},
+        {strPrirustek.isEmpty(), ui.editPrirustek},
+        {strDatum.isEmpty(), ui.editDatum},
+        {h.strNazev.isEmpty(), ui.editNazev},
+        {h.strAutor.isEmpty(), ui.editAutor},
+        {ui.comboKategorie->currentIndex() < 0, ui.comboKategorie},
+        {strCena.isEmpty(), ui.editCena},
+    };
+    for (const auto& [bPrazdne, pPole] : povinne) {
+        if (bPrazdne) {
+            return fnChyba({32, pPole});
+        }
+    }
+    if (!KontrolaZnaku(h.strKod, ui.editKodKnihy)) {
+        return false;
+    }
+    if (!ui.editPrirustek->GetAsInt(h.nPrirustek)) {
+        return fnChyba({33, ui.editPrirustek});
+    }
+    try {
+        CCekaciKurzor kurzor;
+        CDatabaze& db = DatabazeAplikace();
+        CSetKnihy knihy(&db);
+        knihy.Open(QStringLiteral("SELECT * FROM KNIHY WHERE KNIHY.KOD = ? AND "
+                                  "KNIHY.ID_KNIHY_KNIHY <> ?"),
+                   {h.strKod, kontrola.nIdKnihy});
+        if (!knihy.IsEmpty()) {
+            return fnChyba({knihy.m_VYRAZENO ? 35 : 36, ui.editKodKnihy});
+        }
+        if (h.nPrirustek != kontrola.nPuvodniPrirustek) {
+            knihy.Open(QStringLiteral("SELECT * FROM KNIHY WHERE KNIHY.PRIRUSTEK = ?"),
+                       {h.nPrirustek});
+            if (!knihy.IsEmpty()) {
+                return fnChyba({knihy.m_VYRAZENO ? 37 : 38, ui.editPrirustek});
+            }
+        }
+    } catch (const CDatabazovaChyba&) {
+        return fnChyba({34, ui.editKodKnihy});
+    }
+    QDate datum;
+    if (!ui.editDatum->GetAsOleDate(datum)) {
+        return fnChyba({33, ui.editDatum});
+    }
+    h.nDatum = DatumNaCislo(datum);
+    if (kontrola.nIdVypujcky != -1) {
+        try {
+            CSetVypujcky vypujcky(&DatabazeAplikace());
+            vypujcky.Open(QStringLiteral("SELECT * FROM VYPUJCKY WHERE "
+                                         "VYPUJCKY.ID_VYPUJCKY_VYPUJCKY = ? AND "
+                                         "VYPUJCKY.ID_KNIHY_VYPUJCKY = ?"),
+                          {kontrola.nIdVypujcky, kontrola.nIdKnihy});
+            if (vypujcky.IsEmpty()) {
+                return fnChyba({43, ui.editKodKnihy});
+            }
+            if (vypujcky.m_DATUM_PUJCKY < h.nDatum) {
+                return fnChyba({87, ui.editDatum});
+            }
+        } catch (const CDatabazovaChyba&) {
+            return fnChyba({42, ui.editKodKnihy});
+        }
+    }
+    try {
+        CSetKategorie kategorie(&DatabazeAplikace());
+        kategorie.Open(
+            QStringLiteral("SELECT * FROM KATEGORIE WHERE "
+                           "KATEGORIE.ID_KATEGORIE_KATEGORIE = ? AND KATEGORIE.UKAZOVAT"),
+            {ui.comboKategorie->currentData()});
+        if (kategorie.IsEmpty()) {
+            return fnChyba({4, ui.comboKategorie});
+        }
+        h.nIdKategorie = kategorie.m_ID_KATEGORIE_KATEGORIE;
+    } catch (const CDatabazovaChyba&) {
+        return fnChyba({4, ui.comboKategorie});
+    }
+    if (!strRok.isEmpty()) {
+        if (!ui.editRok->GetAsInt(h.nRok) || h.nRok < 0) {
+            h.nRok = -1;
+            return fnChyba({33, ui.editRok});
+        }
+        h.bIsRok = true;
+    }
+    if (!strStrany.isEmpty()) {
+        if (!ui.editStrany->GetAsInt(h.nStrany) || h.nStrany < 0) {
+            h.nStrany = -1;
+            return fnChyba({33, ui.editStrany});
+        }
+        h.bIsStrany = true;
+    }
+    if (!ui.editCena->GetAsFloat(h.fCena) || !(h.fCena >= 0.0f)) {
+        return fnChyba({33, ui.editCena});
+    }
+    h.strSlova = KodovanaSlova();
+    h.bIsSlova = !h.strSlova.isEmpty();
+    h.bIsVydavatel = !h.strVydavatel.isEmpty();
+    h.bIsAnotace = !h.strAnotace.isEmpty();
+    return true;
+}
+
+QList<QWidget*> CFormularKnihy::PoleSHistorii() const {
+    const Ui::CFormularKnihy& ui = *m_pUi;
+    return {ui.editKodKnihy, ui.editPrirustek, ui.editNazev,     ui.editAutor,  ui.editDatum,
+            ui.editCena,     ui.editRok,       ui.editVydavatel, ui.editStrany, ui.editAnotace};
+}
+
+void CFormularKnihy::UlozHistorii(const SHodnotyKnihy& h) const {
+    CHistoriePoli& historie = Aplikace()->m_HistoriePoli;
+    const QString hodnoty[] = {
+        h.strKod,
+        CeleCislo(h.nPrirustek),
+        h.strNazev,
+        h.strAutor,
+        CisloNaText(h.nDatum),
+        Cena(h.fCena),
+        h.bIsRok ? CeleCislo(h.nRok) : QString(),
+        h.strVydavatel,
+        h.bIsStrany ? CeleCislo(h.nStrany) : QString(),
+        h.strAnotace,
+    };
+    int nSlot = m_nSlotKodu;
+    for (const QString& strHodnota : hodnoty) {
+        historie.Uloz(strHodnota, nSlot++);
+    }
+    historie.Uloz(h.strSlova, m_nSlotSlov);
+}
+
+int CFormularKnihy::CisloHistorie(const QWidget* pPole) const {
+    if (pPole == m_pUi->editSlovo || pPole == m_pUi->seznamSlov) {
+        return m_nSlotSlov;
+    }
+    const qsizetype nPoradi = PoleSHistorii().indexOf(const_cast<QWidget*>(pPole));
+    return nPoradi < 0 ? 0 : m_nSlotKodu + static_cast<int>(nPoradi);
+}
+
+void CFormularKnihy::VlozHistorii(QWidget* pPole, const QString& strHodnota) {
+    if (pPole == m_pUi->editSlovo || pPole == m_pUi->seznamSlov) {
+        NaplnSlova(strHodnota);
+        m_pUi->editSlovo->clear();
+    } else if (pPole == m_pUi->editAnotace) {
+        m_pUi->editAnotace->setPlainText(strHodnota);
+    } else if (auto* pEdit = qobject_cast<QLineEdit*>(pPole)) {
+        pEdit->setText(strHodnota);
+    }
+}
+
+bool CFormularKnihy::PoleHistorie(CZREdit* pPole, QString& strText) {
+    const int nSlot = CisloHistorie(pPole);
+    if (nSlot == 0) {
+        return false;
+    }
+    QString strHodnota;
+    Aplikace()->m_HistoriePoli.Nacti(strHodnota, nSlot);
+    if (nSlot == m_nSlotSlov) {
+        NaplnSlova(strHodnota);
+        strText.clear();
+    } else {
+        strText = strHodnota;
+    }
+    return true;
+}
+
+bool CFormularKnihy::PoleEnter(CZREdit* pPole) {
+    if (pPole == m_pUi->editSlovo) {
+        PridejSlovo();
+        pPole->setFocus();
+        return true;
+    }
+    if (pPole == m_pUi->editKodKnihy && m_bHledani) {
+        Q_EMIT KodPotvrzen();
+        return true;
+    }
+    return false;
+}
+
+// The annotation is a plain multi-line field: Ctrl+Space brings its history as in the typed
+// fields.
+bool CFormularKnihy::eventFilter(QObject* pObjekt, QEvent* pUdalost) {
+    if (pObjekt == m_pUi->editAnotace && pUdalost->type() == QEvent::KeyPress) {
+        const auto* pKlavesa = static_cast<QKeyEvent*>(pUdalost);
+        if (pKlavesa->key() == Qt::Key_Space && pKlavesa->modifiers() == Qt::ControlModifier) {
+            QString strHodnota;
+            Aplikace()->m_HistoriePoli.Nacti(strHodnota, CisloHistorie(m_pUi->editAnotace));
+            m_pUi->editAnotace->setPlainText(strHodnota);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(pObjekt, pUdalost);
+}
+
+void CFormularKnihy::NovaKategorie() {
+    ObnovNovouKategorii();
+    if (m_pAkceNovaKategorie && m_pAkceNovaKategorie->isEnabled()) {
+        m_pAkceNovaKategorie->trigger();
+    }
+}
+
+// The frame's actions may be built after the form, so the button looks for its action
+// whenever the form is shown.
+void CFormularKnihy::ObnovNovouKategorii() {
+    if (!m_pAkceNovaKategorie) {
+        m_pAkceNovaKategorie = AkcePrikazu(ID_NOVA_KATEGORIE);
+        if (m_pAkceNovaKategorie) {
+            connect(m_pAkceNovaKategorie, &QAction::changed, this,
+                    &CFormularKnihy::ObnovNovouKategorii);
+        }
+    }
+    const bool bOdemceno = m_pUi->editNazev->isEnabled();
+    m_pUi->btnNovaKategorie->setEnabled(bOdemceno && m_pAkceNovaKategorie &&
+                                        m_pAkceNovaKategorie->isEnabled());
+}
+
+void CFormularKnihy::showEvent(QShowEvent* pUdalost) {
+    ObnovNovouKategorii();
+    QWidget::showEvent(pUdalost);
+}

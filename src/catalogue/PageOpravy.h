@@ -1,0 +1,47 @@
+#pragma once
+
+#include "catalogue/HodnotyKnihy.h"
+#include "desk/Page.h"
+
+#include <memory>
+
+namespace Ui {
+class CPageOpravy;
+}
+
+// The corrections page of the desk sheet: one book of the catalogue loaded by its code,
+// corrected, put back as loaded, or deleted with its whole loan history.
+class CPageOpravy : public CPage {
+    Q_OBJECT
+public:
+    explicit CPageOpravy(QWidget* pParent = nullptr);
+    ~CPageOpravy() override;
+
+    QString Titulek() const override { return QStringLiteral("Opravy"); }
+    bool priAktivaci() override;
+    bool priDeaktivaci() override;
+    void KategorieZmeneny() override;
+    bool KategoriePridana(int nIdKategorie, const QString& strNazev) override;
+    bool KategoriePrejmenovana(int nIdKategorie, const QString& strStary,
+                               const QString& strNovy) override;
+    bool KategorieOdebrana(int nIdKategorie, const QString& strNazev) override;
+    int CisloHistorie(const QWidget* pPole) const override;
+    void VlozHistorii(QWidget* pPole, const QString& strHodnota) override;
+
+private:
+    // The locked state: no book, only the code and its buttons and "  Storno" work.
+    void Zamkni();
+    void Nacti();
+    void Nalistuj();
+    void Oprav();
+    void Puvodni();
+    void Vymaz();
+    void Storno();
+
+    std::unique_ptr<Ui::CPageOpravy> m_pUi;
+    // The loaded book: -1 when none.
+    qint32 m_nIdKnihy = -1;
+    qint32 m_nIdVypujcky = -1;
+    SHodnotyKnihy m_nacteno;
+    QString m_strKategorie;
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "desk/Page.h"
+
+#include <memory>
+
+namespace Ui {
+class CPageProhlizeni;
+}
+class CSetKnihy;
+
+// The browsing page of the desk sheet: the books in stock one at a time, by accession
+// number, read-only. While the page is active it holds one open record set, whose current
+// row is the book shown; the entry view's navigation commands move it.
+class CPageProhlizeni : public CPage {
+    Q_OBJECT
+public:
+    explicit CPageProhlizeni(QWidget* pParent = nullptr);
+    ~CPageProhlizeni() override;
+
+    QString Titulek() const override { return QStringLiteral("Prohlížení"); }
+    bool priAktivaci() override;
+    bool priDeaktivaci() override;
+    void Navigace(ENavigace eNavigace) override;
+    bool NavigacePovolena(ENavigace eNavigace) const override;
+    void KategorieZmeneny() override;
+    bool KategoriePrejmenovana(int nIdKategorie, const QString& strStary,
+                               const QString& strNovy) override;
+    void KlientOpraven(int nIdKlienta) override;
+
+private:
+    void VymazPole();
+    // Shows the set's current row; false after message 79 or 80, with the fields cleared.
+    bool ZobrazRadek();
+    void JdiNa();
+    bool JeOtevren() const;
+
+    std::unique_ptr<Ui::CPageProhlizeni> m_pUi;
+    // Moving is not a change of what the page shows, so the enable checks may step the set
+    // and back.
+    std::unique_ptr<CSetKnihy> m_pKnihy;
+    // The book shown; -1 when none.
+    qint32 m_nIdKnihy = -1;
+    qint32 m_nIdKategorie = -1;
+    qint32 m_nIdKlienta = -1;
+};

@@ -1,0 +1,301 @@
+#include "catalogue/PageVyrazeni.h"
+
+#include "ui_PageVyrazeni.h"
+
+#include "common/Datum.h"
+#include "common/Formaty.h"
+#include "common/Hodiny.h"
+#include "common/MessageBox.h"
+#include "common/Vstup.h"
+#include "common/Zpravy.h"
+#include "controls/CekaciKurzor.h"
+#include "controls/Ikony.h"
+#include "controls/KontrolaZnaku.h"
+#include "data/Databaze.h"
+#include "data/DatabazovaChyba.h"
+#include "data/SetKategorie.h"
+#include "data/SetKnihy.h"
+#include "desk/DatabazeAplikace.h"
+#include "desk/DlgVyberKnihy.h"
+#include "desk/HledaniKnihy.h"
+
+#include <new>
+
+namespace {
+
+enum ESloupec { SLOUPEC_KOD, SLOUPEC_NAZEV, SLOUPEC_AUTOR };
+
+// The code cell of a row carries the book and its acquisition date.
+constexpr int nRoleKnihy = Qt::UserRole + 50;
+constexpr int nRolePorizeni = Qt::UserRole + 51;
+
+} // namespace
+
+CPageVyrazeni::CPageVyrazeni(QWidget* pParent)
+    : CPage(pParent)
+    , m_pUi(std::make_unique<Ui::CPageVyrazeni>()) {
+    m_pUi->setupUi(this);
+    Ui::CPageVyrazeni& ui = *m_pUi;
+    ui.editPrirustek->SetResType(ZRE_INT);
+    ui.editVyraditDne->SetResType(ZRE_DATE);
+    ui.btnPridat->SetIcon(IKONA_PRIDAT, CxShadeButton::BS_LEFT);
+    ui.btnPridat->SetShade(1, 8, 10, 0, 0);
+    ui.btnOdebrat->SetIcon(IKONA_ODEBRAT, CxShadeButton::BS_RIGHT);
+    ui.btnOdebrat->SetShade(1, 8, 10, 0, 0);
+    ui.btnVyradit->SetIcon(IKONA_OK, CxShadeButton::BS_LEFT);
+    ui.btnVyradit->SetShade(0, 0, 10, 0, 0);
+    ui.btnStorno->SetIcon(IKONA_STORNO, CxShadeButton::BS_LEFT);
+    ui.btnStorno->SetShade(0, 0, 10, 0, 0);
+    for (CxShadeButton* pTlacitko : {ui.btnOkKnihy, ui.btnNalistovatKnihu}) {
+        pTlacitko->SetShade(0, 0, 10, 0, 0);
+    }
+    ui.seznam->setColumnCount(3);
+    ui.seznam->setHorizontalHeaderLabels(
+        {QStringLiteral("Kód"), QStringLiteral("Název"), QStringLiteral("Autor")});
+    ui.seznam->NastavSirkySloupcu({{60, CRazenySeznam::EObsah::Kod}, 300, 120});
+
+    connect(ui.btnOkKnihy, &QPushButton::clicked, this, &CPageVyrazeni::Hledej);
+    connect(ui.btnNalistovatKnihu, &QPushButton::clicked, this, &CPageVyrazeni::Nalistuj);
+    connect(ui.btnPridat, &QPushButton::clicked, this, &CPageVyrazeni::Pridej);
+    connect(ui.btnOdebrat, &QPushButton::clicked, this, &CPageVyrazeni::Odeber);
+    connect(ui.btnVyradit, &QPushButton::clicked, this, &CPageVyrazeni::Vyrad);
+    connect(ui.btnStorno, &QPushButton::clicked, this, [this] {
+        Vymaz(true);
+        m_pUi->editKodKnihy->setFocus();
+    });
+    Vymaz(true);
+}
+
+CPageVyrazeni::~CPageVyrazeni() = default;
+
+bool CPageVyrazeni::priAktivaci() {
+    Vymaz(true);
+    m_pUi->editKodKnihy->setFocus();
+    return true;
+}
+
+bool CPageVyrazeni::priDeaktivaci() {
+    Vymaz(true);
+    return true;
+}
+
+bool CPageVyrazeni::PoleEnter(CZREdit* pPole) {
+    if (pPole == m_pUi->editKodKnihy) {
+        Hledej();
+        return true;
+    }
+    return false;
+}
+
+void CPageVyrazeni::ZapomenKnihu() {
+    m_nIdKnihy = -1;
+    m_nIdKategorie = -1;
+    m_nDatumPorizeni = -1;
+    m_strKod.clear();
+    for (QLineEdit* pPole : {static_cast<QLineEdit*>(m_pUi->editPrirustek), m_pUi->editNazev,
+                             m_pUi->editAutor, m_pUi->editKategorie}) {
+        pPole->clear();
+    }
+}
+
+void CPageVyrazeni::Vymaz(bool bUplne) {
+    ZapomenKnihu();
+    m_pUi->editKodKnihy->clear();
+    if (bUplne) {
+        m_pUi->seznam->setRowCount(0);
+        m_pUi->editVyraditDne->setText(DatumNaText(CHodiny::Dnes()));
+    }
+}
+
+void CPageVyrazeni::Hledej() {
+    Ui::CPageVyrazeni& ui = *m_pUi;
+    const QString strKod = Vycisti(ui.editKodKnihy->text());
+    ui.editKodKnihy->setText(strKod);
+    if (strKod.isEmpty()) {
+        CZprava(48).Zobraz();
+        Vymaz(false);
+        ui.editKodKnihy->setFocus();
+        return;
+    }
+    // A refused code must not leave the previous book looked up behind it.
+    ZapomenKnihu();
+    if (!KontrolaZnaku(strKod, ui.editKodKnihy)) {
+        return;
+    }
+    int nZprava = 0;
+    try {
+        CCekaciKurzor kurzor;
+        CDatabaze& db = DatabazeAplikace();
+        CSetKnihy knihy(&db);
+        CSetKategorie kategorie(&db);
+        const ENalezKnihy eNalez = NajdiKnihu(strKod, knihy, kategorie);
+        if (eNalez == ENalezKnihy::ZadnaKniha) {
+            nZprava = 45;
+        } else if (eNalez == ENalezKnihy::ZadnaKategorie) {
+            nZprava = 46;
+        } else {
+            m_nIdKnihy = knihy.m_ID_KNIHY_KNIHY;
+            m_nIdKategorie = knihy.m_ID_KATEGORIE_KNIHY;
+            m_nDatumPorizeni = knihy.m_DATUM_PORIZENI;
+            m_strKod = strKod;
+            ui.editAutor->setText(knihy.m_AUTOR);
+            ui.editKategorie->setText(kategorie.m_NAZEV);
+            ui.editNazev->setText(knihy.m_NAZEV);
+            ui.editPrirustek->setText(CeleCislo(knihy.m_PRIRUSTEK));
+        }
+    } catch (const CDatabazovaChyba&) {
+        nZprava = 47;
+    }
+    if (nZprava != 0) {
+        CZprava(nZprava).Zobraz();
+        Vymaz(false);
+        ui.editKodKnihy->setFocus();
+        return;
+    }
+    ui.btnPridat->setFocus();
+}
+
+void CPageVyrazeni::Nalistuj() {
+    CDlgVyberKnihy dialog(this);
+    dialog.m_strVyzva = QStringLiteral("Vyberte knihu ze seznamu knih, které je možné vyřadit.");
+    dialog.m_strSQL = QStringLiteral("SELECT * FROM KNIHY WHERE NOT KNIHY.VYRAZENO AND NOT "
+                                     "KNIHY.VYPUJCENO ORDER BY KNIHY.KOD DESC");
+    if (dialog.exec() != QDialog::Accepted || dialog.m_strKod.isEmpty()) {
+        return;
+    }
+    m_pUi->editKodKnihy->setText(dialog.m_strKod);
+    Hledej();
+}
+
+void CPageVyrazeni::Pridej() {
+    Ui::CPageVyrazeni& ui = *m_pUi;
+    if (m_nIdKnihy == -1) {
+        CZprava(50).Zobraz();
+        ui.editKodKnihy->setFocus();
+        return;
+    }
+    if (ui.seznam->ObsahujeKnihu(m_nIdKnihy)) {
+        CZprava(51).Zobraz();
+        Vymaz(false);
+        ui.editKodKnihy->setFocus();
+        return;
+    }
+    int nZprava = 0;
+    QString strNazev;
+    QString strAutor;
+    try {
+        CCekaciKurzor kurzor;
+        CSetKnihy knihy(&DatabazeAplikace());
+        knihy.Open(QStringLiteral("SELECT * FROM KNIHY WHERE KNIHY.ID_KNIHY_KNIHY = ?"),
+                   {m_nIdKnihy});
+        if (knihy.IsEmpty()) {
+            nZprava = 47;
+        } else if (knihy.m_VYPUJCENO) {
+            CZprava(53).Zobraz();
+            ui.editKodKnihy->setFocus();
+            return;
+        } else {
+            strNazev = knihy.m_NAZEV;
+            strAutor = knihy.m_AUTOR;
+        }
+    } catch (const CDatabazovaChyba&) {
+        nZprava = 47;
+    }
+    if (nZprava == 0) {
+        try {
+            std::vector<std::unique_ptr<QTableWidgetItem>> bunky(3);
+            bunky[SLOUPEC_KOD].reset(CRazenySeznam::Bunka(m_strKod));
+            bunky[SLOUPEC_KOD]->setData(nRoleKnihy, m_nIdKnihy);
+            bunky[SLOUPEC_KOD]->setData(nRolePorizeni, m_nDatumPorizeni);
+            bunky[SLOUPEC_NAZEV].reset(CRazenySeznam::Bunka(strNazev));
+            bunky[SLOUPEC_AUTOR].reset(CRazenySeznam::Bunka(strAutor));
+            ui.seznam->VlozRadek(m_nIdKnihy, {}, std::move(bunky));
+        } catch (const std::bad_alloc&) {
+            nZprava = 49;
+        }
+    }
+    if (nZprava != 0) {
+        CZprava(nZprava).Zobraz();
+    }
+    Vymaz(false);
+    ui.editKodKnihy->setFocus();
+}
+
+void CPageVyrazeni::Odeber() {
+    if (!m_pUi->seznam->OdeberVybrane()) {
+        CZprava(52).Zobraz();
+    }
+}
+
+void CPageVyrazeni::Vyrad() {
+    Ui::CPageVyrazeni& ui = *m_pUi;
+    CSeznamPripravenychKnih& seznam = *ui.seznam;
+    if (seznam.rowCount() == 0) {
+        CZprava(54).Zobraz();
+        ui.editKodKnihy->setFocus();
+        return;
+    }
+    QDate datum;
+    if (!ui.editVyraditDne->GetAsOleDate(datum)) {
+        CZprava(55).Zobraz();
+        ui.editVyraditDne->setFocus();
+        return;
+    }
+    const qint32 nDatumVyrazeni = DatumNaCislo(datum);
+    for (int nRadek = 0; nRadek < seznam.rowCount(); ++nRadek) {
+        if (seznam.item(nRadek, SLOUPEC_KOD)->data(nRolePorizeni).toInt() > nDatumVyrazeni) {
+            CZprava(86).Zobraz();
+            ui.editVyraditDne->setFocus();
+            return;
+        }
+    }
+    if (ZRMessageBox(QString(), TextZpravy(ETextZpravy::OtazkaVyraditKnihy), ZPRAVA_VAROVANI,
+                     TLACITKA_ANO_NE_ZRUSIT) != IDANO) {
+        return;
+    }
+    CCekaciKurzor kurzor;
+    while (seznam.rowCount() > 0) {
+        const int nRadek = seznam.rowCount() - 1;
+        const qint32 nIdKnihy = seznam.item(nRadek, SLOUPEC_KOD)->data(nRoleKnihy).toInt();
+        try {
+            CDatabaze& db = DatabazeAplikace();
+            CTransakce transakce(db);
+            CSetKnihy knihy(&db);
+            knihy.Open(QStringLiteral("SELECT * FROM KNIHY WHERE KNIHY.ID_KNIHY_KNIHY = ?"),
+                       {nIdKnihy});
+            // Read again inside the transaction: a book lent or discarded since it was
+            // added must not be discarded.
+            if (knihy.IsEmpty() || knihy.m_VYPUJCENO || knihy.m_VYRAZENO) {
+                throw CDatabazovaChyba(QStringLiteral("Knihu %1 nelze vyřadit").arg(nIdKnihy));
+            }
+            knihy.Edit();
+            knihy.m_VYRAZENO = true;
+            knihy.m_DATUM_VYRAZENI = nDatumVyrazeni;
+            knihy.Update();
+            transakce.Potvrd();
+        } catch (const CDatabazovaChyba&) {
+            CZprava(47).Zobraz();
+            Vymaz(false);
+            ui.editKodKnihy->setFocus();
+            return;
+        }
+        seznam.removeRow(nRadek);
+    }
+    Vymaz(true);
+    ui.editKodKnihy->setFocus();
+}
+
+void CPageVyrazeni::KategorieZmeneny() {
+    QString strNazev;
+    if (m_nIdKnihy != -1 && ObnovKategoriiKnihy(m_nIdKnihy, m_nIdKategorie, strNazev)) {
+        m_pUi->editKategorie->setText(strNazev);
+    }
+}
+
+bool CPageVyrazeni::KategoriePrejmenovana(int nIdKategorie, const QString& /*strStary*/,
+                                          const QString& strNovy) {
+    if (m_nIdKnihy != -1 && nIdKategorie == m_nIdKategorie) {
+        m_pUi->editKategorie->setText(strNovy);
+    }
+    return true;
+}

@@ -1,0 +1,142 @@
+#include "catalogue/DlgJdiNaKnihu.h"
+#include "catalogue/DlgZruseniVyrazeni.h"
+#include "catalogue/PageNoveknihy.h"
+#include "catalogue/PageOpravy.h"
+#include "catalogue/PageProhlizeni.h"
+#include "catalogue/PageVyrazeni.h"
+#include "support/TestMain.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using FnFormular = std::function<QWidget*()>;
+
+const QStringList formularKnihy = {
+    "&Kód knihy",     "&Přírůst. čís.",   "&Datum pořízení",       "&Název",
+    "&Autor",         "Kat&egorie",       "&Vydavatel *",          "&Rok vydání *",
+    "Počet &stran *", "Pořizovací &cena", "Nové k&líčové slovo *", "Ano&tace *"};
+
+} // namespace
+
+Q_DECLARE_METATYPE(FnFormular)
+
+// The texts of the forms as the operator sees them: every label of the field tables with its
+// field, the captions of the buttons with their leading blanks, and the field limits.
+class CTestFormulare : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void popisky_a_tlacitka_data();
+    void popisky_a_tlacitka();
+    void limity_poli_data();
+    void limity_poli();
+    void sloupce_seznamu_vyrazeni();
+};
+
+void CTestFormulare::popisky_a_tlacitka_data() {
+    QTest::addColumn<FnFormular>("fnFormular");
+    QTest::addColumn<QStringList>("popisky");
+    QTest::addColumn<QStringList>("tlacitka");
+    QTest::newRow("nové knihy") << FnFormular([] { return new CPageNoveknihy; }) << formularKnihy
+                                << QStringList{"  OK", "  Storno", "Nová kategorie"};
+    QTest::newRow("opravy") << FnFormular([] {
+        return new CPageOpravy;
+    }) << formularKnihy << QStringList{"OK",        "Nalistovat...", "  Opravit",     "    Původní",
+                                       "  Vymazat", "  Storno",      "Nová kategorie"};
+    QTest::newRow("prohlížení") << FnFormular([] {
+        return new CPageProhlizeni;
+    }) << QStringList{"&Kód knihy",  "&Přírůst. čís.", "&Datum pořízení",  "&Název",
+                      "&Autor",      "Kat&egorie",     "&Vydavatel",       "Pořizovací &cena",
+                      "&Rok vydání", "Počet &stran",   "Akt&uální klient", "K&líčová slova",
+                      "Ano&tace"}
+                                << QStringList{"   Jdi na ..."};
+    QTest::newRow("vyřazení") << FnFormular([] { return new CPageVyrazeni; })
+                              << QStringList{"&Kód knihy",  "Přírůst. čís.",
+                                             "Název",       "Autor",
+                                             "Kategorie",   "Kni&hy připravené k vyřazení",
+                                             "&Vyřadit dne"}
+                              << QStringList{"OK",      "Nalistovat...", "Přidat",
+                                             "Odebrat", "  Vyřadit",     "  Storno"};
+    QTest::newRow("jdi na knihu") << FnFormular([] { return new CDlgJdiNaKnihu; })
+                                  << QStringList{"&Přejít na knihu s kódem"}
+                                  << QStringList{"OK", "  Storno"};
+    QTest::newRow("zrušení vyřazení")
+        << FnFormular([] { return new CDlgZruseniVyrazeni; })
+        << QStringList{"Kód knihy", "Název", "Autor", "Pořízeno dne", "Vyřazeno dne", "Kategorie"}
+        << QStringList{"OK", "Nalistovat...", "Storno"};
+}
+
+void CTestFormulare::popisky_a_tlacitka() {
+    QFETCH(FnFormular, fnFormular);
+    QFETCH(QStringList, popisky);
+    QFETCH(QStringList, tlacitka);
+    std::unique_ptr<QWidget> pFormular(fnFormular());
+    QStringList nalezene;
+    for (const QLabel* pPopisek : pFormular->findChildren<QLabel*>()) {
+        if (popisky.contains(pPopisek->text())) {
+            QVERIFY2(pPopisek->buddy() != nullptr, qPrintable(pPopisek->text()));
+            nalezene.append(pPopisek->text());
+        }
+    }
+    nalezene.sort();
+    popisky.sort();
+    QCOMPARE(nalezene, popisky);
+    QStringList texty;
+    for (const QPushButton* pTlacitko : pFormular->findChildren<QPushButton*>()) {
+        texty.append(pTlacitko->text());
+    }
+    for (const QString& strTlacitko : tlacitka) {
+        QVERIFY2(texty.contains(strTlacitko), qPrintable(strTlacitko));
+    }
+}
+
+void CTestFormulare::limity_poli_data() {
+    QTest::addColumn<FnFormular>("fnFormular");
+    QTest::addColumn<QString>("strPole");
+    QTest::addColumn<int>("nLimit");
+    const FnFormular fnOpravy = [] { return new CPageOpravy; };
+    const FnFormular fnVyrazeni = [] { return new CPageVyrazeni; };
+    QTest::newRow("opravy: kód") << fnOpravy << "editKodKnihy" << 32;
+    QTest::newRow("opravy: název") << fnOpravy << "editNazev" << 128;
+    QTest::newRow("opravy: cena") << fnOpravy << "editCena" << 8;
+    QTest::newRow("opravy: slovo bez limitu") << fnOpravy << "editSlovo" << 32767;
+    QTest::newRow("vyřazení: kód") << fnVyrazeni << "editKodKnihy" << 32;
+    QTest::newRow("vyřazení: datum") << fnVyrazeni << "editVyraditDne" << 20;
+    QTest::newRow("jdi na: kód") << FnFormular([] { return new CDlgJdiNaKnihu; }) << "editKod"
+                                 << 32;
+    QTest::newRow("zrušení: kód") << FnFormular([] { return new CDlgZruseniVyrazeni; })
+                                  << "editKodKnihy" << 32;
+}
+
+void CTestFormulare::limity_poli() {
+    QFETCH(FnFormular, fnFormular);
+    QFETCH(QString, strPole);
+    QFETCH(int, nLimit);
+    std::unique_ptr<QWidget> pFormular(fnFormular());
+    const auto* pPole = pFormular->findChild<QLineEdit*>(strPole);
+    QVERIFY(pPole != nullptr);
+    QCOMPARE(pPole->maxLength(), nLimit);
+}
+
+void CTestFormulare::sloupce_seznamu_vyrazeni() {
+    CPageVyrazeni stranka;
+    const auto* pSeznam = stranka.findChild<QTableWidget*>(QStringLiteral("seznam"));
+    const QList<std::pair<QString, int>> sloupce = {{"Kód", 60}, {"Název", 300}, {"Autor", 120}};
+    QCOMPARE(pSeznam->columnCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(pSeznam->horizontalHeaderItem(i)->text(), sloupce[i].first);
+        QVERIFY(pSeznam->columnWidth(i) >= sloupce[i].second);
+    }
+    QCOMPARE(pSeznam->selectionMode(), QAbstractItemView::ExtendedSelection);
+}
+
+TESMAR_TEST(CTestFormulare)
+#include "tst_formulare.moc"
