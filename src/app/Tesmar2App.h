@@ -40,6 +40,8 @@ public:
 Q_SIGNALS:
     // The settings dialog saved new settings.
     void NastaveniZmeneno();
+    // A backup has replaced the database: what the views hold names rows that are gone.
+    void DataObnovena();
 
 private:
     std::unique_ptr<CTiskProtokoluVypujcky> m_pTiskProtokoluVypujcky;

@@ -17,11 +17,14 @@ enum ETlacitkaZpravy : int {
     TLACITKA_ANO_NE = 3,     // returns IDANO or IDNE
     TLACITKA_POKRACOVAT = 7, // two buttons before an irreversible action; IDANO goes on
     TLACITKA_OK = 512,       // returns IDOK
-    TLACITKA_OK_VYZVA = 516, // an OK prompt; returns IDOK when confirmed
+    TLACITKA_OK_VYZVA = 516, // OK and Cancel (a prompt); IDOK when confirmed, IDNE otherwise
 
     // Yes, No and Cancel; returns IDANO, IDNE or IDZRUSIT.
     TLACITKA_ANO_NE_ZRUSIT = 8,
 };
+
+// The picture of the "Výzva" prompts of the backup (a diskette).
+inline constexpr int nIkonaVyzvy = 150;
 
 enum EOdpovedZpravy : int {
     IDANO = 1,

@@ -276,6 +276,32 @@ QString TextZpravy(ETextZpravy eText) {
     case ETextZpravy::ZalohaPrevedenaZJet:
         return QStringLiteral("Záloha obsahovala databázi v dřívějším formátu (Jet),\n"
                               "při obnově byla převedena do nového formátu.");
+    case ETextZpravy::TitulekVyzvy:
+        return QStringLiteral("Výzva");
+    case ETextZpravy::OtazkaPrepsatZalohu:
+        return QStringLiteral("Záložní soubor zadaného jména již existuje, přejete si ho přepsat?");
+    case ETextZpravy::ExportDokoncen:
+        return QStringLiteral("Export dat byl úspěšně dokončen!");
+    case ETextZpravy::ExportNedokoncen:
+        return QStringLiteral("Pozor, export dat nebyl úspěšně dokončen!");
+    case ETextZpravy::PocetDisket:
+        return QStringLiteral(
+            "Počet disket, potřebných pro zálohu: %d\n\nDiskety musí být prázdné!");
+    case ETextZpravy::VlozteDalsiPrazdnouDisketu:
+        return QStringLiteral("Vložte prosím další prázdnou disketu (s pořadovým číslem %d).");
+    case ETextZpravy::OtazkaObnovy:
+        return QStringLiteral(
+            "Přejete si skutečně provést obnovu dat ze zálohy?\nTato akce způsobí "
+            "kompletní nahrazení stávajících\ndat novými bez možnosti návratu!");
+    case ETextZpravy::VlozteDalsiDisketu:
+        return QStringLiteral("Vložte prosím další disketu (s pořadovým číslem %d)");
+    case ETextZpravy::OtazkaUkoncitObnovu:
+        return QStringLiteral("Chcete skutečně ukončit obnovu dat ze zálohy?");
+    case ETextZpravy::ObnovaPrerusena:
+        return QStringLiteral("Obnova dat ze zálohy byla přerušena uživatelem, data\nbyly "
+                              "ponechány v původní podobě!");
+    case ETextZpravy::ObnovaDokoncena:
+        return QStringLiteral("Data byly úspěšně obnoveny ze zálohy!");
     case ETextZpravy::VarovaniOdstraneniKlienta:
         return QStringLiteral("Pozor, tato akce je nevratná, po jejím provedení bude zvolený "
                               "klient\nvyřazen navždy z databáze. Pouze o něm zůstanou "

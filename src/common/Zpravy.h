@@ -18,6 +18,19 @@ enum class ETextZpravy {
     OtazkaVyraditKnihy,
     // The restore took a backup of the earlier platform's Jet database and converted it.
     ZalohaPrevedenaZJet,
+    // Backup and restore; "%d" stands for a number.
+    TitulekVyzvy,
+    OtazkaPrepsatZalohu,
+    ExportDokoncen,
+    ExportNedokoncen,
+    PocetDisket,
+    VlozteDalsiPrazdnouDisketu,
+    OtazkaObnovy,
+    VlozteDalsiDisketu,
+    OtazkaUkoncitObnovu,
+    ObnovaPrerusena,
+    ObnovaDokoncena,
+    // The registers' warnings before an irreversible removal.
     VarovaniOdstraneniKlienta,
     VarovaniOdstraneniKategorie,
 };

@@ -1,12 +1,31 @@
 #include "controls/SouborovyDialog.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace {
 
 CNahradaSouborovehoDialogu*& Nahrada() {
     static CNahradaSouborovehoDialogu* pNahrada = nullptr;
     return pNahrada;
+}
+
+QString Zobraz(QWidget* pRodic, const SDotazNaSoubor& dotaz) {
+    if (Nahrada() != nullptr) {
+        return Nahrada()->Odpoved(dotaz);
+    }
+    QFileDialog dialog(pRodic, dotaz.strTitulek, QString(), dotaz.strFiltr);
+    dialog.setAcceptMode(dotaz.bUlozit ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(dotaz.bUlozit ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(dotaz.strPripona);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !dotaz.bPotvrditPrepsani);
+    const QFileInfo vychozi(dotaz.strVychozi);
+    dialog.setDirectory(vychozi.absolutePath());
+    dialog.selectFile(vychozi.fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().constFirst();
 }
 
 } // namespace
@@ -27,17 +46,12 @@ QString CNahradaSouborovehoDialogu::Odpoved(const SDotazNaSoubor& dotaz) {
 }
 
 QString SouborUlozitJako(QWidget* pRodic, const QString& strTitulek, const QString& strVychozi,
-                         const QString& strFiltr) {
-    if (Nahrada() != nullptr) {
-        return Nahrada()->Odpoved({true, strTitulek, strVychozi, strFiltr});
-    }
-    return QFileDialog::getSaveFileName(pRodic, strTitulek, strVychozi, strFiltr);
+                         const QString& strFiltr, const QString& strPripona,
+                         bool bPotvrditPrepsani) {
+    return Zobraz(pRodic, {true, strTitulek, strVychozi, strFiltr, strPripona, bPotvrditPrepsani});
 }
 
 QString SouborOtevrit(QWidget* pRodic, const QString& strTitulek, const QString& strVychozi,
-                      const QString& strFiltr) {
-    if (Nahrada() != nullptr) {
-        return Nahrada()->Odpoved({false, strTitulek, strVychozi, strFiltr});
-    }
-    return QFileDialog::getOpenFileName(pRodic, strTitulek, strVychozi, strFiltr);
+                      const QString& strFiltr, const QString& strPripona) {
+    return Zobraz(pRodic, {false, strTitulek, strVychozi, strFiltr, strPripona, true});
 }

@@ -11,14 +11,18 @@ struct SDotazNaSoubor {
     QString strTitulek;
     QString strVychozi; // the proposed file (folder and name)
     QString strFiltr;
+    QString strPripona;            // added to a name typed without one; empty: nothing
+    bool bPotvrditPrepsani = true; // save-as asks before it names an existing file
 };
 
 // The program's save-as and open dialogs. Each returns the chosen file, or an empty text when
-// the user cancelled.
+// the user cancelled. A caller that asks its own question about an existing file turns the
+// dialog's off.
 QString SouborUlozitJako(QWidget* pRodic, const QString& strTitulek, const QString& strVychozi,
-                         const QString& strFiltr);
+                         const QString& strFiltr, const QString& strPripona = {},
+                         bool bPotvrditPrepsani = true);
 QString SouborOtevrit(QWidget* pRodic, const QString& strTitulek, const QString& strVychozi,
-                      const QString& strFiltr);
+                      const QString& strFiltr, const QString& strPripona = {});
 
 // While an object lives, the two functions above show no dialog: they note the request and
 // answer with the next file of the script (empty: cancelled; also when the script has run

@@ -59,7 +59,7 @@ void CDatabaze::Open(const QString& strCesta) {
         // so it is held until the connection closes.
         ProvedPrimo("PRAGMA locking_mode=EXCLUSIVE");
         ProvedPrimo("BEGIN EXCLUSIVE");
-        OverTabulky();
+        OverTabulky(m_pHandle);
         ProvedPrimo("COMMIT");
         // No WAL: the closed file alone is the whole database, and the backup copies it.
         ProvedPrimo("PRAGMA journal_mode=DELETE");
@@ -71,29 +71,6 @@ void CDatabaze::Open(const QString& strCesta) {
         Close();
         throw CDatabazovaChyba(
             QStringLiteral("Databázi %1 nelze otevřít: %2").arg(strCesta, chyba.Popis()));
-    }
-}
-
-void CDatabaze::OverTabulky() {
-    CPrikaz sloupce(m_pHandle, QStringLiteral("SELECT name FROM pragma_table_info(?)"));
-    for (const STabulka& tabulka : PopisTabulek()) {
-        sloupce.Svaz({tabulka.strJmeno});
-        QStringList nalezene;
-        while (sloupce.Krok()) {
-            nalezene.append(sloupce.Text(0));
-        }
-        if (nalezene.isEmpty()) {
-            throw CDatabazovaChyba(
-                QStringLiteral("Soubor není databází programu, chybí tabulka %1.")
-                    .arg(tabulka.strJmeno));
-        }
-        for (const SSloupec& sloupec : tabulka.sloupce) {
-            if (!nalezene.contains(sloupec.strJmeno, Qt::CaseInsensitive)) {
-                throw CDatabazovaChyba(
-                    QStringLiteral("Soubor není databází programu, chybí sloupec %1.%2.")
-                        .arg(tabulka.strJmeno, sloupec.strJmeno));
-            }
-        }
     }
 }
 

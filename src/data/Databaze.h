@@ -46,7 +46,6 @@ private:
     friend class CRecordSet;
     void Prihlas(CRecordSet* pSet);
     void Odhlas(CRecordSet* pSet);
-    void OverTabulky();
     void ProvedPrimo(const char* szSQL);
 
     QString m_strJmenoSpojeni;

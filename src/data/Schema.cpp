@@ -145,3 +145,26 @@ void VytvorPrazdnouDatabazi(const QString& strCesta) {
         throw CDatabazovaChyba(QStringLiteral("Soubor %1 nelze uzavřít.").arg(strCesta));
     }
 }
+
+void OverTabulky(sqlite3* pHandle) {
+    CPrikaz sloupce(pHandle, QStringLiteral("SELECT name FROM pragma_table_info(?)"));
+    for (const STabulka& tabulka : PopisTabulek()) {
+        sloupce.Svaz({tabulka.strJmeno});
+        QStringList nalezene;
+        while (sloupce.Krok()) {
+            nalezene.append(sloupce.Text(0));
+        }
+        if (nalezene.isEmpty()) {
+            throw CDatabazovaChyba(
+                QStringLiteral("Soubor není databází programu, chybí tabulka %1.")
+                    .arg(tabulka.strJmeno));
+        }
+        for (const SSloupec& sloupec : tabulka.sloupce) {
+            if (!nalezene.contains(sloupec.strJmeno, Qt::CaseInsensitive)) {
+                throw CDatabazovaChyba(
+                    QStringLiteral("Soubor není databází programu, chybí sloupec %1.%2.")
+                        .arg(tabulka.strJmeno, sloupec.strJmeno));
+            }
+        }
+    }
+}

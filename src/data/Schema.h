@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+struct sqlite3;
+
 // The database file name in the working folder.
 inline constexpr const char* strSouborDatabaze = "Tesmar.mdb";
 
@@ -27,3 +29,7 @@ struct STabulka {
 // KATEGORIE, VYPUJCKY, VRACENI, IDS. The record sets are the one place the columns are
 // written down; the schema, the open check and the tool read them from here.
 const QList<STabulka>& PopisTabulek();
+
+// Throws CDatabazovaChyba unless the connection holds every table and column of this program
+// (more are allowed): what the open refuses a file for.
+void OverTabulky(sqlite3* pHandle);

@@ -41,6 +41,9 @@ public:
     // A client was removed: the loans page forgets them when they are its client.
     virtual void KlientOdstranen(int /*nIdKlienta*/) {}
     virtual void NastaveniZmeneno() {}
+    // A backup has replaced the database: the page forgets everything it holds, as its
+    // fullest clear does, since its identifiers now name rows of another database.
+    virtual void DataNahrazeny() {}
     virtual int KontextNapovedy() const { return 3; }
 
     // The field history number (CHistoriePoli) of one of the page's fields; 0 for a widget

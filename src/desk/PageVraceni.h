@@ -26,6 +26,7 @@ public:
                                const QString& strNovy) override;
     void KlientOpraven(int nIdKlienta) override;
     bool PoleEnter(CZREdit* pPole) override;
+    void DataNahrazeny() override { Vymaz(true); }
 
     // The client registers refresh the client text after editing the client it shows.
     qint32 IdKlienta() const { return m_nIdKlienta; }

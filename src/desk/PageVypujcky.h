@@ -30,6 +30,7 @@ public:
     void KlientOpraven(int nIdKlienta) override;
     void KlientOdstranen(int nIdKlienta) override;
     bool PoleEnter(CZREdit* pPole) override;
+    void DataNahrazeny() override { Vymaz(true); }
 
     // The client registers make a new or edited client the page's client, or forget a
     // removed one.

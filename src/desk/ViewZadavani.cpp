@@ -2,6 +2,8 @@
 
 #include "app/Prikazy.h"
 #include "app/Tesmar2App.h"
+#include "backup/DlgExportDat.h"
+#include "backup/DlgImportDat.h"
 #include "catalogue/DlgZruseniVyrazeni.h"
 #include "catalogue/PageNoveknihy.h"
 #include "catalogue/PageOpravy.h"
@@ -87,6 +89,7 @@ CViewZadavani::CViewZadavani(QWidget* pParent)
 
     if (CTesmar2App* pAplikace = Aplikace()) {
         connect(pAplikace, &CTesmar2App::NastaveniZmeneno, this, &CViewZadavani::NastaveniZmeneno);
+        connect(pAplikace, &CTesmar2App::DataObnovena, this, &CViewZadavani::DataObnovena);
     }
 }
 
@@ -162,7 +165,8 @@ CPage* CViewZadavani::StrankaSHistorii(QWidget* pPole, int& nCislo) const {
 
 bool CViewZadavani::ObsluhujePrikaz(int nId) const {
     return Navigace(nId).has_value() || JePrikazUprav(nId) || nId == ID_UPRAVY_HISTORIE ||
-           nId == ID_ZRUSENI_VYRAZENI || JePrikazProtokolu(nId) || JePrikazRegistru(nId);
+           nId == ID_ZRUSENI_VYRAZENI || JePrikazProtokolu(nId) || nId == ID_EXPORT_DAT ||
+           nId == ID_IMPORT_DAT || JePrikazRegistru(nId);
 }
 
 bool CViewZadavani::PrikazPovolen(int nId) const {
@@ -184,7 +188,8 @@ bool CViewZadavani::PrikazPovolen(int nId) const {
         Aplikace()->m_HistoriePoli.Nacti(strHodnota, nCislo);
         return !strHodnota.isEmpty();
     }
-    return nId == ID_ZRUSENI_VYRAZENI || JePrikazProtokolu(nId) || JePrikazRegistru(nId);
+    return nId == ID_ZRUSENI_VYRAZENI || JePrikazProtokolu(nId) || nId == ID_EXPORT_DAT ||
+           nId == ID_IMPORT_DAT || JePrikazRegistru(nId);
 }
 
 void CViewZadavani::ProvedPrikaz(int nId) {
@@ -210,9 +215,33 @@ void CViewZadavani::ProvedPrikaz(int nId) {
         dialog.exec();
     } else if (JePrikazProtokolu(nId)) {
         ProvedPrikazProtokolu(nId, this);
+    } else if (nId == ID_EXPORT_DAT || nId == ID_IMPORT_DAT) {
+        SpustZalohovani(nId);
     } else if (JePrikazRegistru(nId)) {
         ProvedPrikazRegistru(nId, *this);
     }
+}
+
+void CViewZadavani::SpustZalohovani(int nId) {
+    if (!m_pSheet->NastavAktivniStranku(STRANKA_VYPUJCKY)) {
+        return;
+    }
+    if (nId == ID_EXPORT_DAT) {
+        CDlgExportDat dlgExport(this);
+        dlgExport.exec();
+    } else {
+        CDlgImportDat dlgImport(this);
+        dlgImport.exec();
+    }
+}
+
+void CViewZadavani::DataObnovena() {
+    for (int i = 0; i < m_pSheet->count(); ++i) {
+        if (auto* pStranka = qobject_cast<CPage*>(m_pSheet->widget(i))) {
+            pStranka->DataNahrazeny();
+        }
+    }
+    m_pSheet->NastavAktivniStranku(STRANKA_VYPUJCKY);
 }
 
 void CViewZadavani::TiskniProtokolIhned() {

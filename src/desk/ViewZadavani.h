@@ -48,6 +48,9 @@ public:
     // Passed on to the loans page only while it is active: it recomputes its latest return
     // date itself when it is entered again.
     void NastaveniZmeneno();
+    // After a restore, whichever view ran it: every page forgets what it held and the sheet
+    // shows the loans page.
+    void DataObnovena();
 
 protected:
     void focusInEvent(QFocusEvent* pUdalost) override;
@@ -58,6 +61,8 @@ private:
     void UmistiSheet();
     // The focused widget when it lies inside this view.
     QWidget* PoleSFokusem() const;
+    // Export and import start on the loans page, and only when the sheet may turn to it.
+    void SpustZalohovani(int nId);
     // The active page when it is the new-books or the corrections page and the focused
     // field has a history number there (returned in nCislo).
     CPage* StrankaSHistorii(QWidget* pPole, int& nCislo) const;

@@ -12,6 +12,8 @@ public:
     static constexpr int nVelikostZaznamu = 164;
     static constexpr quint32 nHodnotaMagie1 = 65535;
     static constexpr quint32 nHodnotaMagie2 = 61455;
+    // The settings file's name in the working folder.
+    static constexpr const char* szSoubor = "tstts.dat";
 
     quint32 nMagie1 = 0;
     quint16 nTiskPujcky = 0;  // 0 always, 1 on request, 2 never
@@ -60,5 +62,5 @@ public:
     bool NastavZaznam(const QByteArray& zaznam);
 
     // The file name; tests may point it elsewhere.
-    QString m_strSoubor = QStringLiteral("tstts.dat");
+    QString m_strSoubor = QString::fromLatin1(szSoubor);
 };

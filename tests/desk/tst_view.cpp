@@ -4,9 +4,11 @@
 #include "desk/PrikazyUprav.h"
 #include "desk/Sheet.h"
 #include "desk/ViewZadavani.h"
+#include "support/ModalniDialog.h"
 #include "support/TestMain.h"
 
 #include <QClipboard>
+#include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -517,13 +519,45 @@ private Q_SLOTS:
         QTest::newRow("tisk sestavy") << int(ID_TISK_SESTAVA);
         QTest::newRow("náhled sestavy") << int(ID_NAHLED_SESTAVA);
         QTest::newRow("vyhledávání") << int(ID_POHLED_VYHLEDAVANI);
-        QTest::newRow("export") << int(ID_EXPORT_DAT);
-        QTest::newRow("import") << int(ID_IMPORT_DAT);
     }
     void prikazyMimoPohled() {
         QFETCH(int, nPrikaz);
         CViewZadavani view;
         QVERIFY(!view.ObsluhujePrikaz(nPrikaz));
+    }
+
+    // Export and import turn the sheet to the loans page first, and open their dialog only
+    // when the page at work lets itself be left.
+    void zalohovaniZacinaNaVypujckach_data() {
+        QTest::addColumn<int>("nPrikaz");
+        QTest::addColumn<QString>("strDialog");
+        QTest::newRow("export") << int(ID_EXPORT_DAT) << QStringLiteral("CDlgExportDat");
+        QTest::newRow("import") << int(ID_IMPORT_DAT) << QStringLiteral("CDlgImportDat");
+    }
+    void zalohovaniZacinaNaVypujckach() {
+        QFETCH(int, nPrikaz);
+        QFETCH(QString, strDialog);
+        CViewZadavani view;
+        auto* pStranka = DoplnStranky(view, 2).front();
+        QVERIFY(view.ObsluhujePrikaz(nPrikaz) && view.PrikazPovolen(nPrikaz));
+        QVERIFY(view.Sheet()->NastavAktivniStranku(2));
+
+        pStranka->m_bOdmitniOdchod = true;
+        view.ProvedPrikaz(nPrikaz);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QCOMPARE(view.Sheet()->AktivniIndex(), 2);
+
+        pStranka->m_bOdmitniOdchod = false;
+        QString strOtevreny;
+        int nStranka = -1;
+        PriModalnimDialogu([&](QWidget* pDialog) {
+            strOtevreny = QString::fromLatin1(pDialog->metaObject()->className());
+            nStranka = view.Sheet()->AktivniIndex();
+            static_cast<QDialog*>(pDialog)->reject();
+        });
+        view.ProvedPrikaz(nPrikaz);
+        QCOMPARE(strOtevreny, strDialog);
+        QCOMPARE(nStranka, 0);
     }
 };
 

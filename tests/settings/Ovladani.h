@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/Prvky.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
@@ -7,24 +9,6 @@
 #include <QWidget>
 
 // Driving the settings dialogs in tests: controls by their object names in the forms.
-
-template <class T>
-T* Prvek(const QWidget& okno, const char* szJmeno) {
-    T* pPrvek = okno.findChild<T*>(QLatin1String(szJmeno));
-    if (!pPrvek) {
-        qFatal("no control %s", szJmeno);
-    }
-    return pPrvek;
-}
-
-// A click where the operator clicks: on the box of a check box or option, in the middle of a
-// push button.
-inline void Klikni(const QWidget& okno, const char* szJmeno) {
-    auto* pTlacitko = Prvek<QAbstractButton>(okno, szJmeno);
-    const bool bPrepinac = pTlacitko->isCheckable() && !pTlacitko->inherits("QPushButton");
-    const QPoint bod = bPrepinac ? QPoint(6, pTlacitko->height() / 2) : pTlacitko->rect().center();
-    QTest::mouseClick(pTlacitko, Qt::LeftButton, Qt::NoModifier, bod);
-}
 
 // Types ASCII text into a field after emptying it, as the operator would.
 inline void Zadej(const QWidget& okno, const char* szJmeno, const QString& strText) {

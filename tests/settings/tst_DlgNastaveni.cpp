@@ -1,9 +1,9 @@
 #include "support/TestMain.h"
 
-#include "OmezeniZapisu.h"
 #include "Ovladani.h"
 #include "app/Tesmar2App.h"
 #include "settings/DlgNastaveni.h"
+#include "support/OmezeniZapisu.h"
 #include "support/ZaznamZprav.h"
 
 #include <QCheckBox>

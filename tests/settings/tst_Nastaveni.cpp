@@ -1,8 +1,8 @@
 #include "support/TestMain.h"
 
-#include "OmezeniZapisu.h"
 #include "settings/KodWin1250.h"
 #include "settings/Nastaveni.h"
+#include "support/OmezeniZapisu.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,0 +1,80 @@
+#include "backup/DlgExportDat.h"
+
+#include "backup/CestyZalohy.h"
+#include "backup/ZapisZalohy.h"
+#include "common/MessageBox.h"
+#include "common/Zpravy.h"
+#include "controls/Ikony.h"
+#include "ui_DlgExportDat.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+CDlgExportDat::CDlgExportDat(QWidget* pRodic)
+    : CDlgPrenosDat(pRodic, QStringLiteral("%1 % hotovo"))
+    , m_pUi(std::make_unique<Ui::CDlgExportDat>()) {
+    Ui::CDlgExportDat& ui = *m_pUi;
+    ui.setupUi(this);
+    ui.lblIkona->setPixmap(IkonaCislo(IKONA_ZALOHA).pixmap(32, 32));
+    ui.lblIkonaDisk->setPixmap(IkonaCislo(IKONA_DISK).pixmap(32, 32));
+    ui.lblIkonaDisketa->setPixmap(IkonaCislo(IKONA_DISKETA).pixmap(32, 32));
+    Pripoj({ui.editSoubor, ui.btnZmenit, ui.btnStart, ui.btnStorno, ui.pokrok, ui.lblPokrok});
+    connect(ui.chkPevnyDisk, &QCheckBox::clicked, this,
+            [this](bool bZaskrtnuto) { NastavRezim(bZaskrtnuto); });
+    connect(ui.chkDiskety, &QCheckBox::clicked, this,
+            [this](bool bZaskrtnuto) { NastavRezim(!bZaskrtnuto); });
+    connect(ui.btnZmenit, &QPushButton::clicked, this, [this] { VyberSoubor(true); });
+    NastavRezim(true);
+}
+
+CDlgExportDat::~CDlgExportDat() = default;
+
+void CDlgExportDat::NastavRezim(bool bPevnyDisk) {
+    Ui::CDlgExportDat& ui = *m_pUi;
+    ui.chkPevnyDisk->setChecked(bPevnyDisk);
+    ui.chkDiskety->setChecked(!bPevnyDisk);
+    ui.editSoubor->setText(bPevnyDisk ? QDir::toNativeSeparators(VychoziZaloha()) : QString());
+    ui.btnZmenit->setEnabled(bPevnyDisk);
+}
+
+void CDlgExportDat::Start() {
+    CZapisZalohy zapis(this);
+    if (m_pUi->chkPevnyDisk->isChecked()) {
+        const QString strCil = QDir::fromNativeSeparators(Soubor());
+        if (strCil.isEmpty()) {
+            CZprava(98).Zobraz();
+            return;
+        }
+        // Creating the backup there would cut the live database or the settings short while
+        // they are in use; the exclusive lock does not stop that.
+        if (JeChranenySoubor(strCil)) {
+            CZprava(99).Zobraz();
+            return;
+        }
+        if (QFileInfo::exists(strCil) &&
+            ZRMessageBox({}, TextZpravy(ETextZpravy::OtazkaPrepsatZalohu), ZPRAVA_OTAZKA,
+                         TLACITKA_ANO_NE) != IDANO) {
+            return;
+        }
+        QDir().mkpath(SlozkaExportu());
+        if (!zapis.PripravSoubor(strCil)) {
+            return;
+        }
+    } else if (!zapis.PripravDiskety(PrvniSvazekDiskety())) {
+        return;
+    }
+
+    ZavriDatabazi();
+    ZacniKopii();
+    const bool bHotovo = zapis.Zapis(ZivaDatabaze());
+    if (bHotovo) {
+        ZRMessageBox({}, TextZpravy(ETextZpravy::ExportDokoncen), ZPRAVA_INFORMACE, TLACITKA_OK);
+    } else {
+        ZRMessageBox({}, TextZpravy(ETextZpravy::ExportNedokoncen), ZPRAVA_VAROVANI, TLACITKA_OK);
+    }
+    m_pUi->pokrok->setValue(0);
+    UkonciKopii();
+    if (OtevriDatabazi()) {
+        accept();
+    }
+}

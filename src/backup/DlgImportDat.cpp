@@ -1,0 +1,85 @@
+#include "backup/DlgImportDat.h"
+
+#include "app/Tesmar2App.h"
+#include "backup/CestyZalohy.h"
+#include "backup/CteniZalohy.h"
+#include "backup/KontrolaObsahu.h"
+#include "backup/NahradaDatabaze.h"
+#include "backup/Soubor.h"
+#include "common/MessageBox.h"
+#include "common/Zpravy.h"
+#include "controls/Ikony.h"
+#include "ui_DlgImportDat.h"
+
+#include <QDir>
+
+CDlgImportDat::CDlgImportDat(QWidget* pRodic)
+    : CDlgPrenosDat(pRodic, QStringLiteral("%1% hotovo"))
+    , m_pUi(std::make_unique<Ui::CDlgImportDat>()) {
+    Ui::CDlgImportDat& ui = *m_pUi;
+    ui.setupUi(this);
+    ui.lblIkona->setPixmap(IkonaCislo(IKONA_OBNOVA).pixmap(32, 32));
+    Pripoj({ui.editSoubor, ui.btnZmenit, ui.btnStart, ui.btnStorno, ui.pokrok, ui.lblPokrok});
+    ui.editSoubor->setText(QDir::toNativeSeparators(VychoziZaloha()));
+    // An open dialog: a save dialog would ask whether to replace the backup chosen.
+    connect(ui.btnZmenit, &QPushButton::clicked, this, [this] { VyberSoubor(false); });
+}
+
+CDlgImportDat::~CDlgImportDat() = default;
+
+void CDlgImportDat::Start() {
+    const QString strZdroj = QDir::fromNativeSeparators(Soubor());
+    if (strZdroj.isEmpty()) {
+        CZprava(98).Zobraz();
+        return;
+    }
+    if (ZRMessageBox({}, TextZpravy(ETextZpravy::OtazkaObnovy), ZPRAVA_OTAZKA, TLACITKA_ANO_NE) !=
+        IDANO) {
+        return;
+    }
+    QDir().mkpath(SlozkaTemp());
+    CSoubor vystup;
+    if (!vystup.Vytvor(NovaDatabaze())) {
+        CZprava(101).Zobraz();
+        return;
+    }
+    ZacniKopii();
+    const bool bPripravena = PripravNovouDatabazi(strZdroj, vystup);
+    UkonciKopii();
+    if (!bPripravena) {
+        reject();
+        return;
+    }
+    ZavriDatabazi();
+    if (!NahradDatabazi(NovaDatabaze(), ZivaDatabaze(), StaraDatabaze())) {
+        // The old database is still in its place.
+        CZprava(104).Zobraz();
+        if (OtevriDatabazi()) {
+            reject();
+        }
+        return;
+    }
+    if (!OtevriDatabazi()) {
+        return;
+    }
+    ZRMessageBox({}, TextZpravy(ETextZpravy::ObnovaDokoncena), ZPRAVA_INFORMACE, TLACITKA_OK);
+    if (CTesmar2App* pAplikace = Aplikace()) {
+        Q_EMIT pAplikace->DataObnovena();
+    }
+    accept();
+}
+
+// A backup whose bytes are whole may still hold something else than a library (a foreign
+// SQLite file, a database damaged before it was backed up): it must not replace a working
+// one. All of this runs while the live database is open and untouched.
+bool CDlgImportDat::PripravNovouDatabazi(const QString& strZdroj, CSoubor& vystup) {
+    CCteniZalohy cteni(this);
+    if (!cteni.Cti(strZdroj, vystup)) {
+        return false;
+    }
+    if (!JeDatabaziProgramu(NovaDatabaze())) {
+        CZprava(102).Zobraz();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "backup/DlgPrenosDat.h"
+
+#include <memory>
+
+class CSoubor;
+
+namespace Ui {
+class CDlgImportDat;
+}
+
+// The restore: the whole database replaced by a backup from one file or a diskette series.
+// exec() gives Accepted when the database was replaced and opened again; the application has
+// then signalled DataObnovena (the entry view forgets what its pages held and shows its first
+// page), and the report and search views refresh what they show. Rejected: "Storno", a
+// refused or interrupted backup (the database untouched), a replacement that failed, or a
+// database that could not be reopened (AplikaceKonci()).
+class CDlgImportDat : public CDlgPrenosDat {
+    Q_OBJECT
+public:
+    explicit CDlgImportDat(QWidget* pRodic = nullptr);
+    ~CDlgImportDat() override;
+
+protected:
+    void Start() override;
+
+private:
+    // Reads the backup into vystup (Temp/Tmp_new.dat) and checks that it is a database of this
+    // program; true when it may replace the live one.
+    bool PripravNovouDatabazi(const QString& strZdroj, CSoubor& vystup);
+
+    std::unique_ptr<Ui::CDlgImportDat> m_pUi;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/Tesmar2App.h"
+#include "backup/CestyZalohy.h"
+#include "data/Databaze.h"
+#include "support/PracovniSlozka.h"
+#include "support/Prvky.h"
+
+// A working folder whose database is the application's, as the dialogs find it.
+class CPracovniZaloha {
+public:
+    CPracovniZaloha() { Aplikace()->m_pDB = &m_slozka.Db(); }
+    ~CPracovniZaloha() { Aplikace()->m_pDB = nullptr; }
+    CPracovniZaloha(const CPracovniZaloha&) = delete;
+    CPracovniZaloha& operator=(const CPracovniZaloha&) = delete;
+
+    CDatabaze& Db() { return m_slozka.Db(); }
+    QString Cesta(const QString& strJmeno) const {
+        return m_slozka.Cesta() + QLatin1Char('/') + strJmeno;
+    }
+    // Open, and answering a query.
+    bool DatabazeOtevrena() {
+        return Db().IsOpen() && Db().Hodnota(QStringLiteral("SELECT COUNT(*) FROM LIDE")).isValid();
+    }
+
+private:
+    CPracovniSlozka m_slozka;
+};

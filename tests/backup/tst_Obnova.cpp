@@ -1,0 +1,219 @@
+#include "Mechanika.h"
+#include "app/Tesmar2App.h"
+#include "app/Tesmar2Doc.h"
+#include "backup/CestyZalohy.h"
+#include "backup/KontrolaObsahu.h"
+#include "backup/NahradaDatabaze.h"
+#include "backup/ZapisZalohy.h"
+#include "data/Databaze.h"
+#include "data/RozsireniSqlite.h"
+#include "data/Schema.h"
+#include "support/TestMain.h"
+#include "support/ZaznamZprav.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+namespace {
+
+// Runs SQL straight on a file, past the program's checks, to make files it must refuse.
+void ProvedNaSouboru(const QString& strSoubor, const char* szSQL) {
+    sqlite3* pDb = nullptr;
+    QCOMPARE(sqlite3_open(QFile::encodeName(strSoubor).constData(), &pDb), SQLITE_OK);
+    RegistrujRozsireni(pDb);
+    char* szChyba = nullptr;
+    const int nVysledek = sqlite3_exec(pDb, szSQL, nullptr, nullptr, &szChyba);
+    const QString strChyba = QString::fromUtf8(szChyba);
+    sqlite3_free(szChyba);
+    sqlite3_close(pDb);
+    QVERIFY2(nVysledek == SQLITE_OK, qPrintable(strChyba));
+}
+
+// A database of the program with nKiB of filler beside its tables, each filled with its own
+// bytes.
+void VytvorDatabazi(const QString& strSoubor, int nKiB, int nSemeno) {
+    VytvorPrazdnouDatabazi(strSoubor);
+    const QByteArray sql =
+        QStringLiteral("CREATE TABLE VYPLN (X BLOB);"
+                       "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N "
+                       "WHERE I < %1) INSERT INTO VYPLN SELECT zeroblob(1000) || %2 FROM N;"
+                       "INSERT INTO KATEGORIE (ID_KATEGORIE_KATEGORIE, NAZEV, UKAZOVAT) "
+                       "VALUES (%2, 'Kategorie %2', 1);")
+            .arg(nKiB)
+            .arg(nSemeno)
+            .toUtf8();
+    ProvedNaSouboru(strSoubor, sql.constData());
+}
+
+} // namespace
+
+class TestObnova : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void kontrolaObsahu_data() {
+        QTest::addColumn<QString>("strPriprava");
+        QTest::addColumn<bool>("bPrijata");
+        QTest::newRow("databáze programu") << QString() << true;
+        QTest::newRow("bez tabulky LIDE") << QStringLiteral("bez-lide") << false;
+        QTest::newRow("poškozená stránka") << QStringLiteral("poskozena") << false;
+        QTest::newRow("prázdný soubor") << QStringLiteral("prazdny") << false;
+        QTest::newRow("jiný soubor") << QStringLiteral("jiny") << false;
+    }
+    void kontrolaObsahu() {
+        QFETCH(QString, strPriprava);
+        QFETCH(bool, bPrijata);
+        QTemporaryDir adresar;
+        const QString strSoubor = adresar.filePath(QStringLiteral("Tmp_new.dat"));
+        if (strPriprava == QLatin1String("prazdny")) {
+            Uloz(strSoubor, {});
+        } else if (strPriprava == QLatin1String("jiny")) {
+            Uloz(strSoubor, Vzorek(8192));
+        } else {
+            VytvorDatabazi(strSoubor, 200, 1);
+        }
+        if (strPriprava == QLatin1String("bez-lide")) {
+            ProvedNaSouboru(strSoubor, "DROP TABLE LIDE");
+        } else if (strPriprava == QLatin1String("poskozena")) {
+            // The middle of the file lies in the filler's pages; a header's byte count off
+            // there is what a torn write leaves.
+            QByteArray data = Obsah(strSoubor);
+            const qsizetype nStranka = 4096;
+            const qsizetype nPoloha = (data.size() / nStranka / 2) * nStranka;
+            data.replace(nPoloha, 16, Vzorek(16, 3));
+            Uloz(strSoubor, data);
+        }
+        const QByteArray pred = Obsah(strSoubor);
+        QCOMPARE(JeDatabaziProgramu(strSoubor), bPrijata);
+        QCOMPARE(Obsah(strSoubor) == pred, true);
+        QVERIFY(!QFile::exists(strSoubor + QStringLiteral("-journal")));
+    }
+
+    void nahrada() {
+        QTemporaryDir adresar;
+        QDir(adresar.path()).mkdir(QStringLiteral("Temp"));
+        const QString strDatabaze = adresar.filePath(QStringLiteral("Tesmar.mdb"));
+        const QString strNova = adresar.filePath(QStringLiteral("Temp/Tmp_new.dat"));
+        const QString strStara = adresar.filePath(QStringLiteral("Temp/Tmp_old.dat"));
+        Uloz(strDatabaze, Vzorek(5000, 1));
+        Uloz(strNova, Vzorek(7000, 2));
+        Uloz(strStara, Vzorek(10, 3));
+        QVERIFY(NahradDatabazi(strNova, strDatabaze, strStara));
+        QCOMPARE(Obsah(strDatabaze), Vzorek(7000, 2));
+        QCOMPARE(QDir(adresar.filePath(QStringLiteral("Temp"))).entryList(QDir::Files),
+                 QStringList());
+    }
+
+    // The old file cannot be kept under Temp: the database stays where and as it was.
+    void nahradaBezOdlozeni() {
+        QTemporaryDir adresar;
+        QDir(adresar.path()).mkpath(QStringLiteral("Temp/Tmp_old.dat/obsah"));
+        const QString strDatabaze = adresar.filePath(QStringLiteral("Tesmar.mdb"));
+        const QString strNova = adresar.filePath(QStringLiteral("Temp/Tmp_new.dat"));
+        Uloz(strDatabaze, Vzorek(5000, 1));
+        Uloz(strNova, Vzorek(7000, 2));
+        QVERIFY(!NahradDatabazi(strNova, strDatabaze,
+                                adresar.filePath(QStringLiteral("Temp/Tmp_old.dat"))));
+        QCOMPARE(Obsah(strDatabaze), Vzorek(5000, 1));
+        QCOMPARE(Obsah(strNova), Vzorek(7000, 2));
+    }
+
+    // The last rename fails (the new file lies on another file system): the old database is
+    // still in its place.
+    void nahradaBezPrejmenovani() {
+        struct stat sdilena {};
+        struct stat docasna {};
+        QTemporaryDir adresar;
+        if (::stat("/dev/shm", &sdilena) != 0 ||
+            ::stat(QFile::encodeName(adresar.path()).constData(), &docasna) != 0 ||
+            sdilena.st_dev == docasna.st_dev) {
+            QSKIP("no second file system at /dev/shm");
+        }
+        QTemporaryDir jinde(QStringLiteral("/dev/shm/tesmar-XXXXXX"));
+        QDir(adresar.path()).mkdir(QStringLiteral("Temp"));
+        const QString strDatabaze = adresar.filePath(QStringLiteral("Tesmar.mdb"));
+        const QString strStara = adresar.filePath(QStringLiteral("Temp/Tmp_old.dat"));
+        const QString strNova = jinde.filePath(QStringLiteral("Tmp_new.dat"));
+        Uloz(strDatabaze, Vzorek(5000, 1));
+        Uloz(strNova, Vzorek(7000, 2));
+        QVERIFY(!NahradDatabazi(strNova, strDatabaze, strStara));
+        QCOMPARE(Obsah(strDatabaze), Vzorek(5000, 1));
+        QVERIFY(!QFile::exists(strStara));
+    }
+
+    // A restore killed at any moment leaves a whole database under the name Tesmar.mdb, the
+    // old one or the new one, which the next start opens without a fault.
+    void obnovaZabitaKdykoli() {
+        QTemporaryDir adresar;
+        const QString strStara = adresar.filePath(QStringLiteral("stara.mdb"));
+        const QString strNova = adresar.filePath(QStringLiteral("nova.mdb"));
+        VytvorDatabazi(strStara, 6000, 1);
+        VytvorDatabazi(strNova, 8000, 2);
+        const QString strZaloha = adresar.filePath(QStringLiteral("zaloha.tzl"));
+        {
+            CZapisZalohy zapis;
+            QVERIFY(zapis.PripravSoubor(strZaloha) && zapis.Zapis(strNova));
+        }
+        const QByteArray stara = Obsah(strStara);
+        const QByteArray nova = Obsah(strNova);
+
+        auto spust = [&](const QString& strSlozka, QProcess& proces) {
+            QDir().mkpath(strSlozka);
+            QFile::remove(QDir(strSlozka).filePath(QStringLiteral("Tesmar.mdb")));
+            QVERIFY(QFile::copy(strStara, QDir(strSlozka).filePath(QStringLiteral("Tesmar.mdb"))));
+            proces.start(QStringLiteral(OBNOVA_V_PROCESU), {strSlozka, strZaloha});
+            QVERIFY(proces.waitForStarted());
+        };
+
+        QElapsedTimer cas;
+        qint64 nTrvani = 0;
+        {
+            QProcess proces;
+            cas.start();
+            spust(adresar.filePath(QStringLiteral("cela")), proces);
+            QVERIFY(proces.waitForFinished(60000));
+            nTrvani = cas.elapsed();
+            QCOMPARE(proces.exitCode(), 0);
+            QCOMPARE(Obsah(adresar.filePath(QStringLiteral("cela/Tesmar.mdb"))) == nova, true);
+        }
+
+        int nStarych = 0;
+        int nNovych = 0;
+        for (int nPokus = 0; nPokus < 30; ++nPokus) {
+            const QString strSlozka = adresar.filePath(QStringLiteral("pokus%1").arg(nPokus));
+            QProcess proces;
+            spust(strSlozka, proces);
+            const qint64 nPockat =
+                QRandomGenerator::global()->bounded(qint64(nTrvani * 1000 * 11 / 10 + 1));
+            QThread::usleep(quint64(nPockat));
+            proces.kill();
+            QVERIFY(proces.waitForFinished(60000));
+
+            const QString strDatabaze = QDir(strSlozka).filePath(QStringLiteral("Tesmar.mdb"));
+            const QByteArray zbyla = Obsah(strDatabaze);
+            QVERIFY2(zbyla == stara || zbyla == nova, qPrintable(strSlozka));
+            (zbyla == stara ? nStarych : nNovych) += 1;
+
+            const QString strPuvodni = QDir::currentPath();
+            QDir::setCurrent(strSlozka);
+            CZaznamZprav zaznam;
+            CTesmar2Doc dokument;
+            const bool bOtevreno = dokument.OnNewDocument();
+            dokument.OnCloseDocument();
+            QDir::setCurrent(strPuvodni);
+            QVERIFY(bOtevreno);
+            QVERIFY(zaznam.m_zpravy.isEmpty());
+        }
+        qInfo("killed restores: %d left the old database, %d the new one", nStarych, nNovych);
+    }
+};
+
+TESMAR_TEST(TestObnova)
+#include "tst_Obnova.moc"
