@@ -3,11 +3,11 @@
 # Idempotent and without questions; does nothing when everything is already there.
 set -euo pipefail
 
-packages=(build-essential cmake ninja-build pkg-config libsqlite3-dev
+packages=(build-essential cmake ninja-build pkg-config libsqlite3-dev libssl-dev
     qt6-base-dev qt6-5compat-dev libqt6sql6-sqlite qt6-translations-l10n fonts-liberation
     libqt6svg6 libgl-dev libx11-dev xvfb xauth poppler-utils imagemagick
     librsvg2-bin desktop-file-utils appstream man-db
-    mdbtools-dev libglib2.0-dev)
+    mdbtools-dev libglib2.0-dev clang libclang-rt-14-dev)
 
 missing=()
 for p in "${packages[@]}"; do

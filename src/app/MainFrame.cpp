@@ -18,11 +18,14 @@
 #include "settings/DlgZamceni.h"
 
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPageSetupDialog>
 #include <QPointer>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QStatusTipEvent>
 #include <QToolBar>
 #include <vector>
 
@@ -285,6 +288,18 @@ bool CMainFrame::eventFilter(QObject* pObjekt, QEvent* pUdalost) {
         }
         Napoveda(nKontextNabidky);
         return true;
+    }
+    // Qt gives the prompt only to items that can be chosen; a disabled one says what it
+    // would do too, as the desktop's menus always did.
+    if (pUdalost->type() == QEvent::MouseMove) {
+        if (auto* pNabidka = qobject_cast<QMenu*>(pObjekt)) {
+            const QAction* pAkce =
+                pNabidka->actionAt(static_cast<QMouseEvent*>(pUdalost)->position().toPoint());
+            if (pAkce != nullptr && !pAkce->isEnabled() && !pAkce->statusTip().isEmpty()) {
+                QStatusTipEvent vyzva(pAkce->statusTip());
+                QApplication::sendEvent(this, &vyzva);
+            }
+        }
     }
     return QMainWindow::eventFilter(pObjekt, pUdalost);
 }

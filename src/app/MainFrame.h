@@ -35,6 +35,8 @@ public:
     CPohled* AktivniPohled() const { return m_pAktivni; }
     // The view of that number if it exists.
     CPohled* Pohled(int nPohled) const { return m_pohledy.value(nPohled); }
+    // Whether the program has a view of that number to switch to.
+    bool ZnaPohled(int nPohled) const { return m_tovarna.Zna(nPohled); }
     const CPametVelikostiOkna& PametVelikosti() const { return m_pametVelikosti; }
 
     // The action of a command id; nullptr for an unknown id.

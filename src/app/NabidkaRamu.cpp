@@ -30,7 +30,7 @@ constexpr std::array aNabidka{
     Oddelovac(),
     Prikaz("&Sestava do HTML...", ID_TISK_SESTAVA_HTML),
     Konec(),
-    Podnabidka("Ná&hled před tiskem"),
+    Podnabidka("Náhled &před tiskem"),
     Prikaz("&Sestava...", ID_NAHLED_SESTAVA, "Zobrazí náhled na sestavu\nNáhled sestavy"),
     Prikaz("Protokol o &půjčce...", ID_NAHLED_PROTOKOL_PUJCKA,
            "Zobrazí náhled na protokol o výpůjčce knih\nNáhled protokolu o půjčce"),

@@ -17,6 +17,9 @@ QPointer<CNapovedaOkno> CNapovedaOkno::s_pOkno;
 
 namespace {
 
+constexpr int nSirkaOkna = 640;
+constexpr int nVyskaOkna = 560;
+
 const QString strSlozka = QStringLiteral(":/napoveda/");
 const QString strObsah = QStringLiteral("obsah.html");
 
@@ -76,7 +79,7 @@ CNapovedaOkno::CNapovedaOkno()
     setWindowTitle(QStringLiteral("Nápověda pro TESMAR 2.0"));
     // Open help must not keep the program running once its main window is gone.
     setAttribute(Qt::WA_QuitOnClose, false);
-    resize(640, 560);
+    resize(nSirkaOkna, nVyskaOkna);
 
     auto* pPanel = new QToolBar(this);
     QAction* pZpet =
@@ -122,13 +125,15 @@ void CNapovedaOkno::Zobraz(int nKontext, QWidget* pRodic) {
     if (!pOkno) {
         pOkno = CMainFrame::Hlavni();
     }
-    if (pOkno != parentWidget()) {
+    const bool bJineOkno = pOkno != parentWidget();
+    if (bJineOkno) {
         PrevesNa(pOkno);
     }
     m_pProhlizec->setSource(AdresaKontextu(nKontext));
-    if (!m_bUmisteno && pOkno) {
+    // Each opening goes beside the window it serves, which may be another one than last
+    // time; while it stays open for the same window, it stays where the operator put it.
+    if (pOkno && (bJineOkno || !isVisible())) {
         UmistiVedle(pOkno->frameGeometry(), pOkno->screen()->availableGeometry());
-        m_bUmisteno = true;
     }
     show();
     raise();
@@ -136,19 +141,29 @@ void CNapovedaOkno::Zobraz(int nKontext, QWidget* pRodic) {
 }
 
 // Beside the window it explains where the screen has room, so that it hides none of its
-// buttons; otherwise at the screen's edge.
+// buttons; narrowed to the wider side's room when it is too wide for either (a page still
+// reads in a third of a screen), and only on a screen too small even for that at its edge.
 void CNapovedaOkno::UmistiVedle(const QRect& okno, const QRect& obrazovka) {
-    const QRect napoveda = frameGeometry();
+    constexpr int nNejuzsi = 320;
+    const int nVpravo = obrazovka.right() - okno.right();
+    const int nVlevo = okno.left() - obrazovka.left();
+    resize(nSirkaOkna, height());
+    const int nOkraj = frameGeometry().width() - width();
+    int nSirka = nSirkaOkna + nOkraj;
+    if (nSirka > nVpravo && nSirka > nVlevo && std::max(nVpravo, nVlevo) >= nNejuzsi) {
+        nSirka = std::max(nVpravo, nVlevo);
+        resize(nSirka - nOkraj, height());
+    }
     int nX = okno.right() + 1;
-    if (nX + napoveda.width() > obrazovka.right() + 1) {
-        nX = okno.left() - napoveda.width();
+    if (nSirka > nVpravo) {
+        nX = okno.left() - nSirka;
     }
     if (nX < obrazovka.left()) {
-        nX = std::max(obrazovka.left(), obrazovka.right() + 1 - napoveda.width());
+        nX = std::max(obrazovka.left(), obrazovka.right() + 1 - nSirka);
     }
-    const int nY =
-        std::clamp(okno.top(), obrazovka.top(),
-                   std::max(obrazovka.top(), obrazovka.bottom() + 1 - napoveda.height()));
+    const int nVyska = frameGeometry().height();
+    const int nY = std::clamp(okno.top(), obrazovka.top(),
+                              std::max(obrazovka.top(), obrazovka.bottom() + 1 - nVyska));
     move(nX, nY);
 }
 

@@ -32,6 +32,5 @@ private:
     void UmistiVedle(const QRect& okno, const QRect& obrazovka);
 
     QTextBrowser* m_pProhlizec;
-    bool m_bUmisteno = false;
     static QPointer<CNapovedaOkno> s_pOkno;
 };

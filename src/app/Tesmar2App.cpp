@@ -2,15 +2,23 @@
 
 #include "app/MainFrame.h"
 #include "app/Tesmar2Doc.h"
+#include "controls/VzhledJenProCteni.h"
 #include "reports/TiskProtokoluVraceni.h"
 #include "reports/TiskProtokoluVypujcky.h"
 
 #include <QPrinter>
+#include <csignal>
 
 CTesmar2App::CTesmar2App(int& argc, char** argv)
     : QApplication(argc, argv)
     , m_pTiskProtokoluVypujcky(std::make_unique<CTiskProtokoluVypujcky>())
-    , m_pTiskProtokoluVraceni(std::make_unique<CTiskProtokoluVraceni>()) {}
+    , m_pTiskProtokoluVraceni(std::make_unique<CTiskProtokoluVraceni>()) {
+    // Under a file-size limit the kernel would end the program at the write past it, in the
+    // middle of a loan; ignored, the write fails with EFBIG and the operation reports it with
+    // its own message and rolls back.
+    std::signal(SIGXFSZ, SIG_IGN);
+    installEventFilter(new CVzhledJenProCteni(this));
+}
 
 // The frame goes before the document: its views may still hold queries on the database.
 CTesmar2App::~CTesmar2App() {

@@ -2,11 +2,17 @@
 
 #include "app/PozadavekPohledu.h"
 #include "desk/ViewZadavani.h"
+#include "reports/SestavaView.h"
+#include "search/Vyhledavani.h"
 
 CTovarnaPohledu CTovarnaPohledu::Program() {
     CTovarnaPohledu tovarna;
     tovarna.Registruj(PozadavekPohledu::ZADAVANI,
                       [](QWidget* pRodic) { return new CViewZadavani(pRodic); });
+    tovarna.Registruj(PozadavekPohledu::SESTAVA,
+                      [](QWidget* pRodic) { return new CSestavaView(pRodic); });
+    tovarna.Registruj(PozadavekPohledu::VYHLEDAVANI,
+                      [](QWidget* pRodic) { return new CVyhledavani(pRodic); });
     return tovarna;
 }
 

@@ -15,6 +15,7 @@ public:
     static CTovarnaPohledu Program();
 
     void Registruj(int nPohled, FnVytvor fnVytvor);
+    bool Zna(int nPohled) const { return m_vyrobci.contains(nPohled); }
     // nullptr when no view of that number is known.
     CPohled* Vytvor(int nPohled, QWidget* pRodic) const;
 

@@ -302,6 +302,12 @@ QString TextZpravy(ETextZpravy eText) {
                               "ponechány v původní podobě!");
     case ETextZpravy::ObnovaDokoncena:
         return QStringLiteral("Data byly úspěšně obnoveny ze zálohy!");
+    case ETextZpravy::ObnovaPoImportu:
+        return QStringLiteral("Vzhledem k tomu, že byl právě proveden import dat ze zálohy,\nbudou "
+                              "data aktualizovány. Tato akce může chvíli trvat!");
+    case ETextZpravy::ObnovaPoZruseniVyrazeni:
+        return QStringLiteral("Vzhledem k tomu, že bylo zrušeno vyřazení některé knihy, budou data "
+                              "aktualizovány.\nTato akce může chvíli trvat!");
     case ETextZpravy::VarovaniOdstraneniKlienta:
         return QStringLiteral("Pozor, tato akce je nevratná, po jejím provedení bude zvolený "
                               "klient\nvyřazen navždy z databáze. Pouze o něm zůstanou "

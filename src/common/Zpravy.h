@@ -30,6 +30,8 @@ enum class ETextZpravy {
     OtazkaUkoncitObnovu,
     ObnovaPrerusena,
     ObnovaDokoncena,
+    ObnovaPoImportu,
+    ObnovaPoZruseniVyrazeni,
     // The registers' warnings before an irreversible removal.
     VarovaniOdstraneniKlienta,
     VarovaniOdstraneniKategorie,

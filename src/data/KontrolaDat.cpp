@@ -127,3 +127,22 @@ QStringList ZkontrolujData(CDatabaze& db) {
     }
     return poruseni;
 }
+
+QStringList ZkontrolujSoubor(CDatabaze& db) {
+    QStringList problemy;
+    CPrikaz kontrola(db.Handle(), QStringLiteral("PRAGMA integrity_check"));
+    kontrola.Svaz({});
+    while (kontrola.Krok()) {
+        const QString strProblem = kontrola.Text(0);
+        if (strProblem != QLatin1String("ok")) {
+            problemy.append(QStringLiteral("Soubor: ") + strProblem);
+        }
+    }
+    return problemy;
+}
+
+void ObnovIndexy(CDatabaze& db) {
+    CPrikaz obnova(db.Handle(), QStringLiteral("REINDEX"));
+    obnova.Svaz({});
+    obnova.Krok();
+}

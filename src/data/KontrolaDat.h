@@ -9,3 +9,11 @@ class CDatabaze;
 // identifiers, codes, names and accession numbers, and the IDS counters above every stored
 // number. Returns one line per breach, naming the table and the row; empty when all hold.
 QStringList ZkontrolujData(CDatabaze& db);
+
+// SQLite's own check of the file (pages, rows against indexes) on a connection that knows the
+// Czech collation, so the text indexes are checked against the program's order; an index
+// built under another order makes look-ups miss rows. One line per problem; empty when sound.
+QStringList ZkontrolujSoubor(CDatabaze& db);
+
+// Rebuilds every index in the program's order.
+void ObnovIndexy(CDatabaze& db);

@@ -81,6 +81,35 @@ bool Odpovida(const std::vector<SKusVzoru>& kusy, const std::u32string& text) {
     return k == kusy.size();
 }
 
+// The text of a value as case-folded code points, into a buffer that keeps its capacity:
+// like() runs once per row, and a search over a whole table must not allocate for each.
+void SlozenyText(sqlite3_value* pHodnota, std::u32string& text) {
+    text.clear();
+    const auto* pZnaky = static_cast<const char16_t*>(sqlite3_value_text16(pHodnota));
+    const int nZnaku = sqlite3_value_bytes16(pHodnota) / 2;
+    for (int i = 0; i < nZnaku; ++i) {
+        char32_t ch = pZnaky[i];
+        if (QChar::isHighSurrogate(ch) && i + 1 < nZnaku && QChar::isLowSurrogate(pZnaky[i + 1])) {
+            ch = QChar::surrogateToUcs4(pZnaky[i], pZnaky[i + 1]);
+            ++i;
+        }
+        text.push_back(QChar::toCaseFolded(ch));
+    }
+}
+
+// A pattern as like() broke it into pieces, kept with the statement while the pattern and the
+// escape stay the same (a bound pattern does for the whole run of a search).
+struct SRozlozenyVzor {
+    std::u32string vzor;
+    char32_t chEscape = 0;
+    bool bEscape = false;
+    std::vector<SKusVzoru> kusy;
+};
+
+void ZrusVzor(void* pVzor) {
+    delete static_cast<SRozlozenyVzor*>(pVzor);
+}
+
 // like(pattern, text [, escape]): the form SQLite calls for "text LIKE pattern [ESCAPE e]".
 void Like(sqlite3_context* pKontext, int nArgumentu, sqlite3_value** argumenty) {
     for (int i = 0; i < nArgumentu; ++i) {
@@ -98,9 +127,22 @@ void Like(sqlite3_context* pKontext, int nArgumentu, sqlite3_value** argumenty) 
         }
         chEscape = escape.front();
     }
-    const std::u32string vzor = TextHodnoty(argumenty[0]).toCaseFolded().toStdU32String();
-    const std::u32string text = TextHodnoty(argumenty[1]).toCaseFolded().toStdU32String();
-    const bool bShoda = Odpovida(RozlozVzor(vzor, nArgumentu == 3 ? &chEscape : nullptr), text);
+    thread_local std::u32string vzor;
+    thread_local std::u32string text;
+    SlozenyText(argumenty[0], vzor);
+    auto* pVzor = static_cast<SRozlozenyVzor*>(sqlite3_get_auxdata(pKontext, 0));
+    if (pVzor == nullptr || pVzor->vzor != vzor || pVzor->bEscape != (nArgumentu == 3) ||
+        pVzor->chEscape != chEscape) {
+        pVzor = new SRozlozenyVzor{vzor, chEscape, nArgumentu == 3,
+                                   RozlozVzor(vzor, nArgumentu == 3 ? &chEscape : nullptr)};
+        // SQLite owns it from here, and may drop it at once: read it back before use.
+        sqlite3_set_auxdata(pKontext, 0, pVzor, ZrusVzor);
+        pVzor = static_cast<SRozlozenyVzor*>(sqlite3_get_auxdata(pKontext, 0));
+    }
+    SlozenyText(argumenty[1], text);
+    const bool bShoda =
+        pVzor != nullptr ? Odpovida(pVzor->kusy, text)
+                         : Odpovida(RozlozVzor(vzor, nArgumentu == 3 ? &chEscape : nullptr), text);
     sqlite3_result_int(pKontext, bShoda ? 1 : 0);
 }
 

@@ -256,6 +256,11 @@ void CPageVraceni::HledejKnihu() {
         return;
     }
     ZobrazPole();
+    // A scanner sends the next code right after the Enter: it must land in the code field.
+    if (Aplikace()->m_Nastaveni.bCteckaKodu != 0) {
+        Pridej();
+        return;
+    }
     ui.btnPridat->setFocus();
 }
 

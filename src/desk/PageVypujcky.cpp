@@ -27,6 +27,7 @@
 #include "reports/TiskProtokoluVypujcky.h"
 
 #include <QAction>
+#include <QSignalBlocker>
 #include <QTableWidgetItem>
 #include <algorithm>
 #include <new>
@@ -75,7 +76,9 @@ CPageVypujcky::CPageVypujcky(QWidget* pParent)
     connect(ui.btnOkKlienta, &QPushButton::clicked, this, &CPageVypujcky::HledejKlienta);
     connect(ui.btnNalistovatKlienta, &QPushButton::clicked, this, &CPageVypujcky::NalistujKlienta);
     connect(ui.btnNovyKlient, &QPushButton::clicked, this, &CPageVypujcky::NovyKlient);
-    connect(ui.chkVratitDo, &QCheckBox::clicked, this, &CPageVypujcky::PrepniVratitDo);
+    // Whatever switches the box (a click, Space, a screen reader's own toggle), the date field
+    // follows it.
+    connect(ui.chkVratitDo, &QCheckBox::toggled, this, &CPageVypujcky::PrepniVratitDo);
     connect(ui.btnPujcit, &QPushButton::clicked, this, &CPageVypujcky::Pujc);
     connect(ui.btnStorno, &QPushButton::clicked, this, [this] {
         Vymaz(true);
@@ -107,6 +110,11 @@ bool CPageVypujcky::PoleEnter(CZREdit* pPole) {
     }
     if (pPole == m_pUi->editKodKlienta) {
         HledejKlienta();
+        return true;
+    }
+    // With a scanner the loan is books, the client, and one Enter here.
+    if (pPole == m_pUi->editPujcitDne && Nastaveni().bCteckaKodu != 0) {
+        Pujc();
         return true;
     }
     return false;
@@ -146,7 +154,11 @@ void CPageVypujcky::ZobrazPole() {
     ui.editKategorie->setText(m_strKategorie);
     ui.editKodKlienta->setText(m_strKodKlienta);
     ui.editJmeno->setText(m_strJmeno);
-    ui.chkVratitDo->setChecked(m_bVratitDo);
+    {
+        // Showing the page's state is no switch by the operator.
+        const QSignalBlocker blokace(ui.chkVratitDo);
+        ui.chkVratitDo->setChecked(m_bVratitDo);
+    }
     ui.editVratitDo->setText(m_strVratitDo);
     ui.editVratitDo->setEnabled(m_bVratitDo);
     ui.editPujcitDne->setText(m_strPujcitDne);
@@ -237,6 +249,11 @@ void CPageVypujcky::HledejKnihu() {
         return;
     }
     ZobrazPole();
+    // A scanner sends the next code right after the Enter: it must land in the code field.
+    if (Nastaveni().bCteckaKodu != 0) {
+        Pridej();
+        return;
+    }
     m_pUi->btnPridat->setFocus();
 }
 

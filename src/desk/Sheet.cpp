@@ -2,9 +2,13 @@
 
 #include "desk/Page.h"
 
+#include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QTabBar>
+#include <algorithm>
+#include <vector>
 
 CSheet::CSheet(QWidget* pParent)
     : QTabWidget(pParent) {
@@ -19,11 +23,50 @@ CSheet::~CSheet() {
     tabBar()->removeEventFilter(this);
 }
 
+namespace {
+
+// The labels in the first column of a page's grid; nullptr for a page laid out otherwise.
+QGridLayout* MrizkaStranky(QWidget* pStranka, int& nSirkaPopisku) {
+    auto* pMrizka = qobject_cast<QGridLayout*>(pStranka->layout());
+    if (pMrizka == nullptr) {
+        return nullptr;
+    }
+    for (int i = 0; i < pMrizka->count(); ++i) {
+        int nRadek = 0;
+        int nSloupec = 0;
+        int nRadku = 0;
+        int nSloupcu = 0;
+        pMrizka->getItemPosition(i, &nRadek, &nSloupec, &nRadku, &nSloupcu);
+        if (auto* pPopisek = qobject_cast<QLabel*>(pMrizka->itemAt(i)->widget());
+            pPopisek != nullptr && nSloupec == 0 && nSloupcu == 1) {
+            nSirkaPopisku = std::max(nSirkaPopisku, pPopisek->sizeHint().width());
+        }
+    }
+    return pMrizka;
+}
+
+} // namespace
+
 void CSheet::PridejStranku(CPage* pStranka) {
     m_bMenim = true;
     addTab(pStranka, pStranka->Titulek());
     m_bMenim = false;
     m_pAktivni = currentWidget();
+    ZarovnejPopisky();
+}
+
+// The pages' fields start at one edge, so that they do not jump when the tab changes.
+void CSheet::ZarovnejPopisky() {
+    int nSirka = 0;
+    std::vector<QGridLayout*> mrizky;
+    for (int i = 0; i < count(); ++i) {
+        if (QGridLayout* pMrizka = MrizkaStranky(widget(i), nSirka)) {
+            mrizky.push_back(pMrizka);
+        }
+    }
+    for (QGridLayout* pMrizka : mrizky) {
+        pMrizka->setColumnMinimumWidth(0, nSirka);
+    }
 }
 
 CPage* CSheet::AktivniStranka() const {

@@ -32,6 +32,7 @@ protected:
     void showEvent(QShowEvent* pUdalost) override;
 
 private:
+    void ZarovnejPopisky();
     // The next enabled tab from nOd in the direction nKrok; -1 when there is none.
     int DalsiPovolena(int nOd, int nKrok, bool bDokola) const;
     void PriZmeneBezKontroly(int nIndex);

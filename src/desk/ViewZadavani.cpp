@@ -1,5 +1,6 @@
 #include "desk/ViewZadavani.h"
 
+#include "app/MainFrame.h"
 #include "app/Prikazy.h"
 #include "app/Tesmar2App.h"
 #include "backup/DlgExportDat.h"
@@ -15,6 +16,7 @@
 #include "desk/Sheet.h"
 #include "registers/PrikazyRegistru.h"
 #include "reports/PrikazyProtokolu.h"
+#include "reports/PrikazySestav.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -165,8 +167,9 @@ CPage* CViewZadavani::StrankaSHistorii(QWidget* pPole, int& nCislo) const {
 
 bool CViewZadavani::ObsluhujePrikaz(int nId) const {
     return Navigace(nId).has_value() || JePrikazUprav(nId) || nId == ID_UPRAVY_HISTORIE ||
-           nId == ID_ZRUSENI_VYRAZENI || JePrikazProtokolu(nId) || nId == ID_EXPORT_DAT ||
-           nId == ID_IMPORT_DAT || JePrikazRegistru(nId);
+           nId == ID_ZRUSENI_VYRAZENI || JePrikazProtokolu(nId) || JePrikazSestavy(nId) ||
+           nId == ID_EXPORT_DAT || nId == ID_IMPORT_DAT || nId == ID_POHLED_VYHLEDAVANI ||
+           JePrikazRegistru(nId);
 }
 
 bool CViewZadavani::PrikazPovolen(int nId) const {
@@ -188,8 +191,9 @@ bool CViewZadavani::PrikazPovolen(int nId) const {
         Aplikace()->m_HistoriePoli.Nacti(strHodnota, nCislo);
         return !strHodnota.isEmpty();
     }
-    return nId == ID_ZRUSENI_VYRAZENI || JePrikazProtokolu(nId) || nId == ID_EXPORT_DAT ||
-           nId == ID_IMPORT_DAT || JePrikazRegistru(nId);
+    return nId == ID_ZRUSENI_VYRAZENI || JePrikazProtokolu(nId) || JePrikazSestavy(nId) ||
+           nId == ID_EXPORT_DAT || nId == ID_IMPORT_DAT || nId == ID_POHLED_VYHLEDAVANI ||
+           JePrikazRegistru(nId);
 }
 
 void CViewZadavani::ProvedPrikaz(int nId) {
@@ -217,6 +221,14 @@ void CViewZadavani::ProvedPrikaz(int nId) {
         ProvedPrikazProtokolu(nId, this);
     } else if (nId == ID_EXPORT_DAT || nId == ID_IMPORT_DAT) {
         SpustZalohovani(nId);
+    } else if (JePrikazSestavy(nId)) {
+        ProvedPrikazSestavy(nId, this);
+    } else if (nId == ID_POHLED_VYHLEDAVANI) {
+        if (auto* pRam = qobject_cast<CMainFrame*>(window())) {
+            PozadavekPohledu pozadavek;
+            pozadavek.nPohled = PozadavekPohledu::VYHLEDAVANI;
+            pRam->PrepniPohled(pozadavek);
+        }
     } else if (JePrikazRegistru(nId)) {
         ProvedPrikazRegistru(nId, *this);
     }

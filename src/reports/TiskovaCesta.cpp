@@ -8,6 +8,10 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -59,6 +63,66 @@ void PresmerujTiskNahledu(QPrintPreviewDialog& nahled, const std::function<void(
     }
 }
 
+// Qt 6.4's own dialog leaves "Pages from ... to", "Current Page" and "Selection" enabled
+// although their options are off, and the runs print every page whatever is chosen: the
+// whole range group goes, also after the dialog updates its widgets when it is shown.
+class CBezRozsahuStran : public QObject {
+public:
+    explicit CBezRozsahuStran(QPrintDialog& dialog)
+        : QObject(&dialog) {
+        dialog.installEventFilter(this);
+        Skryj(dialog);
+    }
+
+protected:
+    bool eventFilter(QObject* pObjekt, QEvent* pUdalost) override {
+        if (pUdalost->type() == QEvent::Show) {
+            Skryj(*static_cast<QWidget*>(pObjekt));
+        }
+        return false;
+    }
+
+private:
+    static void Skryj(QWidget& dialog) {
+        if (auto* pSkupina = dialog.findChild<QWidget*>(QStringLiteral("gbPrintRange"))) {
+            pSkupina->setEnabled(false);
+            pSkupina->hide();
+        }
+    }
+};
+
+// Printing a protocol to a PDF file proposes a name after it in the working folder's Export/,
+// not print.pdf in the home folder; the report keeps the dialog's own proposal.
+QString NavrhSouboru() {
+    CTesmar2App* pAplikace = Aplikace();
+    const char* szDruh = nullptr;
+    qint32 nCislo = -1;
+    if (pAplikace->m_nRezimTisku == 1) {
+        szDruh = "vypujcka";
+        nCislo = pAplikace->TiskProtokoluVypujcky().Cislo();
+    } else if (pAplikace->m_nRezimTisku == 2) {
+        szDruh = "vraceni";
+        nCislo = pAplikace->TiskProtokoluVraceni().Cislo();
+    } else {
+        return QString();
+    }
+    return QDir::current().absoluteFilePath(
+        QStringLiteral("Export/%1-%2.pdf").arg(QLatin1String(szDruh)).arg(nCislo));
+}
+
+// A name the operator chose elsewhere stays; an earlier proposal gives way to this one.
+void NavrhniSoubor(QPrintDialog& dialog, const QPrinter& tiskarna) {
+    const QString strNavrh = NavrhSouboru();
+    const QString strDrivejsi = tiskarna.outputFileName();
+    auto* pSoubor = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (strNavrh.isEmpty() || pSoubor == nullptr ||
+        (!strDrivejsi.isEmpty() &&
+         QFileInfo(strDrivejsi).absolutePath() != QFileInfo(strNavrh).absolutePath())) {
+        return;
+    }
+    pSoubor->setText(strNavrh);
+}
+
 // The program's printer, at the resolution the layouts are drawn for: they count in device
 // units of a laser printer, and at 600 dpi their five-unit frames and rules print as firm
 // 0.2 mm lines (at 1200 dpi they fade to hairlines).
@@ -102,8 +166,13 @@ void CTiskovaCesta::Tiskni() {
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     dialog.setPrintRange(QAbstractPrintDialog::AllPages);
+    new CBezRozsahuStran(dialog);
+    NavrhniSoubor(dialog, tiskarna);
     if (dialog.exec() != QDialog::Accepted) {
         return;
+    }
+    if (!tiskarna.outputFileName().isEmpty()) {
+        QDir().mkpath(QFileInfo(tiskarna.outputFileName()).absolutePath());
     }
     tiskarna.setPrintRange(QPrinter::AllPages);
     Beh(*pDokument, tiskarna);

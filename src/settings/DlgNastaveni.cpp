@@ -116,7 +116,7 @@ void CDlgNastaveni::PriOK() {
     const QString strNoveHeslo = m_pUi->editNoveHeslo->text().trimmed();
     const QString strKopie = m_pUi->editKopieHesla->text().trimmed();
 
-    CNastaveni::SZakladniVolby volby;
+    CNastaveni::SZakladniVolby volby = m_nastaveni.Volby();
     if (!PrevezmiVolby(volby)) {
         return;
     }

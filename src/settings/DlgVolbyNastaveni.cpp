@@ -3,6 +3,7 @@
 #include "app/Napoveda.h"
 #include "common/Zpravy.h"
 #include "controls/ZREdit.h"
+#include "controls/ZastavkaSkupiny.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -25,12 +26,33 @@ void Chyba(int nZprava, QWidget* pPole) {
     pPole->setFocus();
 }
 
+// A value that no option stands for (a record from elsewhere) leaves every option off.
+void ZvolTlacitko(QButtonGroup* pSkupina, int nHodnota) {
+    if (QAbstractButton* pTlacitko = pSkupina->button(nHodnota)) {
+        pTlacitko->setChecked(true);
+        return;
+    }
+    pSkupina->setExclusive(false);
+    for (QAbstractButton* pTlacitko : pSkupina->buttons()) {
+        pTlacitko->setChecked(false);
+    }
+    pSkupina->setExclusive(true);
+}
+
+template <typename T>
+void PrevezmiTlacitko(const QButtonGroup* pSkupina, T& nHodnota) {
+    if (pSkupina->checkedId() >= 0) {
+        nHodnota = static_cast<T>(pSkupina->checkedId());
+    }
+}
+
 } // namespace
 
 CDlgVolbyNastaveni::CDlgVolbyNastaveni(QWidget* pParent)
     : QDialog(pParent)
     , m_pTiskPujcky(new QButtonGroup(this))
-    , m_pTiskVraceni(new QButtonGroup(this)) {
+    , m_pTiskVraceni(new QButtonGroup(this))
+    , m_pZobrazeni(new QButtonGroup(this)) {
     auto* pNapoveda = new QShortcut(QKeySequence::HelpContents, this);
     connect(pNapoveda, &QShortcut::activated, this,
             [this] { OtevriNapovedu(nKontextNapovedy, this); });
@@ -42,12 +64,20 @@ void CDlgVolbyNastaveni::Pripoj(const SOvladace& ovladace) {
         m_pTiskPujcky->addButton(m_ov.apTiskPujcky[i], i);
         m_pTiskVraceni->addButton(m_ov.apTiskVraceni[i], i);
     }
+    m_pZobrazeni->addButton(m_ov.pNormalni, 0);
+    m_pZobrazeni->addButton(m_ov.pMaximalni, 1);
     m_ov.pDny->SetResType(ZRE_INT);
     connect(m_ov.pOmezovat, &QRadioButton::clicked, this, [this] {
         PriDelceVypujcky();
         m_ov.pDny->setFocus();
     });
     connect(m_ov.pNeomezovat, &QRadioButton::clicked, this, &CDlgVolbyNastaveni::PriDelceVypujcky);
+    auto* pDelka = new QButtonGroup(this);
+    pDelka->addButton(m_ov.pOmezovat);
+    pDelka->addButton(m_ov.pNeomezovat);
+    for (QButtonGroup* pSkupina : {m_pTiskPujcky, m_pTiskVraceni, pDelka, m_pZobrazeni}) {
+        NastavZastavkuSkupiny(pSkupina);
+    }
 }
 
 void CDlgVolbyNastaveni::PriDelceVypujcky() {
@@ -61,23 +91,22 @@ void CDlgVolbyNastaveni::PriDelceVypujcky() {
 void CDlgVolbyNastaveni::ZobrazVolby(const CNastaveni::SZakladniVolby& volby) {
     m_ov.pHesloPriStartu->setChecked(volby.bHesloPriStartu);
     m_ov.pZamykani->setChecked(volby.bZamykani);
-    if (QAbstractButton* pTlacitko = m_pTiskPujcky->button(volby.nTiskPujcky)) {
-        pTlacitko->setChecked(true);
-    }
-    if (QAbstractButton* pTlacitko = m_pTiskVraceni->button(volby.nTiskVraceni)) {
-        pTlacitko->setChecked(true);
-    }
+    ZvolTlacitko(m_pTiskPujcky, volby.nTiskPujcky);
+    ZvolTlacitko(m_pTiskVraceni, volby.nTiskVraceni);
     (volby.bNeomezovat ? m_ov.pNeomezovat : m_ov.pOmezovat)->setChecked(true);
-    // Shown as the unsigned number it was always shown as, whatever a damaged file holds.
-    m_ov.pDny->setText(QString::number(static_cast<quint32>(volby.nDnuVypujcky)));
+    m_ov.pDny->setText(QString::number(volby.nDnuVypujcky));
+    m_strZobrazeneDny = m_ov.pDny->text();
     PriDelceVypujcky();
-    (volby.nZobrazeniSestavy == 1 ? m_ov.pMaximalni : m_ov.pNormalni)->setChecked(true);
+    ZvolTlacitko(m_pZobrazeni, volby.nZobrazeniSestavy);
+    m_ov.pCteckaKodu->setChecked(volby.bCteckaKodu);
 }
 
 bool CDlgVolbyNastaveni::PrevezmiVolby(CNastaveni::SZakladniVolby& volby) {
+    const bool bBylyNeomezene = volby.bNeomezovat;
     volby.bNeomezovat = m_ov.pNeomezovat->isChecked();
-    volby.nDnuVypujcky = 0;
-    if (!volby.bNeomezovat) {
+    if (volby.bNeomezovat) {
+        volby.nDnuVypujcky = 0;
+    } else if (bBylyNeomezene || m_ov.pDny->text() != m_strZobrazeneDny) {
         qint32 nDny = 0;
         if (!m_ov.pDny->GetAsLong(nDny) || nDny < 0) {
             Chyba(21, m_ov.pDny);
@@ -87,9 +116,10 @@ bool CDlgVolbyNastaveni::PrevezmiVolby(CNastaveni::SZakladniVolby& volby) {
     }
     volby.bHesloPriStartu = m_ov.pHesloPriStartu->isChecked();
     volby.bZamykani = m_ov.pZamykani->isChecked();
-    volby.nTiskPujcky = static_cast<quint16>(m_pTiskPujcky->checkedId());
-    volby.nTiskVraceni = static_cast<quint16>(m_pTiskVraceni->checkedId());
-    volby.nZobrazeniSestavy = m_ov.pMaximalni->isChecked() ? 1 : 0;
+    PrevezmiTlacitko(m_pTiskPujcky, volby.nTiskPujcky);
+    PrevezmiTlacitko(m_pTiskVraceni, volby.nTiskVraceni);
+    PrevezmiTlacitko(m_pZobrazeni, volby.nZobrazeniSestavy);
+    volby.bCteckaKodu = m_ov.pCteckaKodu->isChecked();
     return true;
 }
 

@@ -31,6 +31,7 @@ protected:
         CZREdit* pDny;
         QRadioButton* pNormalni;
         QRadioButton* pMaximalni;
+        QCheckBox* pCteckaKodu;
     };
 
     explicit CDlgVolbyNastaveni(QWidget* pParent);
@@ -49,14 +50,17 @@ protected:
                 .pNeomezovat = ui.radNeomezovat,
                 .pDny = ui.editDny,
                 .pNormalni = ui.radNormalni,
-                .pMaximalni = ui.radMaximalni});
+                .pMaximalni = ui.radMaximalni,
+                .pCteckaKodu = ui.chkCteckaKodu});
     }
 
     // Shows the options, the switches and the days (empty and disabled when not limited);
-    // the password fields are left alone.
+    // the password fields are left alone. A value no option stands for selects none.
     void ZobrazVolby(const CNastaveni::SZakladniVolby& volby);
-    // Takes the options, the switches and the days; false (message 21, the focus on the days)
-    // when the loan length is limited and the days are not a whole number of 0 or more.
+    // Takes the options, the switches and the days into volby, which holds the values shown;
+    // a group with no option chosen and days left as shown keep those values. False (message
+    // 21, the focus on the days) when the loan length is limited and newly typed days are
+    // not a whole number of 0 or more.
     bool PrevezmiVolby(CNastaveni::SZakladniVolby& volby);
     // Messages 22 to 25 with the focus on the failing field.
     bool KontrolaNovehoHesla(const QString& strHeslo, const QString& strKopie);
@@ -71,4 +75,6 @@ private:
 
     QButtonGroup* m_pTiskPujcky;
     QButtonGroup* m_pTiskVraceni;
+    QButtonGroup* m_pZobrazeni;
+    QString m_strZobrazeneDny;
 };

@@ -51,7 +51,7 @@ void CDlgZakladniNastaveni::PriZabezpeceni() {
 
 void CDlgZakladniNastaveni::PriOK() {
     // The texts count as typed: the first run does not trim them.
-    CNastaveni::SZakladniVolby volby;
+    CNastaveni::SZakladniVolby volby = m_volby;
     if (!PrevezmiVolby(volby)) {
         return;
     }

@@ -1,33 +1,62 @@
 #include "settings/Nastaveni.h"
 
-#include "settings/KodWin1250.h"
-
 #include <QDataStream>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QSaveFile>
+#include <QtEndian>
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
 
 namespace {
 
-// The password scramble and the filler are part of the stored format: records written by
-// every earlier version carry passwords made with exactly these values.
-constexpr std::array<qint32, 16> aNasobiteleHesla = {
-    1117, 2003, 1433, 2851, 3257, 577, 4703, 863, 3779, 1741, 5281, 2459, 6007, 7919, 8191, 9973,
-};
-constexpr char16_t szVyplnHesla[] = u"hsld";
+// aHeslo: tag, iteration count (little-endian), salt, hash, zeros.
+constexpr std::array<quint8, 4> aZnackaHesla = {'P', 'B', 'K', '1'};
+constexpr int nPoziceIteraci = 4;
+constexpr int nPoziceSoli = 8;
+constexpr int nDelkaSoli = 16;
+constexpr int nPoziceOtisku = nPoziceSoli + nDelkaSoli;
+constexpr int nDelkaOtisku = 32;
+// A count far beyond the program's own can only be hand-made; it must not stall the check.
+constexpr quint32 nNejvicIteraci = CNastaveni::nIteraceHesla * 16;
 
 constexpr int nNejkratsiHeslo = 3;
 constexpr int nNejdelsiHeslo = 16;
+constexpr int nDelkaVyplne = 4;
 
-qint32 KodZnakuHesla(QChar znak, int nPozice) {
-    return static_cast<qint8>(KodWin1250(znak)) * aNasobiteleHesla[nPozice];
+using TOtisk = std::array<unsigned char, nDelkaOtisku>;
+
+bool Otisk(const QString& strHeslo, const quint8* pSul, quint32 nIteraci, TOtisk& otisk) {
+    const QByteArray bajty = strHeslo.toUtf8();
+    return PKCS5_PBKDF2_HMAC(bajty.constData(), int(bajty.size()), pSul, nDelkaSoli, int(nIteraci),
+                             EVP_sha256(), nDelkaOtisku, otisk.data()) == 1;
 }
 
-// The new file is written beside the old one and renamed over it, so a failed write keeps
-// the old settings. Unbuffered, because a buffered save file takes a short write (a full
-// disk) for success and commits a truncated file.
+// Nobody knows it and nothing asks for it: it only keeps the record's password legal.
+QString NahodnaVypln() {
+    QString strVypln;
+    for (int i = 0; i < nDelkaVyplne; ++i) {
+        strVypln.append(QChar(u'a' + QRandomGenerator::system()->bounded(26)));
+    }
+    return strVypln;
+}
+
+// The new file is written beside the old one and renamed over it. Never in place, not even
+// where the folder cannot take the temporary file: a write failing halfway would leave a
+// damaged record, and the next start would take the operator to the first-run dialog.
+// Unbuffered, because a buffered save file takes a short write (a full disk) for success and
+// commits a truncated file.
 bool OtevriProZapis(QSaveFile& soubor) {
-    soubor.setDirectWriteFallback(true);
+    soubor.setDirectWriteFallback(false);
     return soubor.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+}
+
+// A switch keeps the odd non-zero value a record may hold as long as it stays on.
+template <typename T>
+void NastavPrepinac(T& nPrepinac, bool bZapnuto) {
+    if (bZapnuto != (nPrepinac != 0)) {
+        nPrepinac = bZapnuto ? 1 : 0;
+    }
 }
 
 bool ZapisCely(QSaveFile& soubor, const QByteArray& zaznam) {
@@ -82,41 +111,53 @@ CNastaveni::SZakladniVolby CNastaveni::Volby() const {
     volby.bNeomezovat = bNeomezovat != 0;
     volby.nDnuVypujcky = nDnuVypujcky;
     volby.nZobrazeniSestavy = nZobrazeniSestavy;
+    volby.bCteckaKodu = bCteckaKodu != 0;
     return volby;
 }
 
 void CNastaveni::NastavVolby(const SZakladniVolby& volby) {
     nTiskPujcky = volby.nTiskPujcky;
     nTiskVraceni = volby.nTiskVraceni;
-    bHesloPriStartu = volby.bHesloPriStartu ? 1 : 0;
-    bZamykani = volby.bZamykani ? 1 : 0;
-    bNeomezovat = volby.bNeomezovat ? 1 : 0;
+    NastavPrepinac(bHesloPriStartu, volby.bHesloPriStartu);
+    NastavPrepinac(bZamykani, volby.bZamykani);
+    NastavPrepinac(bNeomezovat, volby.bNeomezovat);
     nDnuVypujcky = volby.bNeomezovat ? 30 : volby.nDnuVypujcky;
     nZobrazeniSestavy = volby.nZobrazeniSestavy;
+    NastavPrepinac(bCteckaKodu, volby.bCteckaKodu);
 }
 
 void CNastaveni::ZakodujHeslo(const QString& strHeslo) {
     const QString strUlozene = strHeslo.size() < nNejkratsiHeslo || strHeslo.size() > nNejdelsiHeslo
-                                   ? QString::fromUtf16(szVyplnHesla)
+                                   ? NahodnaVypln()
                                    : strHeslo;
-    nDelkaHesla = static_cast<quint16>(strUlozene.size());
-    for (int i = 0; i < strUlozene.size(); ++i) {
-        aHeslo[i] = KodZnakuHesla(strUlozene.at(i), i);
+    std::array<quint8, 64> aNove{};
+    std::copy(aZnackaHesla.begin(), aZnackaHesla.end(), aNove.begin());
+    qToLittleEndian(nIteraceHesla, aNove.data() + nPoziceIteraci);
+    QRandomGenerator::system()->generate(aNove.begin() + nPoziceSoli,
+                                         aNove.begin() + nPoziceSoli + nDelkaSoli);
+    TOtisk otisk{};
+    if (!Otisk(strUlozene, aNove.data() + nPoziceSoli, nIteraceHesla, otisk)) {
+        // Only an exhausted library gets here; a record without its tag accepts nothing.
+        aNove.fill(0);
     }
+    std::copy(otisk.begin(), otisk.end(), aNove.begin() + nPoziceOtisku);
+    nDelkaHesla = static_cast<quint16>(strUlozene.size());
+    aHeslo = aNove;
 }
 
 bool CNastaveni::OverHeslo(const QString& strHeslo) const {
-    // A length past 16 can only come from a damaged file; it must not reach past aHeslo.
     if (nDelkaHesla < nNejkratsiHeslo || nDelkaHesla > nNejdelsiHeslo ||
-        strHeslo.size() != nDelkaHesla) {
+        strHeslo.size() != nDelkaHesla ||
+        !std::equal(aZnackaHesla.begin(), aZnackaHesla.end(), aHeslo.begin())) {
         return false;
     }
-    for (int i = 0; i < nDelkaHesla; ++i) {
-        if (KodZnakuHesla(strHeslo.at(i), i) != aHeslo[i]) {
-            return false;
-        }
+    const quint32 nIteraci = qFromLittleEndian<quint32>(aHeslo.data() + nPoziceIteraci);
+    if (nIteraci == 0 || nIteraci > nNejvicIteraci) {
+        return false;
     }
-    return true;
+    TOtisk otisk{};
+    return Otisk(strHeslo, aHeslo.data() + nPoziceSoli, nIteraci, otisk) &&
+           CRYPTO_memcmp(otisk.data(), aHeslo.data() + nPoziceOtisku, nDelkaOtisku) == 0;
 }
 
 QByteArray CNastaveni::Zaznam() const {
@@ -126,9 +167,8 @@ QByteArray CNastaveni::Zaznam() const {
     out << nMagie1 << nTiskPujcky << nTiskVraceni << bHesloPriStartu << bZamykani << bNeomezovat;
     out.writeRawData(aRezerva1.data(), int(aRezerva1.size()));
     out << nDnuVypujcky << nZobrazeniSestavy << nDelkaHesla;
-    for (qint32 nKod : aHeslo) {
-        out << nKod;
-    }
+    out.writeRawData(reinterpret_cast<const char*>(aHeslo.data()), int(aHeslo.size()));
+    out << bCteckaKodu;
     out.writeRawData(aRezerva2.data(), int(aRezerva2.size()));
     out << nMagie2;
     return zaznam;
@@ -146,9 +186,8 @@ bool CNastaveni::NastavZaznam(const QByteArray& zaznam) {
         nacteny.bHesloPriStartu >> nacteny.bZamykani >> nacteny.bNeomezovat;
     in.readRawData(nacteny.aRezerva1.data(), int(nacteny.aRezerva1.size()));
     in >> nacteny.nDnuVypujcky >> nacteny.nZobrazeniSestavy >> nacteny.nDelkaHesla;
-    for (qint32& nKod : nacteny.aHeslo) {
-        in >> nKod;
-    }
+    in.readRawData(reinterpret_cast<char*>(nacteny.aHeslo.data()), int(nacteny.aHeslo.size()));
+    in >> nacteny.bCteckaKodu;
     in.readRawData(nacteny.aRezerva2.data(), int(nacteny.aRezerva2.size()));
     in >> nacteny.nMagie2;
     if (nacteny.nMagie1 != nHodnotaMagie1 || nacteny.nMagie2 != nHodnotaMagie2) {

@@ -25,8 +25,10 @@ public:
     qint32 nDnuVypujcky = 30;
     quint16 nZobrazeniSestavy = 0; // 1 = the report view always maximised
     quint16 nDelkaHesla = 0;
-    std::array<qint32, 16> aHeslo{};
-    std::array<char, 68> aRezerva2{};
+    // The password's salted slow hash (see ZakodujHeslo), never the password itself.
+    std::array<quint8, 64> aHeslo{};
+    quint16 bCteckaKodu = 0; // 1 = Enter after a book code adds the book at once
+    std::array<char, 66> aRezerva2{};
     quint32 nMagie2 = 0;
 
     bool Nacti();
@@ -41,6 +43,7 @@ public:
         bool bNeomezovat = false;
         qint32 nDnuVypujcky = 30;
         quint16 nZobrazeniSestavy = 0;
+        bool bCteckaKodu = false;
         QString strHeslo;
     };
     // Creates the file with the values of the first-run dialog; fnDialog returns false when
@@ -52,7 +55,15 @@ public:
     SZakladniVolby Volby() const;
     void NastavVolby(const SZakladniVolby& volby);
 
+    // PBKDF2-HMAC-SHA256 iterations of a stored password: one check takes about a fifth of a
+    // second on a current desk machine, which makes guessing from a copied file slow.
+    static constexpr quint32 nIteraceHesla = 100000;
+
+    // Stores the password (outside 3 to 16 characters a random one nobody knows) as a format
+    // tag, the iteration count, a fresh random salt and the hash; the rest of aHeslo is zeroed.
     void ZakodujHeslo(const QString& strHeslo);
+    // Case and blanks count; the hashes are compared in constant time. A record whose aHeslo
+    // carries no valid tag accepts nothing.
     bool OverHeslo(const QString& strHeslo) const;
 
     // The 164 bytes as stored.

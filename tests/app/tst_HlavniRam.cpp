@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPageSetupDialog>
 #include <QPrinter>
@@ -119,7 +120,7 @@ private Q_SLOTS:
         QTest::newRow("file")
             << "&Soubor"
             << QStringList{
-                   "&Tisk",   "Ná&hled před tiskem",    "Na&stavení tisku...", "-", "&Zálohování",
+                   "&Tisk",   "Náhled &před tiskem",    "Na&stavení tisku...", "-", "&Zálohování",
                    "S&lužby", "&Nastavení programu...", "&Uzamčení",           "-", "&Konec"};
         QTest::newRow("print") << "&Soubor/&Tisk"
                                << QStringList{"&Sestava...", "Protokol o &půjčce...",
@@ -275,6 +276,28 @@ private Q_SLOTS:
         QVERIFY(!pole.first()->isVisible());
         ram.StavovyRadek()->clearMessage();
         QVERIFY(pole.first()->isVisible());
+
+        // A disabled item under the mouse gives its prompt too.
+        QMenu* pNabidka = nullptr;
+        QAction* pZakazana = nullptr;
+        for (QAction* pHlavni : ram.menuBar()->actions()) {
+            pNabidka = pHlavni->menu();
+            pNabidka->popup(ram.mapToGlobal(QPoint(0, 0)));
+            QVERIFY(QTest::qWaitForWindowExposed(pNabidka));
+            for (QAction* pAkce : pNabidka->actions()) {
+                if (!pAkce->isEnabled() && !pAkce->statusTip().isEmpty()) {
+                    pZakazana = pAkce;
+                }
+            }
+            if (pZakazana != nullptr) {
+                break;
+            }
+            pNabidka->hide();
+        }
+        QVERIFY(pZakazana != nullptr);
+        QTest::mouseMove(pNabidka, pNabidka->actionGeometry(pZakazana).center());
+        QCOMPARE(ram.StavovyRadek()->currentMessage(), pZakazana->statusTip());
+        pNabidka->hide();
     }
 
     void smerovani_data() {
@@ -390,7 +413,8 @@ private Q_SLOTS:
         Aplikace()->m_Nastaveni.ZakodujHeslo(QStringLiteral("tajne"));
         CMainFrame ram(nullptr, TestovaciTovarna());
         Aktivuj(ram);
-        CZaznamZprav zaznam; // "Chcete skutečně ukončit program?" answered yes
+        CZaznamZprav zaznam;
+        zaznam.Odpovidej({IDANO}); // "Chcete skutečně ukončit program?"
         QString strTrida;
         PriModalnimDialogu([&strTrida](QWidget* pDialog) {
             strTrida = QString::fromLatin1(pDialog->metaObject()->className());

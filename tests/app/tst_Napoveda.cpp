@@ -107,6 +107,27 @@ private Q_SLOTS:
         QCOMPARE(CNapovedaOkno::Okno()->Stranka().fileName(), QStringLiteral("1.html"));
     }
 
+    // Each opening for another window goes beside that window, hiding none of it.
+    void vedleOknaKteremuSlouzi() {
+        QWidget levy;
+        levy.setGeometry(0, 0, 150, 150);
+        levy.show();
+        QWidget pravy;
+        pravy.setGeometry(650, 0, 150, 150);
+        pravy.show();
+        // In the middle of the screen there is no room for the whole width on either side.
+        QWidget stredni;
+        stredni.setGeometry(150, 0, 300, 150);
+        stredni.show();
+        for (QWidget* pOkno : {&levy, &pravy, &stredni}) {
+            OtevriNapovedu(1, pOkno);
+            const QRect napoveda = CNapovedaOkno::Okno()->frameGeometry();
+            QVERIFY2(!napoveda.intersects(pOkno->frameGeometry()),
+                     qPrintable(QStringLiteral("%1,%2").arg(napoveda.x()).arg(napoveda.y())));
+        }
+        CNapovedaOkno::Okno()->hide();
+    }
+
     // Help asked from a modal dialog is usable beside it and stays when the dialog goes.
     void zModalnihoDialogu() {
         QPointer<QWidget> pRodicBehem;

@@ -123,14 +123,17 @@ private Q_SLOTS:
         QCOMPARE(zprava.nIkona, 7);
     }
 
-    void scriptedAnswersThenTheFirstButton() {
+    // Past the script an OK box is noted; a question nobody answered fails the test at once.
+    void scriptedAnswersThenOnlyOkBoxes() {
         CZaznamZprav zaznam;
         zaznam.Odpovidej({IDNE, IDANO});
         QCOMPARE(ZRMessageBox({}, QStringLiteral("a"), ZPRAVA_OTAZKA, TLACITKA_ANO_NE), int(IDNE));
         QCOMPARE(ZRMessageBox({}, QStringLiteral("b"), ZPRAVA_OTAZKA, TLACITKA_ANO_NE), int(IDANO));
-        QCOMPARE(ZRMessageBox({}, QStringLiteral("c"), ZPRAVA_VAROVANI, TLACITKA_POKRACOVAT),
+        QCOMPARE(ZRMessageBox({}, QStringLiteral("c"), ZPRAVA_CHYBA, TLACITKA_OK), int(IDOK));
+        QEXPECT_FAIL("", "a question the script does not answer fails the test", Continue);
+        QCOMPARE(ZRMessageBox({}, QStringLiteral("d"), ZPRAVA_VAROVANI, TLACITKA_POKRACOVAT),
                  int(IDANO));
-        QCOMPARE(zaznam.m_zpravy.size(), 3);
+        QCOMPARE(zaznam.m_zpravy.size(), 4);
     }
 
     void withoutAShowerTheAnswerIsTheFirstButton_data() {
@@ -149,6 +152,12 @@ private Q_SLOTS:
         const int nVysledek = ZRMessageBox({}, QStringLiteral("x"), ZPRAVA_OTAZKA, nTlacitka);
         NastavZobrazovacZprav(pPuvodni);
         QCOMPARE(nVysledek, nOdpoved);
+    }
+
+    // With no recorder installed the test runner itself takes the box as unexpected.
+    void aBoxNoTestAwaitsFails() {
+        QEXPECT_FAIL("", "no recorder: every box is unexpected", Continue);
+        CZprava(2).Zobraz();
     }
 
     void nestedRecorderRestoresTheOuterOne() {

@@ -1,4 +1,5 @@
 #include "data/Databaze.h"
+#include "data/Prikaz.h"
 #include "data/SetKategorie.h"
 #include "data/SetLide.h"
 #include "data/VzorLike.h"
@@ -21,6 +22,7 @@ private Q_SLOTS:
     void najdiKodANazev_data();
     void najdiKodANazev();
     void najdiPoChybeDatabaze();
+    void vzorPriDalsimBehu();
 };
 
 void TestCeskeRazeni::razeni() {
@@ -173,3 +175,34 @@ void TestCeskeRazeni::najdiPoChybeDatabaze() {
 
 TESMAR_TEST(TestCeskeRazeni)
 #include "tst_CeskeRazeni.moc"
+
+// like() keeps a pattern for the run of its statement: the same statement run again with
+// another pattern, or with the pattern in a column, must not match by the old one.
+void TestCeskeRazeni::vzorPriDalsimBehu() {
+    CPracovniSlozka slozka;
+    for (const char* szNazev : {"Čáp", "Žába", "%ab"}) {
+        PridejKategorii(slozka.Db(), QString::fromUtf8(szNazev));
+    }
+    CPrikaz prikaz(slozka.Db().Handle(),
+                   "SELECT NAZEV FROM KATEGORIE WHERE NAZEV LIKE ? ESCAPE '\\' ORDER BY NAZEV");
+    const auto nalezene = [&](const QString& strVzor) {
+        prikaz.Svaz({strVzor});
+        QStringList nazvy;
+        while (prikaz.Krok()) {
+            nazvy.append(prikaz.Text(0));
+        }
+        return nazvy;
+    };
+    QCOMPARE(nalezene("%ČÁ%"), QStringList{"Čáp"});
+    QCOMPARE(nalezene("%ÁB%"), QStringList{"Žába"});
+    QCOMPARE(nalezene("\\%%"), QStringList{"%ab"});
+
+    CPrikaz sloupec(slozka.Db().Handle(),
+                    "SELECT A.NAZEV FROM KATEGORIE A, KATEGORIE B WHERE A.NAZEV LIKE B.NAZEV");
+    int nShod = 0;
+    while (sloupec.Krok()) {
+        ++nShod;
+    }
+    // Each name matches only itself.
+    QCOMPARE(nShod, 3);
+}

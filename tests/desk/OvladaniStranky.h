@@ -26,6 +26,12 @@ inline void HledejKnihu(const QWidget& stranka, const QString& strKod) {
     QTest::keyClick(pKod, Qt::Key_Return);
 }
 
+// What a barcode scanner does: the code and one Enter, into whatever has the focus.
+inline void Naskenuj(const QString& strKod) {
+    Napis(QApplication::focusWidget(), strKod);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+}
+
 // The lookup, then Enter on the button it focused; true when that was "Přidat".
 inline bool PridejKnihu(const QWidget& stranka, const QString& strKod) {
     HledejKnihu(stranka, strKod);

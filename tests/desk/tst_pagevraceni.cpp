@@ -43,6 +43,7 @@ class CTestPageVraceni : public QObject {
 private Q_SLOTS:
     void init();
     void cleanup();
+    void vraceni_ctenkou_kodu();
 
     void vraceni_knih_ruznych_klientu_jednim_cislem();
     void prodleni_data();
@@ -96,6 +97,7 @@ void CTestPageVraceni::init() {
     CTesmar2App* pAplikace = Aplikace();
     pAplikace->m_pDB = &db;
     pAplikace->m_Nastaveni.nTiskVraceni = 2;
+    pAplikace->m_Nastaveni.bCteckaKodu = 0;
     pAplikace->m_nRezimTisku = 0;
     pAplikace->TiskProtokoluVraceni().NastavCislo(nZadnyProtokol);
 
@@ -132,6 +134,19 @@ void CTestPageVraceni::cleanup() {
 void CTestPageVraceni::ZadejDatum(const QString& strDatum) {
     VratitDne()->clear();
     Napis(VratitDne(), strDatum);
+}
+
+// Scanner mode: each scan adds its book with the focus left in the code field; a book not
+// lent is refused with its message and the scans after it are added.
+void CTestPageVraceni::vraceni_ctenkou_kodu() {
+    Aplikace()->m_Nastaveni.bCteckaKodu = 1;
+    KodKnihy()->setFocus();
+    for (const char* szKod : {"B1", "B4", "B3", "B2"}) {
+        Naskenuj(QLatin1String(szKod));
+    }
+    QCOMPARE(m_pZpravy->Cisla(), QList<int>{75});
+    QCOMPARE(Seznam()->rowCount(), 3);
+    QCOMPARE(QApplication::focusWidget(), KodKnihy());
 }
 
 // B1 (K1, overdue), B3 (K2, no limit) and B2 (K1): one return number, the rows in the order

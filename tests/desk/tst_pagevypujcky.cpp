@@ -14,6 +14,7 @@
 #include "reports/TiskProtokoluVypujcky.h"
 #include "support/Fixtura.h"
 #include "support/ModalniDialog.h"
+#include "support/OmezeniZapisu.h"
 #include "support/PracovniSlozka.h"
 #include "support/Psani.h"
 #include "support/TestMain.h"
@@ -61,6 +62,10 @@ private Q_SLOTS:
     void hledani_knihy();
     void chyba_databaze_pri_pujcce_vraci_vse_data();
     void chyba_databaze_pri_pujcce_vraci_vse();
+    void pujcka_nad_limit_velikosti_souboru();
+    void pujcka_ctenkou_kodu();
+    void vratit_do_sleduje_stav_prepinace();
+    void pole_stranek_zacinaji_stejne();
     void protokol_podle_nastaveni_data();
     void protokol_podle_nastaveni();
     void vratit_do_podle_prepinace_a_nastaveni();
@@ -107,6 +112,7 @@ void CTestPageVypujcky::init() {
     CTesmar2App* pAplikace = Aplikace();
     pAplikace->m_pDB = &db;
     pAplikace->m_Nastaveni.nTiskPujcky = 2;
+    pAplikace->m_Nastaveni.bCteckaKodu = 0;
     pAplikace->m_Nastaveni.bNeomezovat = 0;
     pAplikace->m_Nastaveni.nDnuVypujcky = 30;
     pAplikace->m_nRezimTisku = 0;
@@ -452,6 +458,94 @@ void CTestPageVypujcky::chyba_databaze_pri_pujcce_vraci_vse() {
                  .size(),
              3);
     QCOMPARE(Aplikace()->TiskProtokoluVypujcky().Cislo(), nCitac);
+}
+
+// A file-size limit makes the loan's first journal write fail: the ordinary message, nothing
+// stored, and the program goes on (the signal the kernel sends must not end it).
+void CTestPageVypujcky::pujcka_nad_limit_velikosti_souboru() {
+    QVERIFY(Pridej("A1"));
+    QVERIFY(Pridej("A2"));
+    ZvolKlienta("K1");
+    const QStringList pred = Snimek();
+    {
+        COmezeniZapisu omezeni(1024);
+        Pole<QPushButton>("btnPujcit")->click();
+    }
+    QCOMPARE(m_pZpravy->Cisla(), QList<int>{59});
+    QCOMPARE(Snimek(), pred);
+    QCOMPARE(Seznam()->rowCount(), 2);
+
+    m_pZpravy->Vymaz();
+    Pole<QPushButton>("btnPujcit")->click();
+    QCOMPARE(m_pZpravy->Cisla(), QList<int>());
+    QCOMPARE(Cislo("SELECT COUNT(*) FROM VYPUJCKY WHERE NOT VRACENO"), 3);
+}
+
+// Scanner mode: each scan adds its book and leaves the focus for the next; a refused book
+// shows its message and costs no later scan; the client's scan and one Enter lend.
+void CTestPageVypujcky::pujcka_ctenkou_kodu() {
+    Aplikace()->m_Nastaveni.bCteckaKodu = 1;
+    QStringList kody{"A1", "A2", "A3"};
+    for (int i = 1; i <= 7; ++i) {
+        const QString strKod = QStringLiteral("S%1").arg(i);
+        PridejKnihu(m_pSlozka->Db(), {.strKod = strKod});
+        kody.append(strKod);
+    }
+    kody.insert(5, QStringLiteral("PUJCENA"));
+    const qint32 nCislo = Cislo("SELECT ID_VYPUJCKY_FIRSTFREE FROM IDS");
+
+    KodKnihy()->setFocus();
+    for (const QString& strKod : kody) {
+        Naskenuj(strKod);
+    }
+    QCOMPARE(m_pZpravy->Cisla(), QList<int>{62});
+    QCOMPARE(Seznam()->rowCount(), 10);
+    QCOMPARE(QApplication::focusWidget(), KodKnihy());
+
+    Pole<QWidget>("editKodKlienta")->setFocus();
+    Naskenuj(QStringLiteral("K1"));
+    QCOMPARE(QApplication::focusWidget(), Pole<QWidget>("editPujcitDne"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+
+    QCOMPARE(m_pZpravy->Cisla(), QList<int>{62});
+    QCOMPARE(Cislo("SELECT COUNT(*) FROM VYPUJCKY WHERE ID_VYPUJCKY_VYPUJCKY = " +
+                   QString::number(nCislo)),
+             10);
+    QCOMPARE(Seznam()->rowCount(), 0);
+}
+
+// The field follows the box however it is switched: a screen reader's toggle action sets it
+// without any click.
+void CTestPageVypujcky::vratit_do_sleduje_stav_prepinace() {
+    auto* pPrepinac = Pole<QCheckBox>("chkVratitDo");
+    CZREdit* pDatum = Pole<CZREdit>("editVratitDo");
+    pPrepinac->setChecked(false);
+    QVERIFY(!pDatum->isEnabled());
+    QCOMPARE(pDatum->text(), QString());
+    pPrepinac->toggle();
+    QVERIFY(pDatum->isEnabled());
+    QCOMPARE(pDatum->text(), QStringLiteral("31. 3.2005"));
+
+    Aplikace()->m_Nastaveni.bNeomezovat = 1;
+    m_pStranka->NastaveniZmeneno();
+    QVERIFY(!pPrepinac->isChecked());
+    pPrepinac->setChecked(true);
+    QVERIFY(pDatum->isEnabled());
+    QCOMPARE(pDatum->text(), QStringLiteral(" 1. 3.2005"));
+    QVERIFY(Pridej("A2"));
+    QCOMPARE(m_pZpravy->Cisla(), QList<int>());
+    QCOMPARE(Seznam()->item(0, 3)->text(), QStringLiteral(" 1. 3.2005"));
+}
+
+// Switching the tab leaves the fields where they were: both pages' first fields start at
+// the same place.
+void CTestPageVypujcky::pole_stranek_zacinaji_stejne() {
+    const int nVypujcky = KodKnihy()->x();
+    m_pSheet->setCurrentWidget(m_pVraceni);
+    QTRY_VERIFY(m_pVraceni->isVisible());
+    QCOMPARE(m_pVraceni->findChild<QWidget*>(QStringLiteral("editKodKnihy"))->x(), nVypujcky);
+    QCOMPARE(m_pVraceni->findChild<QWidget*>(QStringLiteral("editNazev"))->x(),
+             Pole<QWidget>("editNazev")->x());
 }
 
 void CTestPageVypujcky::protokol_podle_nastaveni_data() {

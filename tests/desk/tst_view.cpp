@@ -518,7 +518,6 @@ private Q_SLOTS:
         QTest::addColumn<int>("nPrikaz");
         QTest::newRow("tisk sestavy") << int(ID_TISK_SESTAVA);
         QTest::newRow("náhled sestavy") << int(ID_NAHLED_SESTAVA);
-        QTest::newRow("vyhledávání") << int(ID_POHLED_VYHLEDAVANI);
     }
     void prikazyMimoPohled() {
         QFETCH(int, nPrikaz);

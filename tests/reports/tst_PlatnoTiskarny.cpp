@@ -6,6 +6,9 @@
 #include <QPrinter>
 #include <QTest>
 
+// Declared before its first use in a test table, or an optimised build does not compile.
+Q_DECLARE_METATYPE(SPismo)
+
 class CTestPlatnoTiskarny : public QObject {
     Q_OBJECT
 
@@ -46,8 +49,6 @@ private Q_SLOTS:
         QCOMPARE(platno.Vyska(), tiskarna.height());
     }
 };
-
-Q_DECLARE_METATYPE(SPismo)
 
 TESMAR_TEST(CTestPlatnoTiskarny)
 

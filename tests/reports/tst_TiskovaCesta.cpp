@@ -9,7 +9,9 @@
 #include "support/ZaznamZprav.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -17,6 +19,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTest>
@@ -167,12 +170,31 @@ private Q_SLOTS:
         QFETCH(bool, bPotvrdit);
         PripravVypujcku(m_nVypujcka);
         const QString strSoubor = TiskarnaDoSouboru();
-        bool bVolby = false;
+        QStringList nabizeneRozsahy{QStringLiteral("no dialog")};
         PriModalnimDialogu([&](QWidget* pDialog) {
             auto* pTisk = qobject_cast<QPrintDialog*>(pDialog);
-            bVolby = pTisk != nullptr && !pTisk->testOption(QAbstractPrintDialog::PrintSelection) &&
-                     !pTisk->testOption(QAbstractPrintDialog::PrintPageRange) &&
-                     !pTisk->testOption(QAbstractPrintDialog::PrintCurrentPage);
+            // What the operator sees once the dialog's options are opened out.
+            if (pTisk != nullptr) {
+                nabizeneRozsahy.clear();
+                for (QPushButton* pTlacitko : pTisk->findChildren<QPushButton*>()) {
+                    if (pTlacitko->text().contains(QLatin1String(">>"))) {
+                        pTlacitko->click();
+                    }
+                }
+                for (QWidget* pPrvek : pTisk->findChildren<QWidget*>()) {
+                    const bool bRozsah = qobject_cast<QAbstractButton*>(pPrvek) != nullptr ||
+                                         qobject_cast<QAbstractSpinBox*>(pPrvek) != nullptr ||
+                                         qobject_cast<QLineEdit*>(pPrvek) != nullptr;
+                    const QString strJmeno = pPrvek->objectName();
+                    if (bRozsah && pPrvek->isVisible() && pPrvek->isEnabled() &&
+                        (strJmeno.startsWith(QLatin1String("print")) ||
+                         strJmeno.startsWith(QLatin1String("pages")) ||
+                         strJmeno == QLatin1String("from") || strJmeno == QLatin1String("to")) &&
+                        strJmeno != QLatin1String("printers")) {
+                        nabizeneRozsahy.append(strJmeno);
+                    }
+                }
+            }
             if (pTisk != nullptr && bPotvrdit) {
                 pTisk->accept();
             } else {
@@ -180,11 +202,27 @@ private Q_SLOTS:
             }
         });
         TiskniProtokol(nullptr, false);
-        QVERIFY(bVolby);
+        QCOMPARE(nabizeneRozsahy, QStringList());
         QCOMPARE(QFile::exists(strSoubor), bPotvrdit);
         if (bPotvrdit) {
             QVERIFY(PocetStranPdf(strSoubor) >= 2);
         }
+    }
+
+    // Printing a protocol to a file proposes its name in the working folder's Export/.
+    void navrhSouboruPdf() {
+        PripravVypujcku(m_nVypujcka);
+        Aplikace()->Tiskarna().setOutputFileName(QString());
+        QString strNavrh;
+        PriModalnimDialogu([&](QWidget* pDialog) {
+            if (auto* pSoubor = pDialog->findChild<QLineEdit*>(QStringLiteral("filename"))) {
+                strNavrh = pSoubor->text();
+            }
+            pDialog->close();
+        });
+        TiskniProtokol(nullptr, false);
+        QCOMPARE(strNavrh, QDir::current().absoluteFilePath(
+                               QStringLiteral("Export/vypujcka-%1.pdf").arg(m_nVypujcka)));
     }
 
     // The preview draws the same pages, as often as it repaints; its print button closes it

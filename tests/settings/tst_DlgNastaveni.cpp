@@ -252,7 +252,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("strHeslo");    // the password on file after a save
 
         const QString t = strUlozeneHeslo;
-        const QString vypln = QStringLiteral("hsld");
+        const QString vypln; // the unknown filler stays as it was
         // Security off at the start.
         QTest::newRow("jen volby") << false << false << ""
                                    << "14"
@@ -456,7 +456,11 @@ private Q_SLOTS:
         QCOMPARE(zmeneno.count(), 1);
         QCOMPARE(Obsah(m_nastaveni.m_strSoubor), m_nastaveni.Zaznam());
         const CNastaveni ulozene = ZeSouboru();
-        QVERIFY(ulozene.OverHeslo(strHeslo));
+        if (strHeslo.isEmpty()) {
+            QCOMPARE(ulozene.Zaznam().mid(26, 66), puvodni.mid(26, 66));
+        } else {
+            QVERIFY(ulozene.OverHeslo(strHeslo));
+        }
         QCOMPARE(ulozene.nTiskVraceni, quint16(2));
         QCOMPARE(ulozene.nDnuVypujcky, strDny.isEmpty() ? 30 : strDny.toInt());
         QCOMPARE(ulozene.bNeomezovat, quint16(strDny.isEmpty() ? 1 : 0));
@@ -464,7 +468,7 @@ private Q_SLOTS:
                  qint32(bHesloPriStartu != strAkce.contains(QLatin1Char('H'))));
         QCOMPARE(ulozene.bZamykani, qint32(bZamykani != strAkce.contains(QLatin1Char('Z'))));
         QCOMPARE(ulozene.aRezerva1, m_nastaveni.aRezerva1);
-        QCOMPARE(QByteArray(ulozene.aRezerva2.data(), 68), QByteArray(68, 'q'));
+        QCOMPARE(QByteArray(ulozene.aRezerva2.data(), 66), QByteArray(66, 'q'));
     }
 
     // After any edits "  Původní" shows what is in force: saving it then rewrites the same
@@ -494,6 +498,98 @@ private Q_SLOTS:
         QCOMPARE(zpravy.Cisla(), QList<int>());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(Obsah(m_nastaveni.m_strSoubor).toHex(), puvodni.toHex());
+    }
+
+    // A valid record from elsewhere may hold values no option stands for: they are shown as
+    // they are and kept by OK until the operator chooses otherwise.
+    void neobvykleHodnoty_data() {
+        QTest::addColumn<int>("nTiskPujcky");
+        QTest::addColumn<int>("nTiskVraceni");
+        QTest::addColumn<int>("nZobrazeni");
+        QTest::addColumn<int>("nDny");
+        QTest::addColumn<QString>("strZvolit"); // then chosen, and kept on file
+
+        QTest::newRow("zaporne dny") << 1 << 1 << 0 << -5 << "";
+        QTest::newRow("tisk 3 a 7") << 3 << 7 << 0 << 21 << "";
+        QTest::newRow("sestava 9") << 1 << 1 << 9 << 21 << "";
+        QTest::newRow("zvoleno misto 7") << 1 << 7 << 9 << 21 << "radTiskVraceni2";
+        QTest::newRow("zvoleno misto 9") << 1 << 7 << 9 << 21 << "radMaximalni";
+    }
+
+    void neobvykleHodnoty() {
+        QFETCH(int, nTiskPujcky);
+        QFETCH(int, nTiskVraceni);
+        QFETCH(int, nZobrazeni);
+        QFETCH(int, nDny);
+        QFETCH(QString, strZvolit);
+        Nastav(false, false);
+        m_nastaveni.nTiskPujcky = quint16(nTiskPujcky);
+        m_nastaveni.nTiskVraceni = quint16(nTiskVraceni);
+        m_nastaveni.nZobrazeniSestavy = quint16(nZobrazeni);
+        m_nastaveni.nDnuVypujcky = nDny;
+        QVERIFY(m_nastaveni.Zapis());
+        CNastaveni ocekavane = m_nastaveni;
+        CZaznamZprav zpravy;
+
+        CDlgNastaveni dialog(m_nastaveni);
+        Ukaz(dialog);
+        QCOMPARE(Prvek<QLineEdit>(dialog, "editDny")->text(), QString::number(nDny));
+        const auto zvolena = [&](const char* szPrvek) {
+            return Prvek<QAbstractButton>(dialog, szPrvek)->isChecked();
+        };
+        QCOMPARE(zvolena("radTiskPujcky1"), nTiskPujcky == 1);
+        for (const char* szPrvek : {"radTiskVraceni0", "radTiskVraceni1", "radTiskVraceni2"}) {
+            QCOMPARE(zvolena(szPrvek), nTiskVraceni == szPrvek[14] - '0');
+        }
+        QCOMPARE(zvolena("radNormalni"), nZobrazeni == 0);
+        QVERIFY(!zvolena("radMaximalni"));
+        if (!strZvolit.isEmpty()) {
+            Klikni(dialog, strZvolit.toLatin1().constData());
+            (strZvolit == QLatin1String("radMaximalni") ? ocekavane.nZobrazeniSestavy
+                                                        : ocekavane.nTiskVraceni) =
+                strZvolit == QLatin1String("radMaximalni") ? 1 : 2;
+        }
+        Klikni(dialog, "btnOK");
+
+        QCOMPARE(zpravy.Cisla(), QList<int>());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(Obsah(m_nastaveni.m_strSoubor).toHex(), ocekavane.Zaznam().toHex());
+    }
+
+    // Tab into an option group lands on the option in force, so Space there changes nothing.
+    void tabNaZvolenouVolbu() {
+        Nastav(false, false);
+        m_nastaveni.nTiskPujcky = 2;
+        m_nastaveni.nTiskVraceni = 1;
+        CDlgNastaveni dialog(m_nastaveni);
+        Ukaz(dialog);
+        Prvek<QWidget>(dialog, "radTiskPujcky2")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(Zamereni(), QStringLiteral("radTiskVraceni1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(Zamereni(), QStringLiteral("radTiskPujcky2"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QVERIFY(Prvek<QAbstractButton>(dialog, "radTiskPujcky1")->isChecked());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(Zamereni(), QStringLiteral("radTiskVraceni1"));
+    }
+
+    // The scanner switch lives in the first reserved bytes; the rest stay as read.
+    void ctecka() {
+        Nastav(false, false);
+        CZaznamZprav zpravy;
+        for (const bool bZapnout : {true, false}) {
+            CDlgNastaveni dialog(m_nastaveni);
+            Ukaz(dialog);
+            QCOMPARE(Prvek<QAbstractButton>(dialog, "chkCteckaKodu")->isChecked(), !bZapnout);
+            Klikni(dialog, "chkCteckaKodu");
+            Klikni(dialog, "btnOK");
+            const QByteArray zaznam = Obsah(m_nastaveni.m_strSoubor);
+            QCOMPARE(zaznam.mid(92, 2).toHex(), QByteArray(bZapnout ? "0100" : "0000"));
+            QCOMPARE(zaznam.mid(94, 66), QByteArray(66, 'q'));
+            QCOMPARE(m_nastaveni.bCteckaKodu, quint16(bZapnout));
+        }
+        QCOMPARE(zpravy.Cisla(), QList<int>());
     }
 
     void nepovedenyZapis() {

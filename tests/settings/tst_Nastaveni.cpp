@@ -1,13 +1,15 @@
 #include "support/TestMain.h"
 
-#include "settings/KodWin1250.h"
 #include "settings/Nastaveni.h"
 #include "support/OmezeniZapisu.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextCodec>
+#include <QtEndian>
+#include <openssl/evp.h>
+#include <unistd.h>
 
 namespace {
 
@@ -35,10 +37,11 @@ CNastaveni ZnamyZaznam() {
     n.nDnuVypujcky = 0x01020304;
     n.nZobrazeniSestavy = 1;
     n.nDelkaHesla = 5;
-    n.aHeslo[0] = -2;
-    n.aHeslo[15] = 0x11223344;
+    n.aHeslo[0] = 0xFE;
+    n.aHeslo[63] = 0x44;
+    n.bCteckaKodu = 0x0201;
     n.aRezerva2[0] = char(0xAB);
-    n.aRezerva2[67] = char(0xCD);
+    n.aRezerva2[65] = char(0xCD);
     n.nMagie2 = CNastaveni::nHodnotaMagie2;
     return n;
 }
@@ -54,9 +57,25 @@ QByteArray HexZnamehoZaznamu() {
                                "04030201"
                                "0100"
                                "0500"
-                               "feffffff" +
-                               QByteArray(14 * 8, '0') + "44332211" + "ab" +
-                               QByteArray(66 * 2, '0') + "cd" + "0ff00000");
+                               "fe" +
+                               QByteArray(62 * 2, '0') + "44" + "0102" + "ab" +
+                               QByteArray(64 * 2, '0') + "cd" + "0ff00000");
+}
+
+// The hash of a password as any PBKDF2-HMAC-SHA256 gives it, for the salt and count stored.
+QByteArray OcekavanyOtisk(const QString& strHeslo, const QByteArray& sul, quint32 nIteraci) {
+    const QByteArray heslo = strHeslo.toUtf8();
+    QByteArray otisk(32, '\0');
+    PKCS5_PBKDF2_HMAC(heslo.constData(), int(heslo.size()),
+                      reinterpret_cast<const unsigned char*>(sul.constData()), int(sul.size()),
+                      int(nIteraci), EVP_sha256(), 32,
+                      reinterpret_cast<unsigned char*>(otisk.data()));
+    return otisk;
+}
+
+// The 64 stored bytes of the password.
+QByteArray UlozeneHeslo(const CNastaveni& n) {
+    return n.Zaznam().mid(28, 64);
 }
 
 // 164 bytes of arbitrary content with both magic values in place.
@@ -88,7 +107,8 @@ private Q_SLOTS:
         CNastaveni nacteny;
         QVERIFY(nacteny.NastavZaznam(HexZnamehoZaznamu()));
         QCOMPARE(nacteny.nDnuVypujcky, 0x01020304);
-        QCOMPARE(nacteny.aHeslo[0], -2);
+        QCOMPARE(nacteny.aHeslo[0], quint8(0xFE));
+        QCOMPARE(nacteny.bCteckaKodu, quint16(0x0201));
         QCOMPARE(nacteny.Zaznam().toHex(), HexZnamehoZaznamu().toHex());
     }
 
@@ -155,6 +175,36 @@ private Q_SLOTS:
         QVERIFY(!znamy.Zapis());
     }
 
+    // Where the folder takes no new file but tstts.dat itself may be written, the save must
+    // not fall back to writing in place. Root passes over folder rights, so the write runs as
+    // nobody then.
+    void zapisDoSlozkyBezPrava() {
+        const QString strSlozka = m_adresar.filePath(QStringLiteral("jen-cteni"));
+        QVERIFY(QDir().mkpath(strSlozka));
+        const QString strSoubor = strSlozka + QStringLiteral("/tstts.dat");
+        const QByteArray puvodni = LibovolnyZaznam();
+        Uloz(strSoubor, puvodni);
+        QVERIFY(QFile::setPermissions(strSoubor, QFile::ReadOwner | QFile::WriteOwner |
+                                                     QFile::ReadOther | QFile::WriteOther));
+        const auto prava = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+        QVERIFY(QFile::setPermissions(m_adresar.path(), prava | QFile::WriteOwner));
+        QVERIFY(QFile::setPermissions(strSlozka, prava));
+
+        CNastaveni znamy = ZnamyZaznam();
+        znamy.m_strSoubor = strSoubor;
+        const uid_t nPuvodni = geteuid();
+        if (nPuvodni == 0) {
+            QCOMPARE(seteuid(65534), 0);
+        }
+        const bool bZapsano = znamy.Zapis();
+        if (nPuvodni == 0) {
+            QCOMPARE(seteuid(0), 0);
+        }
+        QVERIFY(QFile::setPermissions(strSlozka, prava | QFile::WriteOwner));
+        QVERIFY(!bZapsano);
+        QCOMPARE(Obsah(strSoubor), puvodni);
+    }
+
     void vytvoreni_data() {
         QTest::addColumn<bool>("bHesloPriStartu");
         QTest::addColumn<bool>("bZamykani");
@@ -164,10 +214,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("strUlozeneHeslo");
         QTest::addColumn<qint32>("nUlozeneDny");
 
+        // An empty stored password stands for the random filler.
         QTest::newRow("bez zabezpeceni: vypln")
-            << false << false << false << 0 << QString() << QStringLiteral("hsld") << 0;
+            << false << false << false << 0 << QString() << QString() << 0;
         QTest::newRow("neomezovat uklada 30")
-            << false << false << true << 0 << QString() << QStringLiteral("hsld") << 30;
+            << false << false << true << 0 << QString() << QString() << 30;
         QTest::newRow("heslo pri startu") << true << false << false << 45 << QStringLiteral("tajne")
                                           << QStringLiteral("tajne") << 45;
         QTest::newRow("zamykani") << false << true << true << 0 << QStringLiteral("Kůň")
@@ -208,12 +259,16 @@ private Q_SLOTS:
         QCOMPARE(nacteny.bNeomezovat, quint16(bNeomezovat));
         QCOMPARE(nacteny.nDnuVypujcky, nUlozeneDny);
         QCOMPARE(nacteny.nZobrazeniSestavy, quint16(1));
-        QVERIFY(nacteny.OverHeslo(strUlozeneHeslo));
-        QCOMPARE(int(nacteny.nDelkaHesla), strUlozeneHeslo.size());
+        if (strUlozeneHeslo.isEmpty()) {
+            QCOMPARE(nacteny.nDelkaHesla, quint16(4));
+            QVERIFY(!nacteny.OverHeslo(QStringLiteral("hsld")));
+        } else {
+            QVERIFY(nacteny.OverHeslo(strUlozeneHeslo));
+            QCOMPARE(int(nacteny.nDelkaHesla), strUlozeneHeslo.size());
+        }
         const QByteArray zaznam = nacteny.Zaznam();
         QCOMPARE(zaznam.mid(18, 2), QByteArray(2, '\0'));
-        QCOMPARE(zaznam.mid(28 + 4 * strUlozeneHeslo.size(), 64 - 4 * strUlozeneHeslo.size()),
-                 QByteArray(64 - 4 * strUlozeneHeslo.size(), '\0'));
+        QCOMPARE(zaznam.mid(28, 4), QByteArray("PBK1"));
         QCOMPARE(zaznam.mid(92, 68), QByteArray(68, '\0'));
     }
 
@@ -242,40 +297,27 @@ private Q_SLOTS:
         QVERIFY(!bDialogBezel);
     }
 
-    // The stored codes are the format: these values must read the same in every version.
-    void kodyHeslaJsouStale() {
-        CNastaveni nastaveni;
-        nastaveni.ZakodujHeslo(QStringLiteral("Žďár"));
-        QCOMPARE(nastaveni.nDelkaHesla, quint16(4));
-        QCOMPARE(nastaveni.aHeslo[0], -114 * 1117);
-        QCOMPARE(nastaveni.aHeslo[1], -17 * 2003);
-        QCOMPARE(nastaveni.aHeslo[2], -31 * 1433);
-        QCOMPARE(nastaveni.aHeslo[3], 114 * 2851);
+    // Nothing of the password can be read back: the 64 bytes are the tag, the count, a
+    // fresh salt and the hash any PBKDF2 gives for them, then zeros, whatever was there.
+    void ulozeniHesla() {
+        const QString strDlouhe = QStringLiteral("Tajné-Heslo 7č12");
+        CNastaveni prvni;
+        prvni.aHeslo.fill(0x5A);
+        prvni.ZakodujHeslo(strDlouhe);
+        CNastaveni druhy;
+        druhy.ZakodujHeslo(strDlouhe);
+        QCOMPARE(prvni.nDelkaHesla, quint16(16));
+        QVERIFY(UlozeneHeslo(prvni) != UlozeneHeslo(druhy));
 
-        nastaveni.ZakodujHeslo(QStringLiteral("abcdefghijklmnop"));
-        const std::array<qint32, 16> aNasobitele = {1117, 2003, 1433, 2851, 3257, 577,  4703, 863,
-                                                    3779, 1741, 5281, 2459, 6007, 7919, 8191, 9973};
-        for (int i = 0; i < 16; ++i) {
-            QCOMPARE(nastaveni.aHeslo[i], ('a' + i) * aNasobitele[i]);
-        }
-    }
-
-    void kazdaPoziceHeslaSeOveruje_data() {
-        QTest::addColumn<int>("nPozice");
-        for (int i = 0; i < 16; ++i) {
-            QTest::addRow("pozice %d", i) << i;
-        }
-    }
-
-    void kazdaPoziceHeslaSeOveruje() {
-        QFETCH(int, nPozice);
-        const QString strHeslo = QStringLiteral("Abcdefghijklmnop");
-        CNastaveni nastaveni;
-        nastaveni.ZakodujHeslo(strHeslo);
-        QVERIFY(nastaveni.OverHeslo(strHeslo));
-        QString strJine = strHeslo;
-        strJine[nPozice] = QLatin1Char('#');
-        QVERIFY(!nastaveni.OverHeslo(strJine));
+        const QString strKratke = QStringLiteral("abc");
+        prvni.ZakodujHeslo(strKratke);
+        const QByteArray ulozene = UlozeneHeslo(prvni);
+        QCOMPARE(ulozene.left(4), QByteArray("PBK1"));
+        const quint32 nIteraci = qFromLittleEndian<quint32>(ulozene.constData() + 4);
+        QCOMPARE(nIteraci, CNastaveni::nIteraceHesla);
+        QCOMPARE(ulozene.mid(24, 32), OcekavanyOtisk(strKratke, ulozene.mid(8, 16), nIteraci));
+        QCOMPARE(ulozene.mid(56), QByteArray(8, '\0'));
+        QVERIFY(!ulozene.contains(strKratke.toUtf8()));
     }
 
     void overeniHesla_data() {
@@ -301,9 +343,10 @@ private Q_SLOTS:
             << QStringLiteral("ab") << QStringLiteral("ab") << false;
         QTest::newRow("sedmnact znaku se neulozi")
             << QStringLiteral("abcdefghijklmnopq") << QStringLiteral("abcdefghijklmnopq") << false;
-        QTest::newRow("kratke: vypln") << QStringLiteral("ab") << QStringLiteral("hsld") << true;
-        QTest::newRow("dlouhe: vypln")
-            << QStringLiteral("abcdefghijklmnopq") << QStringLiteral("hsld") << true;
+        QTest::newRow("sestnact znaku")
+            << QStringLiteral("Abcdefghijklmnop") << QStringLiteral("Abcdefghijklmnop") << true;
+        QTest::newRow("sestnact znaku, posledni jiny")
+            << QStringLiteral("Abcdefghijklmnop") << QStringLiteral("Abcdefghijklmno#") << false;
     }
 
     void overeniHesla() {
@@ -315,39 +358,24 @@ private Q_SLOTS:
         QCOMPARE(nastaveni.OverHeslo(strZadane), bPlatne);
     }
 
-    void nepouzitePoziceZustavaji() {
-        CNastaveni nastaveni;
-        nastaveni.aHeslo.fill(7);
-        nastaveni.ZakodujHeslo(QStringLiteral("abc"));
-        for (int i = 3; i < 16; ++i) {
-            QCOMPARE(nastaveni.aHeslo[i], 7);
-        }
-    }
-
     void neplatnaDelkaNeprijmeNic() {
         CNastaveni nastaveni;
         QVERIFY(!nastaveni.OverHeslo(QString()));
         nastaveni.ZakodujHeslo(QStringLiteral("abc"));
         nastaveni.nDelkaHesla = 2;
         QVERIFY(!nastaveni.OverHeslo(QStringLiteral("ab")));
-        // A damaged file: a length past the sixteen stored codes.
         nastaveni.nDelkaHesla = 40;
         QVERIFY(!nastaveni.OverHeslo(QString(40, QLatin1Char('a'))));
-    }
+        nastaveni.nDelkaHesla = 3;
+        QVERIFY(nastaveni.OverHeslo(QStringLiteral("abc")));
 
-    void kodyWin1250() {
-        QTextCodec* pKodek = QTextCodec::codecForName("Windows-1250");
-        QVERIFY(pKodek);
-        for (int nBajt = 0; nBajt < 256; ++nBajt) {
-            const QString strZnak = pKodek->toUnicode(QByteArray(1, char(nBajt)));
-            QCOMPARE(strZnak.size(), 1);
-            if (strZnak.at(0) == QChar::ReplacementCharacter ||
-                (nBajt >= 0x80 && strZnak.at(0).unicode() == nBajt)) {
-                continue; // undefined in the code page
-            }
-            QCOMPARE(int(KodWin1250(strZnak.at(0))), nBajt);
-        }
-        QCOMPARE(int(KodWin1250(QChar(0x0416))), int('?'));
+        // A damaged or hand-made record: no tag, or a count no check could afford.
+        CNastaveni bezZnacky = nastaveni;
+        bezZnacky.aHeslo[0] = 'X';
+        QVERIFY(!bezZnacky.OverHeslo(QStringLiteral("abc")));
+        CNastaveni obrovskyPocet = nastaveni;
+        qToLittleEndian(quint32(0xFFFFFFFF), obrovskyPocet.aHeslo.data() + 4);
+        QVERIFY(!obrovskyPocet.OverHeslo(QStringLiteral("abc")));
     }
 };
 

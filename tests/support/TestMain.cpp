@@ -1,12 +1,20 @@
 #include "support/TestMain.h"
 
 #include "app/Tesmar2App.h"
+#include "common/MessageBox.h"
+#include "support/NecekanaZprava.h"
 
 #include <QTest>
 #include <utility>
 #include <vector>
 
 namespace {
+
+// Boxes shown while no test has installed its recorder.
+class CNecekaneZpravy : public CZobrazovacZprav {
+public:
+    int Zobraz(const SZpravaBox& zprava) override { return NecekanaZprava(zprava); }
+};
 
 struct STest {
     const char* szJmeno;
@@ -27,6 +35,8 @@ bool RegistrujTest(const char* szJmeno, std::function<std::unique_ptr<QObject>()
 
 int SpustTesty(int argc, char** argv) {
     CTesmar2App app(argc, argv);
+    CNecekaneZpravy necekane;
+    NastavZobrazovacZprav(&necekane);
     QStringList argumenty = app.arguments();
     QString strJenTrida;
     if (argumenty.size() > 1 && !argumenty.at(1).startsWith('-')) {
@@ -40,5 +50,6 @@ int SpustTesty(int argc, char** argv) {
         std::unique_ptr<QObject> pTest = test.fnVytvor();
         nSelhalo += QTest::qExec(pTest.get(), argumenty);
     }
+    NastavZobrazovacZprav(nullptr);
     return nSelhalo == 0 ? 0 : 1;
 }

@@ -1,5 +1,7 @@
 #include "support/ZaznamZprav.h"
 
+#include "support/NecekanaZprava.h"
+
 CZaznamZprav::CZaznamZprav()
     : m_pPredchozi(ZobrazovacZprav()) {
     NastavZobrazovacZprav(this);
@@ -11,10 +13,13 @@ CZaznamZprav::~CZaznamZprav() {
 
 int CZaznamZprav::Zobraz(const SZpravaBox& zprava) {
     m_zpravy.append(zprava);
-    if (m_odpovedi.isEmpty()) {
-        return PrvniTlacitko(zprava.nTlacitka);
+    if (!m_odpovedi.isEmpty()) {
+        return m_odpovedi.takeFirst();
     }
-    return m_odpovedi.takeFirst();
+    if (PrvniTlacitko(zprava.nTlacitka) == IDOK) {
+        return IDOK;
+    }
+    return NecekanaZprava(zprava);
 }
 
 QList<int> CZaznamZprav::Cisla() const {

@@ -5,7 +5,8 @@
 #include <QList>
 
 // Notes every message box instead of showing it and answers from a script. Installed for
-// its lifetime.
+// its lifetime. A question (a box with a choice) that the script has no answer for is one the
+// test did not expect: it fails the test at once with its text.
 class CZaznamZprav : public CZobrazovacZprav {
 public:
     CZaznamZprav();
@@ -13,7 +14,8 @@ public:
 
     int Zobraz(const SZpravaBox& zprava) override;
 
-    // Answers for the next boxes, in order; when none is left, the first button's code.
+    // Answers for the next boxes, in order; when none is left, the first button's code for
+    // an OK box.
     void Odpovidej(const QList<int>& odpovedi) { m_odpovedi = odpovedi; }
 
     QList<SZpravaBox> m_zpravy;

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sqlite3.h>
 
 // The command-line tool, run as its own process.
 class TestTesmarDb : public QObject {
@@ -24,6 +25,7 @@ private Q_SLOTS:
     void spatneArgumenty_data();
     void spatneArgumenty();
     void drzenaDatabazeSelzeHned();
+    void indexJinehoRazeniOpravi();
 };
 
 namespace {
@@ -61,6 +63,28 @@ QString Obsah(const QString& strSlozka) {
         }
     }
     return strObsah;
+}
+
+// An order no Czech reader would accept: by the bytes, backwards.
+int OpacneRazeni(void*, int nDelka1, const void* p1, int nDelka2, const void* p2) {
+    const int nRozdil = memcmp(p1, p2, size_t(std::min(nDelka1, nDelka2)));
+    return nRozdil != 0 ? -nRozdil : nDelka2 - nDelka1;
+}
+
+// Rebuilds the indexes of a closed file under another collation of the same name, as a
+// tool that did not know the program's order would.
+void PostavIndexyJinakRazene(const QString& strSoubor) {
+    sqlite3* pDb = nullptr;
+    QCOMPARE(sqlite3_open(strSoubor.toUtf8().constData(), &pDb), SQLITE_OK);
+    sqlite3_create_collation(pDb, "CESKY", SQLITE_UTF8, nullptr, OpacneRazeni);
+    QCOMPARE(sqlite3_exec(pDb, "REINDEX", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(pDb);
+}
+
+qint32 PocetCest(const QString& strSlozka) {
+    CDatabaze db;
+    db.Open(QDir(strSlozka).filePath("Tesmar.mdb"));
+    return db.Hodnota("SELECT COUNT(*) FROM KNIHY WHERE KOD = 'cesta'").toInt();
 }
 
 } // namespace
@@ -254,3 +278,25 @@ void TestTesmarDb::drzenaDatabazeSelzeHned() {
 
 TESMAR_TEST(TestTesmarDb)
 #include "tst_TesmarDb.moc"
+
+// An index in another order makes look-ups miss rows; check names it, repair mends it.
+void TestTesmarDb::indexJinehoRazeniOpravi() {
+    CPracovniSlozka slozka;
+    for (const char* szKod : {"Chata", "Hora", "Čas", "Cesta", "Řeka", "Zahrada", "ch", "a"}) {
+        PridejKnihu(slozka.Db(), {.strKod = QString::fromUtf8(szKod)});
+    }
+    slozka.Db().Close();
+    const QString strSoubor = QDir(slozka.Cesta()).filePath("Tesmar.mdb");
+    PostavIndexyJinakRazene(strSoubor);
+    QCOMPARE(PocetCest(slozka.Cesta()), 0);
+
+    const SBeh check = Spust({"check", slozka.Cesta()});
+    QCOMPARE(check.nKod, 1);
+    QVERIFY2(check.strVystup.contains("IX_KNIHY_KOD"), qPrintable(check.strVystup));
+
+    const SBeh oprava = Spust({"repair", slozka.Cesta()});
+    QVERIFY2(oprava.nKod == 0, qPrintable(oprava.strVystup + oprava.strChyby));
+    QVERIFY(oprava.strVystup.contains("v pořádku"));
+    QCOMPARE(Spust({"check", slozka.Cesta()}).nKod, 0);
+    QCOMPARE(PocetCest(slozka.Cesta()), 1);
+}

@@ -41,6 +41,8 @@ const char* const szPouziti =
     "      výpůjčky datuje k zadanému dni (výchozí dnešek)\n"
     "  tesmar-db check SLOŽKA\n"
     "      zkontroluje databázi ve složce a vypíše každé porušení; kód 0 znamená bez chyb\n"
+    "  tesmar-db repair SLOŽKA\n"
+    "      znovu sestaví indexy databáze ve složce a zkontroluje ji\n"
     "  tesmar-db import SOUBOR_JET SLOŽKA [--strict]\n"
     "      převezme databázi Jet dřívější verze programu do nové databáze Tesmar.mdb ve složce\n"
     "      (existující soubor nepřepíše) a vypíše každé porušení; s --strict databázi\n"
@@ -82,14 +84,23 @@ int Demo(const QString& strSoubor, int nKnih, const QDate& dnes) {
     return 0;
 }
 
-int Check(const QString& strSoubor) {
+// Check, after rebuilding the indexes when asked to repair.
+int Check(const QString& strSoubor, bool bOprav) {
     if (!QFileInfo(strSoubor).isFile()) {
         Chyby() << "tesmar-db: soubor " << strSoubor << " neexistuje.\n";
         return nChybaPouziti;
     }
     CDatabaze db;
     db.Open(strSoubor);
-    const QStringList poruseni = ZkontrolujData(db);
+    if (bOprav) {
+        ObnovIndexy(db);
+        Vystup() << "Indexy databáze " << strSoubor << " jsou znovu sestavené.\n";
+    }
+    // The rules query through the indexes: they only count once the file itself is sound.
+    QStringList poruseni = ZkontrolujSoubor(db);
+    if (poruseni.isEmpty()) {
+        poruseni = ZkontrolujData(db);
+    }
     for (const QString& strPoruseni : poruseni) {
         Vystup() << strPoruseni << '\n';
     }
@@ -129,7 +140,8 @@ int Spust(const QStringList& argumenty) {
         return Import(argumenty);
     }
     QString strSoubor;
-    if (strPrikaz == QLatin1String("init") || strPrikaz == QLatin1String("check")) {
+    if (strPrikaz == QLatin1String("init") || strPrikaz == QLatin1String("check") ||
+        strPrikaz == QLatin1String("repair")) {
         if (argumenty.size() != 2) {
             return Pouziti(
                 QStringLiteral("příkaz %1 má jen jeden argument, složku.").arg(strPrikaz));
@@ -137,7 +149,10 @@ int Spust(const QStringList& argumenty) {
         if (!SouborVeSlozce(argumenty.at(1), strSoubor)) {
             return nChybaPouziti;
         }
-        return strPrikaz == QLatin1String("init") ? Init(strSoubor) : Check(strSoubor);
+        if (strPrikaz == QLatin1String("init")) {
+            return Init(strSoubor);
+        }
+        return Check(strSoubor, strPrikaz == QLatin1String("repair"));
     }
     if (strPrikaz != QLatin1String("demo")) {
         return Pouziti(QStringLiteral("neznámý příkaz %1.").arg(strPrikaz));

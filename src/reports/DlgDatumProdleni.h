@@ -1,0 +1,28 @@
+#pragma once
+
+#include "reports/DlgParametruSestavy.h"
+
+#include <QString>
+#include <memory>
+
+namespace Ui {
+class CDlgDatumProdleni;
+}
+
+// "Zadejte nejpozdější datum vrácení": the day as of which loans are overdue; starts at today.
+class CDlgDatumProdleni : public CDlgParametruSestavy {
+    Q_OBJECT
+public:
+    explicit CDlgDatumProdleni(QWidget* pRodic = nullptr);
+    ~CDlgDatumProdleni() override;
+
+    // The choice after OK; the text in the date form, whatever form was typed.
+    qint32 m_nDatum = 0;
+    QString m_strDatum;
+
+protected:
+    void Potvrd() override;
+
+private:
+    std::unique_ptr<Ui::CDlgDatumProdleni> m_pUi;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "reports/DlgParametruSestavy.h"
+
+#include <memory>
+
+namespace Ui {
+class CDlgKodKlienta;
+}
+
+// "Zadejte kód klienta": a client by the code, removed clients included, so that their
+// history can still be listed.
+class CDlgKodKlienta : public CDlgParametruSestavy {
+    Q_OBJECT
+public:
+    explicit CDlgKodKlienta(QWidget* pRodic = nullptr);
+    ~CDlgKodKlienta() override;
+
+    // The choice after OK.
+    SKlientSestavy m_klient;
+
+protected:
+    void Potvrd() override;
+
+private:
+    // The client list; a choice there is confirmed at once.
+    void Nalistovat();
+
+    std::unique_ptr<Ui::CDlgKodKlienta> m_pUi;
+};

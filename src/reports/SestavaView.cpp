@@ -1,0 +1,441 @@
+#include "reports/SestavaView.h"
+
+#include "app/MainFrame.h"
+#include "app/Prikazy.h"
+#include "app/Tesmar2App.h"
+#include "catalogue/DlgDetailKnihy.h"
+#include "catalogue/DlgZruseniVyrazeni.h"
+#include "common/MessageBox.h"
+#include "common/Zpravy.h"
+#include "controls/CekaciKurzor.h"
+#include "data/DatabazovaChyba.h"
+#include "desk/Sheet.h"
+#include "desk/ViewZadavani.h"
+#include "reports/DotazySestav.h"
+#include "reports/ExportSestavy.h"
+#include "reports/ModelSestavy.h"
+#include "reports/PrikazyProtokolu.h"
+#include "reports/PrikazySestav.h"
+#include "reports/TiskovaCesta.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTableView>
+#include <new>
+
+namespace {
+
+constexpr int nOkraj = 10;
+// Below this width the columns keep the widths they are made with; above it the first four
+// take w / 668 of the list's width each and the price column the rest.
+constexpr int nSirkaProPomer = 689;
+constexpr int nSoucetPomeru = 668;
+constexpr int nKrokStranky = 40;
+
+const QColor barvaPozadi(255, 255, 200);
+const QColor barvaTextuPopisku(255, 255, 0);
+const QColor barvaPozadiPopisku(0, 0, 255);
+
+QLabel* Popisek(QWidget* pRodic) {
+    auto* pPopisek = new QLabel(pRodic);
+    pPopisek->setAlignment(Qt::AlignCenter);
+    pPopisek->setAutoFillBackground(true);
+    QPalette paleta = pPopisek->palette();
+    paleta.setColor(QPalette::Window, barvaPozadiPopisku);
+    paleta.setColor(QPalette::WindowText, barvaTextuPopisku);
+    pPopisek->setPalette(paleta);
+    return pPopisek;
+}
+
+// The fixed report each of the four commands shows; 0 for the other commands.
+int PevnaSestava(int nId) {
+    switch (nId) {
+    case ID_SESTAVA_V_KNIHOVNE:
+    case ID_SESTAVA_VYPUJCENE:
+    case ID_SESTAVA_VSECHNY:
+    case ID_SESTAVA_VYRAZENE:
+        return DruhSestavyPrikazu(nId);
+    default:
+        return 0;
+    }
+}
+
+bool JeNavigace(int nId) {
+    switch (nId) {
+    case ID_NAVIGACE_ZACATEK:
+    case ID_NAVIGACE_KONEC:
+    case ID_NAVIGACE_STRANKA_VPRED:
+    case ID_NAVIGACE_STRANKA_VZAD:
+    case ID_NAVIGACE_PREDCHOZI:
+    case ID_NAVIGACE_DALSI:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+CSestavaView::CSestavaView(QWidget* pRodic)
+    : CPohled(pRodic)
+    , m_pNadpis(Popisek(this))
+    , m_pPaticka(Popisek(this))
+    , m_pSeznam(new QTableView(this))
+    , m_pModel(new CModelSestavy(this))
+    , m_tisk(
+          *m_pModel, [this] { return Nadpis(); }, [this] { return Souhrn(); }) {
+    setAutoFillBackground(true);
+    QPalette paleta = palette();
+    paleta.setColor(QPalette::Window, barvaPozadi);
+    setPalette(paleta);
+
+    m_pSeznam->setObjectName(QStringLiteral("m_pSeznam"));
+    m_pSeznam->setModel(m_pModel);
+    m_pSeznam->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_pSeznam->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_pSeznam->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pSeznam->setShowGrid(true);
+    m_pSeznam->setWordWrap(false);
+    m_pSeznam->setTabKeyNavigation(false);
+    m_pSeznam->verticalHeader()->hide();
+    m_pSeznam->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_pSeznam->verticalHeader()->setDefaultSectionSize(m_pSeznam->fontMetrics().height() + 4);
+    QHeaderView* pZahlavi = m_pSeznam->horizontalHeader();
+    pZahlavi->setStretchLastSection(false);
+    pZahlavi->setSectionsClickable(true);
+    pZahlavi->setHighlightSections(false);
+    const QList<int>& sirky = CModelSestavy::SirkyPriVytvoreni();
+    for (int i = 0; i < sirky.size(); ++i) {
+        m_pSeznam->setColumnWidth(i, sirky.at(i));
+    }
+    // Always ascending: a second click sorts the same way again.
+    connect(pZahlavi, &QHeaderView::sectionClicked, this,
+            [this](int nSloupec) { m_pModel->sort(nSloupec, Qt::AscendingOrder); });
+    // Opened from the event loop, not from inside the list's own mouse handling.
+    connect(m_pSeznam, &QAbstractItemView::doubleClicked, this,
+            [this] { QMetaObject::invokeMethod(this, "OtevriDetail", Qt::QueuedConnection); });
+    connect(m_pSeznam->selectionModel(), &QItemSelectionModel::selectionChanged, this, [] {
+        if (CMainFrame* pRam = CMainFrame::Hlavni()) {
+            pRam->AktualizujPrikazy();
+        }
+    });
+    m_pSeznam->installEventFilter(this);
+    // The scroll bar comes and goes with the rows after the view took its size; the price
+    // column follows the width it leaves.
+    m_pSeznam->viewport()->installEventFilter(this);
+    setFocusProxy(m_pSeznam);
+}
+
+CSestavaView::~CSestavaView() = default;
+
+bool CSestavaView::ObsluhujePrikaz(int nId) const {
+    switch (nId) {
+    case ID_POHLED_ZADAVANI:
+    case ID_POHLED_VYHLEDAVANI:
+    case ID_TISK_SESTAVA:
+    case ID_NAHLED_SESTAVA:
+    case ID_TISK_SESTAVA_HTML:
+    case ID_ZRUSENI_VYRAZENI:
+        return true;
+    default:
+        return JePrikazSestavy(nId) || JeNavigace(nId) || JePrikazProtokolu(nId);
+    }
+}
+
+bool CSestavaView::PrikazPovolen(int nId) const {
+    if (const int nDruh = PevnaSestava(nId); nDruh != 0) {
+        return m_nDruhSestavy != nDruh;
+    }
+    if (nId == ID_POHLED_VYHLEDAVANI) {
+        // Until the program has its search view, the command has nothing to show.
+        const CMainFrame* pRam = CMainFrame::Hlavni();
+        return pRam != nullptr && pRam->ZnaPohled(PozadavekPohledu::VYHLEDAVANI);
+    }
+    if (JeNavigace(nId)) {
+        const int s = VybranyRadek();
+        const int n = m_pModel->rowCount();
+        switch (nId) {
+        case ID_NAVIGACE_ZACATEK:
+        case ID_NAVIGACE_PREDCHOZI:
+        case ID_NAVIGACE_STRANKA_VPRED:
+            return s >= 1;
+        default:
+            return s >= 0 && s < n - 1;
+        }
+    }
+    return true;
+}
+
+void CSestavaView::ProvedPrikaz(int nId) {
+    if (JePrikazSestavy(nId)) {
+        if (std::optional<PozadavekPohledu> pozadavek = PozadavekPrikazuSestavy(nId, this)) {
+            Pozadej(*pozadavek);
+        }
+    } else if (JeNavigace(nId)) {
+        Navigace(nId);
+    } else if (JePrikazProtokolu(nId)) {
+        ProvedPrikazProtokolu(nId, this);
+    } else {
+        switch (nId) {
+        case ID_POHLED_ZADAVANI: {
+            PozadavekPohledu pozadavek;
+            pozadavek.nPohled = PozadavekPohledu::ZADAVANI;
+            Pozadej(pozadavek);
+            if (CMainFrame* pRam = CMainFrame::Hlavni(); pRam && pRam->AktivniPohled()) {
+                pRam->AktivniPohled()->setFocus();
+            }
+            break;
+        }
+        case ID_POHLED_VYHLEDAVANI: {
+            PozadavekPohledu pozadavek;
+            pozadavek.nPohled = PozadavekPohledu::VYHLEDAVANI;
+            Pozadej(pozadavek);
+            break;
+        }
+        case ID_TISK_SESTAVA:
+            Tiskni(false);
+            break;
+        case ID_NAHLED_SESTAVA:
+            Tiskni(true);
+            break;
+        case ID_TISK_SESTAVA_HTML:
+            ExportujSestavuHtml(this, Nadpis(), *m_pModel, Souhrn());
+            break;
+        case ID_ZRUSENI_VYRAZENI: {
+            CDlgZruseniVyrazeni dialog(this);
+            dialog.exec();
+            if (dialog.m_bZruseno) {
+                Obnov(TextZpravy(ETextZpravy::ObnovaPoZruseniVyrazeni));
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
+void CSestavaView::Pozadej(PozadavekPohledu pozadavek) {
+    Vyprazdni();
+    if (CMainFrame* pRam = CMainFrame::Hlavni()) {
+        pRam->PrepniPohled(pozadavek);
+    }
+}
+
+void CSestavaView::PrevezmiPozadavek(const PozadavekPohledu& pozadavek) {
+    NastavDotaz(pozadavek.strSQL, pozadavek.aHodnoty);
+    Napln();
+    NastavNadpis(pozadavek.strNadpis);
+    NastavDruhSestavy(pozadavek.nDruhSestavy);
+}
+
+void CSestavaView::NastavDotaz(const QString& strSQL, const QVariantList& hodnoty) {
+    m_strSQL = strSQL;
+    m_hodnoty = hodnoty;
+}
+
+void CSestavaView::Napln() {
+    if (m_strSQL.isEmpty()) {
+        return;
+    }
+    const CCekaciKurzor kurzor;
+    int nZprava = 0;
+    try {
+        if (Aplikace()->m_pDB == nullptr) {
+            throw CDatabazovaChyba(QStringLiteral("Databáze není otevřena"));
+        }
+        if (m_pModel->Napln(*Aplikace()->m_pDB, m_strSQL, m_hodnoty) ==
+            CModelSestavy::EVysledek::ChybiKategorie) {
+            nZprava = 94;
+        }
+    } catch (const CDatabazovaChyba&) {
+        nZprava = 34;
+    } catch (const std::bad_alloc&) {
+        nZprava = 49;
+    }
+    if (nZprava != 0) {
+        m_pModel->Vyprazdni();
+        m_pPaticka->clear();
+        CZprava(nZprava).Zobraz();
+        return;
+    }
+    const int nPocet = m_pModel->rowCount();
+    if (nPocet == 0) {
+        m_pPaticka->setText(QStringLiteral("Nebyla nalezena žádná odpovídající kniha"));
+        return;
+    }
+    m_pPaticka->setText(QString::asprintf("Nalezeno %d knih v celkové hodnotě %.2f Kč", nPocet,
+                                          m_pModel->Celkem()));
+    VyberRadek(0);
+    m_pSeznam->setFocus();
+}
+
+void CSestavaView::NastavNadpis(const QString& strNadpis) {
+    m_pNadpis->setText(strNadpis);
+}
+
+QString CSestavaView::Nadpis() const {
+    return m_pNadpis->text();
+}
+
+QString CSestavaView::Souhrn() const {
+    return m_pPaticka->text();
+}
+
+void CSestavaView::Vyprazdni() {
+    m_pModel->Vyprazdni();
+}
+
+void CSestavaView::Obnov(const QString& strZprava) {
+    Vyprazdni();
+    ZRMessageBox(QString(), strZprava, ZPRAVA_INFORMACE, TLACITKA_OK);
+    PozadavekPohledu pozadavek;
+    pozadavek.nPohled = PozadavekPohledu::SESTAVA;
+    pozadavek.strSQL = m_strSQL;
+    pozadavek.strNadpis = Nadpis();
+    pozadavek.nDruhSestavy = m_nDruhSestavy;
+    pozadavek.aHodnoty = m_hodnoty;
+    CMainFrame* pRam = CMainFrame::Hlavni();
+    if (pRam == nullptr) {
+        return;
+    }
+    pRam->PrepniPohled(pozadavek);
+    if (auto* pZadavani = qobject_cast<CViewZadavani*>(pRam->Pohled(PozadavekPohledu::ZADAVANI))) {
+        pZadavani->Sheet()->NastavAktivniStranku(CViewZadavani::STRANKA_VYPUJCKY);
+    }
+}
+
+int CSestavaView::VybranyRadek() const {
+    const QModelIndexList vybrane = m_pSeznam->selectionModel()->selectedRows();
+    return vybrane.isEmpty() ? -1 : vybrane.constFirst().row();
+}
+
+void CSestavaView::VyberRadek(int nRadek) {
+    const QModelIndex index = m_pModel->index(nRadek, 0);
+    m_pSeznam->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                            QItemSelectionModel::Rows);
+    m_pSeznam->scrollTo(index);
+}
+
+void CSestavaView::Navigace(int nId) {
+    const int s = VybranyRadek();
+    const int n = m_pModel->rowCount();
+    if (n < 1) {
+        return;
+    }
+    switch (nId) {
+    case ID_NAVIGACE_ZACATEK:
+        VyberRadek(0);
+        break;
+    case ID_NAVIGACE_KONEC:
+        VyberRadek(n - 1);
+        break;
+    case ID_NAVIGACE_PREDCHOZI:
+        if (s - 1 >= 0) {
+            VyberRadek(s - 1);
+        }
+        break;
+    case ID_NAVIGACE_DALSI:
+        if (s >= 0 && s + 1 < n) {
+            VyberRadek(s + 1);
+        }
+        break;
+    case ID_NAVIGACE_STRANKA_VPRED: // toward the top, as its status text says
+        if (s >= 0) {
+            VyberRadek(std::max(s - nKrokStranky, 0));
+        }
+        break;
+    case ID_NAVIGACE_STRANKA_VZAD:
+        if (s >= 0) {
+            VyberRadek(std::min(s + nKrokStranky, n - 1));
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+QList<int> CSestavaView::SirkySloupcu() const {
+    QList<int> sirky;
+    for (int i = 0; i < CModelSestavy::POCET_SLOUPCU; ++i) {
+        sirky.append(m_pSeznam->columnWidth(i));
+    }
+    return sirky;
+}
+
+void CSestavaView::Tiskni(bool bNahled) {
+    Aplikace()->m_nRezimTisku = 0;
+    m_tisk.Reset();
+    m_tisk.NastavSirkySeznamu(SirkySloupcu());
+    CTiskovaCesta cesta(this, &m_tisk);
+    if (bNahled) {
+        cesta.Nahled();
+    } else {
+        cesta.Tiskni();
+    }
+}
+
+void CSestavaView::OtevriDetail() {
+    const int nRadek = VybranyRadek();
+    if (nRadek < 0) {
+        return;
+    }
+    CDlgDetailKnihy detail(this);
+    detail.m_nIdKnihy = m_pModel->IdKnihy(nRadek);
+    detail.exec();
+    m_pSeznam->setFocus();
+}
+
+bool CSestavaView::eventFilter(QObject* pObjekt, QEvent* pUdalost) {
+    if (pObjekt == m_pSeznam->viewport() && pUdalost->type() == QEvent::Resize) {
+        RozvrhniSloupce();
+    }
+    if (pObjekt == m_pSeznam && pUdalost->type() == QEvent::KeyPress) {
+        const int nKlavesa = static_cast<QKeyEvent*>(pUdalost)->key();
+        if (nKlavesa == Qt::Key_Return || nKlavesa == Qt::Key_Enter) {
+            QMetaObject::invokeMethod(this, "OtevriDetail", Qt::QueuedConnection);
+            return true;
+        }
+    }
+    return CPohled::eventFilter(pObjekt, pUdalost);
+}
+
+void CSestavaView::focusInEvent(QFocusEvent* pUdalost) {
+    CPohled::focusInEvent(pUdalost);
+    m_pSeznam->setFocus(pUdalost->reason());
+}
+
+void CSestavaView::resizeEvent(QResizeEvent* pUdalost) {
+    CPohled::resizeEvent(pUdalost);
+    Rozvrhni();
+}
+
+void CSestavaView::Rozvrhni() {
+    const int cx = width();
+    const int cy = height();
+    const QFontMetrics metrika(font());
+    const int h = metrika.height() + metrika.leading();
+    m_pNadpis->setGeometry(0, 0, cx, h);
+    m_pPaticka->setGeometry(0, cy - h, cx, h);
+    m_pSeznam->setGeometry(nOkraj, h + nOkraj, cx - 2 * nOkraj, cy - 2 * (h + nOkraj));
+    RozvrhniSloupce();
+}
+
+void CSestavaView::RozvrhniSloupce() {
+    const int cx = width();
+    const QList<int>& sirky = CModelSestavy::SirkyPriVytvoreni();
+    if (cx < nSirkaProPomer) {
+        for (int i = 0; i < sirky.size(); ++i) {
+            m_pSeznam->setColumnWidth(i, sirky.at(i));
+        }
+        return;
+    }
+    int nSoucet = 0;
+    for (int i = 0; i < CModelSestavy::CENA; ++i) {
+        m_pSeznam->setColumnWidth(i, (cx - 2 * nOkraj) * sirky.at(i) / nSoucetPomeru);
+        nSoucet += m_pSeznam->columnWidth(i);
+    }
+    m_pSeznam->setColumnWidth(CModelSestavy::CENA, m_pSeznam->viewport()->width() - nSoucet);
+}

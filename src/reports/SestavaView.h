@@ -1,0 +1,84 @@
+#pragma once
+
+#include "app/Pohled.h"
+#include "reports/TiskSestavy.h"
+
+#include <QList>
+#include <QString>
+#include <QVariantList>
+
+class CModelSestavy;
+class QLabel;
+class QTableView;
+
+// The report view: the heading over the list of the report's books and the summary under it.
+// It shows a report only when a request of the view switch brings one, and empties its list
+// before every request it makes itself, so that it never holds a report while hidden.
+class CSestavaView : public CPohled {
+    Q_OBJECT
+public:
+    explicit CSestavaView(QWidget* pRodic = nullptr);
+    ~CSestavaView() override;
+
+    int CisloPohledu() const override { return 1; }
+    bool ObsluhujePrikaz(int nId) const override;
+    bool PrikazPovolen(int nId) const override;
+    void ProvedPrikaz(int nId) override;
+    void PrevezmiPozadavek(const PozadavekPohledu& pozadavek) override;
+    int KontextNapovedy() const override { return 5; }
+
+    // The view switch's steps, in the order it runs them.
+    void NastavDotaz(const QString& strSQL, const QVariantList& hodnoty);
+    void Napln();
+    void NastavNadpis(const QString& strNadpis);
+    void NastavDruhSestavy(int nDruh) { m_nDruhSestavy = nDruh; }
+
+    QString Nadpis() const;
+    QString Souhrn() const;
+    int DruhSestavy() const { return m_nDruhSestavy; }
+    QString Dotaz() const { return m_strSQL; }
+    const QVariantList& Hodnoty() const { return m_hodnoty; }
+
+    void Vyprazdni();
+    // The data changed under the report (a restore, an undone discard): the operator is told
+    // with strZprava, the same report runs again and the entry view's sheet goes back to its
+    // first page.
+    void Obnov(const QString& strZprava);
+
+    CModelSestavy& Model() const { return *m_pModel; }
+    QTableView* Seznam() const { return m_pSeznam; }
+    CTiskSestavy& Tisk() { return m_tisk; }
+    // The selected row, -1 when none.
+    int VybranyRadek() const;
+    void VyberRadek(int nRadek);
+    // The widths of the five columns now.
+    QList<int> SirkySloupcu() const;
+
+protected:
+    void resizeEvent(QResizeEvent* pUdalost) override;
+    void focusInEvent(QFocusEvent* pUdalost) override;
+    bool eventFilter(QObject* pObjekt, QEvent* pUdalost) override;
+
+private Q_SLOTS:
+    void OtevriDetail();
+
+private:
+    void Rozvrhni();
+    // Below 689 pixels the columns keep their first widths, above they grow in proportion,
+    // and the price column fills what is left inside the list.
+    void RozvrhniSloupce();
+    // Empties the list and hands the request to the frame.
+    void Pozadej(PozadavekPohledu pozadavek);
+    void Navigace(int nId);
+    void Tiskni(bool bNahled);
+    void ExportujHtml();
+
+    QLabel* m_pNadpis;
+    QLabel* m_pPaticka;
+    QTableView* m_pSeznam;
+    CModelSestavy* m_pModel;
+    CTiskSestavy m_tisk;
+    int m_nDruhSestavy = -1;
+    QString m_strSQL;
+    QVariantList m_hodnoty;
+};

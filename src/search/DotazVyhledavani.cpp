@@ -1,0 +1,93 @@
+#include "search/DotazVyhledavani.h"
+
+#include "data/VzorLike.h"
+
+namespace {
+
+class CSkladatel {
+public:
+    CSkladatel(QString& strSQL, QVariantList& aHodnoty)
+        : m_strSQL(strSQL)
+        , m_aHodnoty(aHodnoty) {}
+
+    // Each fragment ends with one blank, so the next one can follow at once. Columns are
+    // named with their table so that the text stays valid inside a join with KATEGORIE,
+    // which has a NAZEV of its own.
+    void Podminka(const char* szPodminka) {
+        m_strSQL += QLatin1String("AND KNIHY.") + QLatin1String(szPodminka) + QLatin1Char(' ');
+    }
+    void Podminka(const char* szPodminka, const QVariant& hodnota) {
+        Podminka(szPodminka);
+        m_aHodnoty.append(hodnota);
+    }
+    void Cislo(const char* szPodminka, const std::optional<qint32>& nHodnota) {
+        if (nHodnota) {
+            Podminka(szPodminka, *nHodnota);
+        }
+    }
+    void Cena(const char* szPodminka, const std::optional<float>& fHodnota) {
+        if (fHodnota) {
+            Podminka(szPodminka, static_cast<double>(*fHodnota));
+        }
+    }
+    void Obsahuje(const char* szSloupec, const QString& strText) {
+        m_strSQL += QLatin1String("AND KNIHY.") + QLatin1String(szSloupec) +
+                    QLatin1String(" LIKE ? ") + QLatin1String(szEscapeLike) + QLatin1Char(' ');
+        m_aHodnoty.append(VzorLike(QLatin1Char('*') + strText + QLatin1Char('*')));
+    }
+    void Text(const char* szSloupec, const CDotazVyhledavani::SText& text) {
+        if (text.strText.isEmpty()) {
+            return;
+        }
+        if (text.bPresne) {
+            m_strSQL +=
+                QLatin1String("AND KNIHY.") + QLatin1String(szSloupec) + QLatin1String(" = ? ");
+            m_aHodnoty.append(text.strText);
+        } else {
+            Obsahuje(szSloupec, text.strText);
+        }
+    }
+
+private:
+    QString& m_strSQL;
+    QVariantList& m_aHodnoty;
+};
+
+} // namespace
+
+void CDotazVyhledavani::Sestav(QString& strSQL, QVariantList& aHodnoty) const {
+    strSQL = QStringLiteral("SELECT KNIHY.* FROM KNIHY WHERE 1 ");
+    aHodnoty.clear();
+    CSkladatel dotaz(strSQL, aHodnoty);
+
+    dotaz.Text("AUTOR", m_Autor);
+    dotaz.Cena("CENA <= ?", m_fCenaDo);
+    dotaz.Cena("CENA >= ?", m_fCenaOd);
+    dotaz.Cislo("ID_KATEGORIE_KNIHY = ?", m_nKategorie);
+    dotaz.Text("KOD", m_Kod);
+    dotaz.Text("NAZEV", m_Nazev);
+    dotaz.Cislo("DATUM_PORIZENI <= ?", m_nPorizeniDo);
+    dotaz.Cislo("DATUM_PORIZENI >= ?", m_nPorizeniOd);
+    dotaz.Cislo("PRIRUSTEK <= ?", m_nPrirustekDo);
+    dotaz.Cislo("PRIRUSTEK >= ?", m_nPrirustekOd);
+    dotaz.Text("VYDAVATEL", m_Vydavatel);
+
+    if (m_eVypujceno == EStav::Ano) {
+        dotaz.Podminka("VYPUJCENO");
+        dotaz.Cislo("ID_LIDE_KNIHY = ?", m_nKlient);
+    } else if (m_eVypujceno == EStav::Ne) {
+        strSQL += QLatin1String("AND NOT KNIHY.VYPUJCENO ");
+    }
+    if (m_eVyrazeno == EStav::Ano) {
+        dotaz.Podminka("VYRAZENO");
+        dotaz.Cislo("DATUM_VYRAZENI >= ?", m_nVyrazeniOd);
+        dotaz.Cislo("DATUM_VYRAZENI <= ?", m_nVyrazeniDo);
+    } else if (m_eVyrazeno == EStav::Ne) {
+        strSQL += QLatin1String("AND NOT KNIHY.VYRAZENO ");
+    }
+
+    for (auto it = m_KlicovaSlova.crbegin(); it != m_KlicovaSlova.crend(); ++it) {
+        dotaz.Obsahuje("KLICOVA_SLOVA", QLatin1Char('~') + *it + QLatin1Char('~'));
+    }
+    strSQL += QLatin1String(" ORDER BY KNIHY.KOD DESC");
+}

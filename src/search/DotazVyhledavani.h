@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <optional>
+
+// The criteria of an advanced search, as the form's validation took them, and the one query
+// over KNIHY they make. Every value is bound; the text holds only placeholders.
+class CDotazVyhledavani {
+public:
+    // A text criterion; an empty text is no criterion.
+    struct SText {
+        QString strText;
+        bool bPresne = true; // equality ignoring letter case, otherwise containment
+    };
+    // A state switch pair ("Zohledňovat stav ..." and the state itself).
+    enum class EStav { Nezohlednovat, Ano, Ne };
+
+    SText m_Kod;
+    SText m_Nazev;
+    SText m_Autor;
+    SText m_Vydavatel;
+    std::optional<qint32> m_nPrirustekOd;
+    std::optional<qint32> m_nPrirustekDo;
+    // Prices as the fields read them: the bound value is the float widened, so that a book's
+    // price, which is stored as a float, equals the limit typed with the same digits.
+    std::optional<float> m_fCenaOd;
+    std::optional<float> m_fCenaDo;
+    std::optional<qint32> m_nKategorie;
+    std::optional<qint32> m_nPorizeniOd;
+    std::optional<qint32> m_nPorizeniDo;
+    EStav m_eVypujceno = EStav::Nezohlednovat;
+    std::optional<qint32> m_nKlient; // only with m_eVypujceno Ano
+    EStav m_eVyrazeno = EStav::Nezohlednovat;
+    std::optional<qint32> m_nVyrazeniOd; // only with m_eVyrazeno Ano
+    std::optional<qint32> m_nVyrazeniDo;
+    // In the order of the form's list; a book must carry every one as a whole keyword.
+    QStringList m_KlicovaSlova;
+
+    // "SELECT KNIHY.* FROM KNIHY WHERE 1 AND ... ORDER BY KNIHY.KOD DESC" and its values in
+    // the order of the placeholders.
+    void Sestav(QString& strSQL, QVariantList& aHodnoty) const;
+};

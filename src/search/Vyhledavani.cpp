@@ -1,0 +1,453 @@
+#include "search/Vyhledavani.h"
+
+#include "app/MainFrame.h"
+#include "app/Prikazy.h"
+#include "catalogue/DlgZruseniVyrazeni.h"
+#include "common/Datum.h"
+#include "common/Vstup.h"
+#include "common/Zpravy.h"
+#include "controls/CekaciKurzor.h"
+#include "controls/Ikony.h"
+#include "controls/KontrolaZnaku.h"
+#include "data/DatabazovaChyba.h"
+#include "data/SetKategorie.h"
+#include "data/SetLide.h"
+#include "desk/DatabazeAplikace.h"
+#include "desk/DlgVyberKlienta.h"
+#include "desk/PrikazyUprav.h"
+#include "reports/PrikazyProtokolu.h"
+#include "ui_Vyhledavani.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QPointer>
+#include <algorithm>
+
+namespace {
+
+// Where the book code's exact-match switch stands in a view of the form's own size; a larger
+// view keeps the form centred.
+constexpr QPoint bodFormulare(41, 30);
+constexpr QSize velikostFormulare(687, 449);
+
+const QString strNadpisVysledku = QStringLiteral("Výsledek pokročilého vyhledávání");
+
+// The text of a field without the blanks around it; the field itself keeps what was typed.
+QString Vycistene(const QLineEdit* pPole) {
+    return Vycisti(pPole->text());
+}
+
+CDotazVyhledavani::SText Text(QLineEdit* pPole, const QCheckBox* pPresne) {
+    return {Vycistene(pPole), pPresne->isChecked()};
+}
+
+// Message 106 with the focus in the field.
+bool Neplatne(QWidget* pPole) {
+    CZprava(106).Zobraz();
+    pPole->setFocus();
+    return false;
+}
+
+// The date of a given field as a date number; false (message 106) when it is no date.
+bool Datum(CZREdit* pPole, std::optional<qint32>& nDatum) {
+    nDatum.reset();
+    if (Vycistene(pPole).isEmpty()) {
+        return true;
+    }
+    QDate datum;
+    if (!pPole->GetAsOleDate(datum)) {
+        return Neplatne(pPole);
+    }
+    nDatum = DatumNaCislo(datum);
+    return true;
+}
+
+bool Cislo(CZREdit* pPole, std::optional<qint32>& nCislo) {
+    nCislo.reset();
+    if (Vycistene(pPole).isEmpty()) {
+        return true;
+    }
+    qint32 nHodnota = 0;
+    if (!pPole->GetAsLong(nHodnota)) {
+        return Neplatne(pPole);
+    }
+    nCislo = nHodnota;
+    return true;
+}
+
+bool Cena(CZREdit* pPole, std::optional<float>& fCena) {
+    fCena.reset();
+    if (Vycistene(pPole).isEmpty()) {
+        return true;
+    }
+    float fHodnota = 0.0f;
+    if (!pPole->GetAsFloat(fHodnota)) {
+        return Neplatne(pPole);
+    }
+    fCena = fHodnota;
+    return true;
+}
+
+} // namespace
+
+CVyhledavani::CVyhledavani(QWidget* pParent)
+    : CPohled(pParent)
+    , m_pUi(std::make_unique<Ui::CVyhledavani>())
+    , m_pPlocha(new QWidget(this)) {
+    m_pUi->setupUi(m_pPlocha);
+    Ui::CVyhledavani& ui = *m_pUi;
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+
+    for (CZREdit* pPole : {ui.editPrirustekOd, ui.editPrirustekDo}) {
+        pPole->SetResType(ZRE_INT);
+    }
+    for (CZREdit* pPole : {ui.editCenaOd, ui.editCenaDo}) {
+        pPole->SetResType(ZRE_FLOAT);
+    }
+    for (CZREdit* pPole :
+         {ui.editPorizeniOd, ui.editPorizeniDo, ui.editVyrazeniOd, ui.editVyrazeniDo}) {
+        pPole->SetResType(ZRE_DATE);
+    }
+
+    ui.btnPridatSlovo->SetIcon(IKONA_PLUS, CxShadeButton::BS_LEFT);
+    ui.btnOdebratSlovo->SetIcon(IKONA_MINUS, CxShadeButton::BS_LEFT);
+    ui.btnVyhledat->SetIcon(IKONA_OK, CxShadeButton::BS_LEFT);
+    ui.btnStorno->SetIcon(IKONA_STORNO, CxShadeButton::BS_LEFT);
+    for (CxShadeButton* pTlacitko :
+         {ui.btnPridatSlovo, ui.btnOdebratSlovo, ui.btnNalistovat, ui.btnVyhledat, ui.btnStorno}) {
+        pTlacitko->SetShade(CxShadeButton::SHADE_MEKKY, 0, 10, 0, 0);
+    }
+
+    CRazenySeznam& seznam = *ui.seznamKlicovychSlov;
+    seznam.setColumnCount(1);
+    seznam.setHorizontalHeaderLabels({QStringLiteral("Klíčová slova")});
+    seznam.NastavSirkySloupcu({194});
+    // Kept in order by the view itself; a click on the heading sorts nothing.
+    seznam.horizontalHeader()->setSectionsClickable(false);
+    seznam.setSelectionMode(QAbstractItemView::ExtendedSelection);
+
+    connect(ui.chkZohlednovatVyrazeni, &QCheckBox::clicked, this,
+            &CVyhledavani::PrepniZohlednovatVyrazeni);
+    connect(ui.chkVyrazeno, &QCheckBox::clicked, this, &CVyhledavani::PrepniVyrazeno);
+    connect(ui.chkZohlednovatVypujceni, &QCheckBox::clicked, this,
+            &CVyhledavani::PrepniZohlednovatVypujceni);
+    connect(ui.chkVypujceno, &QCheckBox::clicked, this, &CVyhledavani::PrepniVypujceno);
+    connect(ui.btnPridatSlovo, &QPushButton::clicked, this, &CVyhledavani::PridejSlovo);
+    connect(ui.btnOdebratSlovo, &QPushButton::clicked, this, &CVyhledavani::OdeberSlova);
+    connect(ui.btnNalistovat, &QPushButton::clicked, this, &CVyhledavani::Nalistuj);
+    connect(ui.btnVyhledat, &QPushButton::clicked, this, &CVyhledavani::Vyhledej);
+    connect(ui.btnStorno, &QPushButton::clicked, this, [this] { Vymaz(false); });
+
+    Vymaz(true);
+    Umisti();
+}
+
+CVyhledavani::~CVyhledavani() = default;
+
+void CVyhledavani::Vymaz(bool bVyprazdnit) {
+    Ui::CVyhledavani& ui = *m_pUi;
+    for (QLineEdit* pPole : m_pPlocha->findChildren<QLineEdit*>()) {
+        pPole->clear();
+    }
+    if (bVyprazdnit) {
+        ui.comboKategorie->clear();
+    }
+    ui.comboKategorie->setCurrentIndex(-1);
+    ui.seznamKlicovychSlov->setRowCount(0);
+    for (QCheckBox* pPresne :
+         {ui.chkPresneKod, ui.chkPresneNazev, ui.chkPresneAutor, ui.chkPresneVydavatel}) {
+        pPresne->setChecked(true);
+    }
+    for (QCheckBox* pStav :
+         {ui.chkVyrazeno, ui.chkVypujceno, ui.chkZohlednovatVyrazeni, ui.chkZohlednovatVypujceni}) {
+        pStav->setChecked(false);
+    }
+    m_Dotaz = CDotazVyhledavani();
+    for (QWidget* pPrvek :
+         std::initializer_list<QWidget*>{ui.chkVypujceno, ui.editKodKlienta, ui.btnNalistovat,
+                                         ui.chkVyrazeno, ui.editVyrazeniOd, ui.editVyrazeniDo}) {
+        pPrvek->setEnabled(false);
+    }
+    ui.editKod->setFocus();
+}
+
+bool CVyhledavani::PripravZobrazeni() {
+    Vymaz(true);
+    if (NaplnKategorie()) {
+        return true;
+    }
+    m_pUi->comboKategorie->clear();
+    CZprava(105).Zobraz();
+    return false;
+}
+
+bool CVyhledavani::NaplnKategorie() {
+    try {
+        const CCekaciKurzor kurzor;
+        CSetKategorie kategorie(&DatabazeAplikace());
+        kategorie.Open(QStringLiteral(
+            "SELECT * FROM KATEGORIE WHERE KATEGORIE.UKAZOVAT ORDER BY KATEGORIE.NAZEV"));
+        for (; !kategorie.IsEOF(); kategorie.MoveNext()) {
+            m_pUi->comboKategorie->addItem(kategorie.m_NAZEV, kategorie.m_ID_KATEGORIE_KATEGORIE);
+        }
+    } catch (const CDatabazovaChyba&) {
+        return false;
+    }
+    m_pUi->comboKategorie->setCurrentIndex(-1);
+    return true;
+}
+
+void CVyhledavani::resizeEvent(QResizeEvent* pUdalost) {
+    CPohled::resizeEvent(pUdalost);
+    Umisti();
+}
+
+void CVyhledavani::showEvent(QShowEvent* pUdalost) {
+    CPohled::showEvent(pUdalost);
+    Umisti();
+}
+
+void CVyhledavani::Umisti() {
+    m_pPlocha->resize(m_pPlocha->sizeHint().expandedTo(m_pPlocha->minimumSizeHint()));
+    const QPoint bodSpinace = m_pUi->chkPresneKod->mapTo(m_pPlocha, QPoint(0, 0));
+    const QPoint cil(bodFormulare.x() + std::max(0, (width() - velikostFormulare.width()) / 2),
+                     bodFormulare.y() + std::max(0, (height() - velikostFormulare.height()) / 2));
+    m_pPlocha->move(cil - bodSpinace);
+    update();
+}
+
+void CVyhledavani::focusInEvent(QFocusEvent* pUdalost) {
+    CPohled::focusInEvent(pUdalost);
+    QWidget* pPole = m_pPlocha->focusWidget();
+    (pPole != nullptr ? pPole : m_pUi->editKod)->setFocus(pUdalost->reason());
+}
+
+void CVyhledavani::PrepniZohlednovatVyrazeni() {
+    Ui::CVyhledavani& ui = *m_pUi;
+    if (ui.chkZohlednovatVyrazeni->isChecked()) {
+        ui.chkVyrazeno->setEnabled(true);
+        PrepniVyrazeno();
+    } else {
+        ui.chkVyrazeno->setChecked(false);
+        ui.chkVyrazeno->setEnabled(false);
+        PrepniVyrazeno();
+    }
+}
+
+void CVyhledavani::PrepniVyrazeno() {
+    Ui::CVyhledavani& ui = *m_pUi;
+    const bool bVyrazeno = ui.chkVyrazeno->isChecked();
+    for (CZREdit* pPole : {ui.editVyrazeniOd, ui.editVyrazeniDo}) {
+        if (!bVyrazeno) {
+            pPole->clear();
+        }
+        pPole->setEnabled(bVyrazeno);
+    }
+}
+
+void CVyhledavani::PrepniZohlednovatVypujceni() {
+    Ui::CVyhledavani& ui = *m_pUi;
+    if (ui.chkZohlednovatVypujceni->isChecked()) {
+        ui.chkVypujceno->setEnabled(true);
+    } else {
+        ui.chkVypujceno->setChecked(false);
+        ui.chkVypujceno->setEnabled(false);
+    }
+    PrepniVypujceno();
+}
+
+void CVyhledavani::PrepniVypujceno() {
+    Ui::CVyhledavani& ui = *m_pUi;
+    const bool bVypujceno = ui.chkVypujceno->isChecked();
+    if (!bVypujceno) {
+        ui.editKodKlienta->clear();
+    }
+    ui.editKodKlienta->setEnabled(bVypujceno);
+    ui.btnNalistovat->setEnabled(bVypujceno);
+}
+
+void CVyhledavani::PridejSlovo() {
+    CZREdit* pPole = m_pUi->editKlicoveSlovo;
+    const QString strSlovo = Vycisti(pPole->text());
+    int nZprava = 0;
+    if (!KontrolaZnaku(strSlovo, pPole)) {
+        return;
+    }
+    CRazenySeznam& seznam = *m_pUi->seznamKlicovychSlov;
+    if (strSlovo.isEmpty()) {
+        nZprava = 29;
+    } else if (strSlovo.contains(QLatin1Char('~'))) {
+        nZprava = 44;
+    } else {
+        for (int nRadek = 0; nRadek < seznam.rowCount(); ++nRadek) {
+            if (seznam.item(nRadek, 0)->text().compare(strSlovo, Qt::CaseInsensitive) == 0) {
+                nZprava = 39;
+                break;
+            }
+        }
+    }
+    if (nZprava != 0) {
+        CZprava(nZprava).Zobraz();
+        pPole->setFocus();
+        return;
+    }
+    const int nRadek = seznam.rowCount();
+    seznam.insertRow(nRadek);
+    seznam.setItem(nRadek, 0, CRazenySeznam::Bunka(strSlovo));
+    seznam.SeradPodle(0);
+    pPole->setFocus();
+}
+
+void CVyhledavani::OdeberSlova() {
+    CRazenySeznam& seznam = *m_pUi->seznamKlicovychSlov;
+    QList<int> radky;
+    for (const QModelIndex& index : seznam.selectionModel()->selectedRows()) {
+        radky.append(index.row());
+    }
+    if (radky.isEmpty()) {
+        CZprava(30).Zobraz();
+        return;
+    }
+    std::sort(radky.begin(), radky.end(), std::greater<>());
+    for (const int nRadek : radky) {
+        seznam.removeRow(nRadek);
+    }
+}
+
+void CVyhledavani::Nalistuj() {
+    CDlgVyberKlienta dialog(this);
+    if (dialog.exec() == QDialog::Accepted && !dialog.m_strKod.isEmpty()) {
+        m_pUi->editKodKlienta->setText(dialog.m_strKod);
+    }
+    m_pUi->editKodKlienta->setFocus();
+}
+
+bool CVyhledavani::VezmiKriteria() {
+    Ui::CVyhledavani& ui = *m_pUi;
+    for (CZREdit* pPole :
+         {ui.editKod, ui.editNazev, ui.editAutor, ui.editVydavatel, ui.editKodKlienta}) {
+        if (!KontrolaZnaku(Vycistene(pPole), pPole)) {
+            return false;
+        }
+    }
+
+    CDotazVyhledavani dotaz;
+    dotaz.m_Kod = Text(ui.editKod, ui.chkPresneKod);
+    dotaz.m_Nazev = Text(ui.editNazev, ui.chkPresneNazev);
+    dotaz.m_Autor = Text(ui.editAutor, ui.chkPresneAutor);
+    dotaz.m_Vydavatel = Text(ui.editVydavatel, ui.chkPresneVydavatel);
+    using EStav = CDotazVyhledavani::EStav;
+    if (ui.chkZohlednovatVyrazeni->isChecked()) {
+        dotaz.m_eVyrazeno = ui.chkVyrazeno->isChecked() ? EStav::Ano : EStav::Ne;
+    }
+    if (ui.chkZohlednovatVypujceni->isChecked()) {
+        dotaz.m_eVypujceno = ui.chkVypujceno->isChecked() ? EStav::Ano : EStav::Ne;
+    }
+
+    if (!Cena(ui.editCenaDo, dotaz.m_fCenaDo) || !Cena(ui.editCenaOd, dotaz.m_fCenaOd)) {
+        return false;
+    }
+    if (ui.comboKategorie->currentIndex() >= 0) {
+        dotaz.m_nKategorie = ui.comboKategorie->currentData().toInt();
+    }
+    const QString strKodKlienta = Vycistene(ui.editKodKlienta);
+    if (dotaz.m_eVypujceno == EStav::Ano && !strKodKlienta.isEmpty()) {
+        int nZprava = 0;
+        try {
+            const CCekaciKurzor kurzor;
+            CSetLide lide(&DatabazeAplikace());
+            lide.Open(QStringLiteral("SELECT * FROM LIDE WHERE LIDE.KOD = ? AND LIDE.UKAZOVAT"),
+                      {strKodKlienta});
+            if (lide.IsEmpty()) {
+                nZprava = 15;
+            } else {
+                dotaz.m_nKlient = lide.m_ID_LIDE_LIDE;
+            }
+        } catch (const CDatabazovaChyba&) {
+            nZprava = 13;
+        }
+        if (nZprava != 0) {
+            CZprava(nZprava).Zobraz();
+            ui.editKodKlienta->setFocus();
+            return false;
+        }
+    }
+    if (!Datum(ui.editPorizeniDo, dotaz.m_nPorizeniDo) ||
+        !Datum(ui.editPorizeniOd, dotaz.m_nPorizeniOd) ||
+        !Cislo(ui.editPrirustekDo, dotaz.m_nPrirustekDo) ||
+        !Cislo(ui.editPrirustekOd, dotaz.m_nPrirustekOd)) {
+        return false;
+    }
+    if (dotaz.m_eVyrazeno == EStav::Ano && (!Datum(ui.editVyrazeniDo, dotaz.m_nVyrazeniDo) ||
+                                            !Datum(ui.editVyrazeniOd, dotaz.m_nVyrazeniOd))) {
+        return false;
+    }
+    for (int nRadek = 0; nRadek < ui.seznamKlicovychSlov->rowCount(); ++nRadek) {
+        dotaz.m_KlicovaSlova.append(ui.seznamKlicovychSlov->item(nRadek, 0)->text());
+    }
+    m_Dotaz = dotaz;
+    return true;
+}
+
+bool CVyhledavani::Vyhledej() {
+    if (!VezmiKriteria()) {
+        return false;
+    }
+    PredejDotaz();
+    return true;
+}
+
+void CVyhledavani::PredejDotaz() {
+    PozadavekPohledu pozadavek;
+    pozadavek.nPohled = PozadavekPohledu::SESTAVA;
+    m_Dotaz.Sestav(pozadavek.strSQL, pozadavek.aHodnoty);
+    pozadavek.strNadpis = strNadpisVysledku;
+    pozadavek.nDruhSestavy = 0;
+    Vymaz(true);
+    if (auto* pRam = qobject_cast<CMainFrame*>(window())) {
+        pRam->PrepniPohled(pozadavek);
+    }
+}
+
+QWidget* CVyhledavani::PoleSFokusem() const {
+    QWidget* pPole = QApplication::focusWidget();
+    return pPole != nullptr && isAncestorOf(pPole) ? pPole : nullptr;
+}
+
+bool CVyhledavani::ObsluhujePrikaz(int nId) const {
+    return nId == ID_POHLED_ZADAVANI || nId == ID_ZRUSENI_VYRAZENI || JePrikazUprav(nId) ||
+           JePrikazProtokolu(nId);
+}
+
+bool CVyhledavani::PrikazPovolen(int nId) const {
+    if (JePrikazUprav(nId)) {
+        return PrikazUpravPovolen(nId, PoleSFokusem());
+    }
+    return true;
+}
+
+void CVyhledavani::ProvedPrikaz(int nId) {
+    if (JePrikazUprav(nId)) {
+        ProvedPrikazUprav(nId, PoleSFokusem());
+    } else if (JePrikazProtokolu(nId)) {
+        ProvedPrikazProtokolu(nId, this);
+    } else if (nId == ID_ZRUSENI_VYRAZENI) {
+        // The form shows nothing of the stock, so an undone discard leaves nothing to refresh.
+        CDlgZruseniVyrazeni dialog(this);
+        dialog.exec();
+    } else if (nId == ID_POHLED_ZADAVANI) {
+        Vymaz(true);
+        auto* pRam = qobject_cast<CMainFrame*>(window());
+        if (pRam == nullptr) {
+            return;
+        }
+        PozadavekPohledu pozadavek;
+        pozadavek.nPohled = PozadavekPohledu::ZADAVANI;
+        pRam->PrepniPohled(pozadavek);
+        if (CPohled* pAktivni = pRam->AktivniPohled()) {
+            pAktivni->setFocus();
+        }
+    }
+}

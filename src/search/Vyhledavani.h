@@ -1,0 +1,62 @@
+#pragma once
+
+#include "app/Pohled.h"
+#include "search/DotazVyhledavani.h"
+
+#include <memory>
+
+namespace Ui {
+class CVyhledavani;
+}
+
+// The search view: a form of criteria for books that becomes one query, shown by the report
+// view as "Výsledek pokročilého vyhledávání". It reads only the categories it offers and
+// the client whose code it is given.
+class CVyhledavani : public CPohled {
+    Q_OBJECT
+public:
+    static constexpr int nKontextNapovedy = 6;
+
+    explicit CVyhledavani(QWidget* pParent = nullptr);
+    ~CVyhledavani() override;
+
+    int CisloPohledu() const override { return 3; }
+    bool ObsluhujePrikaz(int nId) const override;
+    bool PrikazPovolen(int nId) const override;
+    void ProvedPrikaz(int nId) override;
+    // Clears the form and fills the category list anew (message 105 when it cannot).
+    bool PripravZobrazeni() override;
+    int KontextNapovedy() const override { return nKontextNapovedy; }
+
+    // "  Vyhledat": validates the form and builds the query; false (its message shown, the
+    // form as it was) when a field is refused. Then clears the form and hands the query to
+    // the report view.
+    bool Vyhledej();
+
+protected:
+    void resizeEvent(QResizeEvent* pUdalost) override;
+    void showEvent(QShowEvent* pUdalost) override;
+    void focusInEvent(QFocusEvent* pUdalost) override;
+
+private:
+    // bVyprazdnit also empties the category list, which "  Storno" keeps.
+    void Vymaz(bool bVyprazdnit);
+    bool NaplnKategorie();
+    void Umisti();
+    void PrepniZohlednovatVyrazeni();
+    void PrepniVyrazeno();
+    void PrepniZohlednovatVypujceni();
+    void PrepniVypujceno();
+    void PridejSlovo();
+    void OdeberSlova();
+    void Nalistuj();
+    // The validation; on success m_Dotaz holds the criteria.
+    bool VezmiKriteria();
+    void PredejDotaz();
+    // The focused widget when it lies inside this view.
+    QWidget* PoleSFokusem() const;
+
+    std::unique_ptr<Ui::CVyhledavani> m_pUi;
+    QWidget* m_pPlocha;
+    CDotazVyhledavani m_Dotaz;
+};
