@@ -525,6 +525,11 @@ void CTestKlienti::napoveda_dialogu() {
     const auto stranka = [](QDialog& dialog) {
         QString strStranka;
         PriModalnimDialogu([&strStranka](QWidget* pDialog) {
+            // The help key is a shortcut of the dialog's window: it must be the active one.
+            pDialog->activateWindow();
+            if (!QTest::qWaitForWindowActive(pDialog)) {
+                qWarning("the dialog did not become active");
+            }
             QTest::keyClick(pDialog, Qt::Key_F1);
             strStranka = CNapovedaOkno::Okno()->Stranka().fileName();
             CNapovedaOkno::Okno()->close();
