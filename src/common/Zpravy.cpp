@@ -308,6 +308,10 @@ QString TextZpravy(ETextZpravy eText) {
     case ETextZpravy::ObnovaPoZruseniVyrazeni:
         return QStringLiteral("Vzhledem k tomu, že bylo zrušeno vyřazení některé knihy, budou data "
                               "aktualizovány.\nTato akce může chvíli trvat!");
+    case ETextZpravy::OtazkaOtevritPdf:
+        return QStringLiteral("Sestava byla uložena do souboru PDF. Přejete si ji otevřít?");
+    case ETextZpravy::ZadnaKniha:
+        return QStringLiteral("Nebyla nalezena žádná odpovídající kniha");
     }
     return {};
 }

@@ -32,6 +32,10 @@ enum class ETextZpravy {
     ObnovaDokoncena,
     ObnovaPoImportu,
     ObnovaPoZruseniVyrazeni,
+    OtazkaOtevritPdf,
+    // The report's footer when it holds no book; also the notices' answer to a day without
+    // an overdue book.
+    ZadnaKniha,
 };
 QString TextZpravy(ETextZpravy eText);
 
