@@ -107,7 +107,12 @@ private Q_SLOTS:
         QTest::addColumn<FnDialog>("fnDialog");
         QTest::addColumn<int>("nKontext");
         QTest::newRow("DlgVyberKlienta") << Dialog<CDlgVyberKlienta>() << 1;
-        QTest::newRow("DlgVyberKnihy") << Dialog<CDlgVyberKnihy>() << 1;
+        QTest::newRow("DlgVyberKnihy") << FnDialog([](QWidget* pRodic) {
+            auto pDialog = std::make_unique<CDlgVyberKnihy>(pRodic);
+            pDialog->m_strVyzva = QStringLiteral("Vyberte knihu.");
+            pDialog->m_strSQL = QStringLiteral("SELECT * FROM KNIHY");
+            return std::unique_ptr<QDialog>(std::move(pDialog));
+        }) << 1;
         QTest::newRow("DlgOProgramu") << Dialog<CDlgOProgramu>() << 1;
         QTest::newRow("DlgJdiNaKnihu") << Dialog<CDlgJdiNaKnihu>() << 3;
         QTest::newRow("DlgZruseniVyrazeni") << Dialog<CDlgZruseniVyrazeni>() << 3;
