@@ -9,9 +9,13 @@
 #include "common/MessageBox.h"
 #include "common/Zpravy.h"
 #include "controls/Ikony.h"
+#include "jet/PrevodZalohy.h"
 #include "ui_DlgImportDat.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <cstdio>
 
 CDlgImportDat::CDlgImportDat(QWidget* pRodic)
     : CDlgPrenosDat(pRodic, QStringLiteral("%1% hotovo"))
@@ -62,11 +66,51 @@ void CDlgImportDat::Start() {
     if (!OtevriDatabazi()) {
         return;
     }
+    if (m_bPrevedenoZJet) {
+        ZRMessageBox({}, TextZpravy(ETextZpravy::ZalohaPrevedenaZJet), ZPRAVA_INFORMACE,
+                     TLACITKA_OK);
+    }
     ZRMessageBox({}, TextZpravy(ETextZpravy::ObnovaDokoncena), ZPRAVA_INFORMACE, TLACITKA_OK);
     if (CTesmar2App* pAplikace = Aplikace()) {
         Q_EMIT pAplikace->DataObnovena();
     }
     accept();
+}
+
+// A backup made on the earlier platform holds its Jet database: it is converted into this
+// program's form, and the converted file then takes the restored file's place and passes the
+// same check as any other.
+bool CDlgImportDat::PrevedZJet() {
+    m_bPrevedenoZJet = false;
+    const QString strPrevod = QDir(SlozkaTemp()).absoluteFilePath(QStringLiteral("Tmp_jet.dat"));
+    QFile::remove(strPrevod);
+    const SPrevodZalohy prevod =
+        PrevedZalohuJet(NovaDatabaze(), strPrevod, [](const QString&, qint64 nHotovo, qint64) {
+            if (nHotovo % 2000 == 0) {
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            }
+        });
+    switch (prevod.vysledek) {
+    case EPrevodZalohy::NeniJet:
+        return true;
+    case EPrevodZalohy::CiziJet:
+        CZprava(102).Zobraz();
+        return false;
+    case EPrevodZalohy::ChybaZapisu:
+        QFile::remove(strPrevod);
+        CZprava(101).Zobraz();
+        return false;
+    case EPrevodZalohy::Prevedeno:
+        break;
+    }
+    if (std::rename(QFile::encodeName(strPrevod).constData(),
+                    QFile::encodeName(NovaDatabaze()).constData()) != 0) {
+        QFile::remove(strPrevod);
+        CZprava(101).Zobraz();
+        return false;
+    }
+    m_bPrevedenoZJet = true;
+    return true;
 }
 
 // A backup whose bytes are whole may still hold something else than a library (a foreign
@@ -75,6 +119,9 @@ void CDlgImportDat::Start() {
 bool CDlgImportDat::PripravNovouDatabazi(const QString& strZdroj, CSoubor& vystup) {
     CCteniZalohy cteni(this);
     if (!cteni.Cti(strZdroj, vystup)) {
+        return false;
+    }
+    if (!PrevedZJet()) {
         return false;
     }
     if (!JeDatabaziProgramu(NovaDatabaze())) {

@@ -29,6 +29,10 @@ private:
     // Reads the backup into vystup (Temp/Tmp_new.dat) and checks that it is a database of this
     // program; true when it may replace the live one.
     bool PripravNovouDatabazi(const QString& strZdroj, CSoubor& vystup);
+    // Converts a restored Jet database in place of Temp/Tmp_new.dat; false after its message
+    // (102 a Jet file without the six tables, 101 the converted file cannot be written).
+    bool PrevedZJet();
 
     std::unique_ptr<Ui::CDlgImportDat> m_pUi;
+    bool m_bPrevedenoZJet = false;
 };

@@ -3,8 +3,7 @@
 #include "app/MainFrame.h"
 #include "app/Prikazy.h"
 #include "app/Tesmar2App.h"
-#include "backup/DlgExportDat.h"
-#include "backup/DlgImportDat.h"
+#include "backup/PrikazyZalohy.h"
 #include "catalogue/DlgZruseniVyrazeni.h"
 #include "catalogue/PageNoveknihy.h"
 #include "catalogue/PageOpravy.h"
@@ -233,13 +232,7 @@ void CViewZadavani::SpustZalohovani(int nId) {
     if (!m_pSheet->NastavAktivniStranku(STRANKA_VYPUJCKY)) {
         return;
     }
-    if (nId == ID_EXPORT_DAT) {
-        CDlgExportDat dlgExport(this);
-        dlgExport.exec();
-    } else {
-        CDlgImportDat dlgImport(this);
-        dlgImport.exec();
-    }
+    ProvedPrikazZalohy(nId, this);
 }
 
 void CViewZadavani::DataObnovena() {

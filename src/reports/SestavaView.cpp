@@ -3,14 +3,13 @@
 #include "app/MainFrame.h"
 #include "app/Prikazy.h"
 #include "app/Tesmar2App.h"
+#include "backup/PrikazyZalohy.h"
 #include "catalogue/DlgDetailKnihy.h"
 #include "catalogue/DlgZruseniVyrazeni.h"
 #include "common/MessageBox.h"
 #include "common/Zpravy.h"
 #include "controls/CekaciKurzor.h"
 #include "data/DatabazovaChyba.h"
-#include "desk/Sheet.h"
-#include "desk/ViewZadavani.h"
 #include "reports/DotazySestav.h"
 #include "reports/ExportSestavy.h"
 #include "reports/ModelSestavy.h"
@@ -140,7 +139,8 @@ bool CSestavaView::ObsluhujePrikaz(int nId) const {
     case ID_ZRUSENI_VYRAZENI:
         return true;
     default:
-        return JePrikazSestavy(nId) || JeNavigace(nId) || JePrikazProtokolu(nId);
+        return JePrikazSestavy(nId) || JeNavigace(nId) || JePrikazProtokolu(nId) ||
+               JePrikazZalohy(nId);
     }
 }
 
@@ -177,6 +177,16 @@ void CSestavaView::ProvedPrikaz(int nId) {
         Navigace(nId);
     } else if (JePrikazProtokolu(nId)) {
         ProvedPrikazProtokolu(nId, this);
+    } else if (JePrikazZalohy(nId)) {
+        if (!ProvedPrikazZalohy(nId, this)) {
+            return;
+        }
+        // The restore has put another database in place: the report is read from it again.
+        if (nId == ID_IMPORT_DAT) {
+            Obnov(TextZpravy(ETextZpravy::ObnovaPoImportu));
+        } else {
+            ZadavaniNaPrvniStranku();
+        }
     } else {
         switch (nId) {
         case ID_POHLED_ZADAVANI: {
@@ -302,9 +312,7 @@ void CSestavaView::Obnov(const QString& strZprava) {
         return;
     }
     pRam->PrepniPohled(pozadavek);
-    if (auto* pZadavani = qobject_cast<CViewZadavani*>(pRam->Pohled(PozadavekPohledu::ZADAVANI))) {
-        pZadavani->Sheet()->NastavAktivniStranku(CViewZadavani::STRANKA_VYPUJCKY);
-    }
+    ZadavaniNaPrvniStranku();
 }
 
 int CSestavaView::VybranyRadek() const {

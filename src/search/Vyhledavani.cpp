@@ -2,8 +2,10 @@
 
 #include "app/MainFrame.h"
 #include "app/Prikazy.h"
+#include "backup/PrikazyZalohy.h"
 #include "catalogue/DlgZruseniVyrazeni.h"
 #include "common/Datum.h"
+#include "common/MessageBox.h"
 #include "common/Vstup.h"
 #include "common/Zpravy.h"
 #include "controls/CekaciKurzor.h"
@@ -16,6 +18,7 @@
 #include "desk/DlgVyberKlienta.h"
 #include "desk/PrikazyUprav.h"
 #include "reports/PrikazyProtokolu.h"
+#include "reports/PrikazySestav.h"
 #include "ui_Vyhledavani.h"
 
 #include <QApplication>
@@ -418,7 +421,7 @@ QWidget* CVyhledavani::PoleSFokusem() const {
 
 bool CVyhledavani::ObsluhujePrikaz(int nId) const {
     return nId == ID_POHLED_ZADAVANI || nId == ID_ZRUSENI_VYRAZENI || JePrikazUprav(nId) ||
-           JePrikazProtokolu(nId);
+           JePrikazProtokolu(nId) || JePrikazSestavy(nId) || JePrikazZalohy(nId);
 }
 
 bool CVyhledavani::PrikazPovolen(int nId) const {
@@ -428,11 +431,33 @@ bool CVyhledavani::PrikazPovolen(int nId) const {
     return true;
 }
 
+// After a restore the view is prepared again, so its category list comes from the restored
+// data; an export changed nothing it shows.
+void CVyhledavani::ProvedZalohovani(int nId) {
+    if (!ProvedPrikazZalohy(nId, this)) {
+        return;
+    }
+    if (nId == ID_IMPORT_DAT) {
+        ZRMessageBox(QString(), TextZpravy(ETextZpravy::ObnovaPoImportu), ZPRAVA_INFORMACE,
+                     TLACITKA_OK);
+        if (auto* pRam = qobject_cast<CMainFrame*>(window())) {
+            PozadavekPohledu pozadavek;
+            pozadavek.nPohled = PozadavekPohledu::VYHLEDAVANI;
+            pRam->PrepniPohled(pozadavek);
+        }
+    }
+    ZadavaniNaPrvniStranku();
+}
+
 void CVyhledavani::ProvedPrikaz(int nId) {
     if (JePrikazUprav(nId)) {
         ProvedPrikazUprav(nId, PoleSFokusem());
     } else if (JePrikazProtokolu(nId)) {
         ProvedPrikazProtokolu(nId, this);
+    } else if (JePrikazSestavy(nId)) {
+        ProvedPrikazSestavy(nId, this);
+    } else if (JePrikazZalohy(nId)) {
+        ProvedZalohovani(nId);
     } else if (nId == ID_ZRUSENI_VYRAZENI) {
         // The form shows nothing of the stock, so an undone discard leaves nothing to refresh.
         CDlgZruseniVyrazeni dialog(this);

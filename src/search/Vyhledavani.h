@@ -41,6 +41,7 @@ protected:
 private:
     // bVyprazdnit also empties the category list, which "  Storno" keeps.
     void Vymaz(bool bVyprazdnit);
+    void ProvedZalohovani(int nId);
     bool NaplnKategorie();
     void Umisti();
     void PrepniZohlednovatVyrazeni();

@@ -686,6 +686,21 @@ private Q_SLOTS:
         QCOMPARE(formular.Pole("editNazev")->text(), QStringLiteral("Babička"));
     }
 
+    // The report items ask for the same reports as in the entry view; the report view shows
+    // them. Report printing stays disabled here.
+    void sestavyZVyhledavani() {
+        Otevri();
+        m_pRam->AktualizujPrikazy();
+        QVERIFY(m_pRam->Akce(ID_SESTAVA_VYRAZENE)->isEnabled());
+        QVERIFY(!m_pRam->Akce(ID_TISK_SESTAVA)->isEnabled());
+        QVERIFY(!m_pRam->Akce(ID_TISK_SESTAVA_HTML)->isEnabled());
+        m_pRam->Proved(ID_SESTAVA_VYRAZENE);
+        QCOMPARE(m_pRam->AktivniPohled(), m_pRam->Pohled(1));
+        const QList<PozadavekPohledu>& pozadavky = Zaznam(*m_pRam, 1)->m_pozadavky;
+        QCOMPARE(pozadavky.size(), 1);
+        QCOMPARE(pozadavky.first().strNadpis, QStringLiteral("Knihy vyřazené"));
+    }
+
     // Back in the form after a search, the operator types the next book code at once.
     void fokusPoNavratu() {
         m_pRam->show();
