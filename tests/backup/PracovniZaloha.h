@@ -2,9 +2,13 @@
 
 #include "app/Tesmar2App.h"
 #include "backup/CestyZalohy.h"
+#include "backup/ZapisZalohy.h"
 #include "data/Databaze.h"
 #include "support/PracovniSlozka.h"
 #include "support/Prvky.h"
+
+#include <QDir>
+#include <QTest>
 
 // A working folder whose database is the application's, as the dialogs find it.
 class CPracovniZaloha {
@@ -26,3 +30,11 @@ public:
 private:
     CPracovniSlozka m_slozka;
 };
+
+// A file backup of the file strSoubor at Export/zaloha.tzl.
+inline void Zalohuj(const QString& strSoubor) {
+    QDir().mkpath(SlozkaExportu());
+    CZapisZalohy zapis;
+    QVERIFY(zapis.PripravSoubor(VychoziZaloha()));
+    QVERIFY(zapis.Zapis(strSoubor));
+}

@@ -21,14 +21,6 @@
 
 namespace {
 
-// A file backup of the file strSoubor at Export/zaloha.tzl.
-void Zalohuj(const QString& strSoubor) {
-    QDir().mkpath(SlozkaExportu());
-    CZapisZalohy zapis;
-    QVERIFY(zapis.PripravSoubor(VychoziZaloha()));
-    QVERIFY(zapis.Zapis(strSoubor));
-}
-
 // A database of the program with one client more than the working one, backed up.
 QByteArray ZalohaJineDatabaze(CPracovniZaloha& slozka) {
     const QString strJina = slozka.Cesta("jina.mdb");

@@ -18,13 +18,6 @@
 
 namespace {
 
-void Zalohuj(const QString& strSoubor) {
-    QDir().mkpath(SlozkaExportu());
-    CZapisZalohy zapis;
-    QVERIFY(zapis.PripravSoubor(VychoziZaloha()));
-    QVERIFY(zapis.Zapis(strSoubor));
-}
-
 // The working library has one book and the category "Stará"; the backup holds a library of
 // three books in the categories "Nová" and "Další".
 void PripravKnihovny(CPracovniZaloha& slozka) {
