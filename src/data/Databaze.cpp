@@ -5,6 +5,7 @@
 #include "data/RecordSet.h"
 #include "data/RozsireniSqlite.h"
 #include "data/Schema.h"
+#include "data/ZasobnikPrikazu.h"
 
 #include <QFileInfo>
 #include <QSqlDriver>
@@ -52,6 +53,10 @@ void CDatabaze::Open(const QString& strCesta) {
             throw CDatabazovaChyba(QStringLiteral("Ovladač SQLite nevydal své spojení."));
         }
         m_pHandle = *static_cast<sqlite3* const*>(handle.constData());
+        m_pPrikazy = std::make_unique<CZasobnikPrikazu>(m_pHandle);
+        // Any rollback, also one the engine makes itself after an error.
+        sqlite3_rollback_hook(
+            m_pHandle, [](void* pDb) { ++static_cast<CDatabaze*>(pDb)->m_nVraceni; }, this);
         m_strCesta = strCesta;
         RegistrujRozsireni(m_pHandle);
 
@@ -81,6 +86,8 @@ void CDatabaze::Close() {
         pSet->Close();
     }
     m_otevreneSety.clear();
+    // The driver cannot close a connection that still has statements.
+    m_pPrikazy.reset();
     if (m_pHandle != nullptr && !sqlite3_get_autocommit(m_pHandle)) {
         sqlite3_exec(m_pHandle, "ROLLBACK", nullptr, nullptr, nullptr);
     }
@@ -99,6 +106,13 @@ void CDatabaze::Close() {
 
 bool CDatabaze::IsOpen() const {
     return m_pHandle != nullptr;
+}
+
+CZasobnikPrikazu& CDatabaze::Prikazy() const {
+    if (m_pPrikazy == nullptr) {
+        throw CDatabazovaChyba(QStringLiteral("Databáze není otevřena."));
+    }
+    return *m_pPrikazy;
 }
 
 QString CDatabaze::Cesta() const {
@@ -134,6 +148,7 @@ void CDatabaze::Vrat() {
     if (m_nUrovenTransakce == 0) {
         return;
     }
+    ++m_nVraceni;
     --m_nUrovenTransakce;
     if (sqlite3_get_autocommit(m_pHandle)) {
         // Some errors (a full disk, an I/O error) end the transaction in the engine itself.
@@ -154,12 +169,12 @@ bool CDatabaze::JeTransakce() const {
 }
 
 int CDatabaze::Proved(const QString& strSQL, const QVariantList& parametry) {
-    CPrikaz prikaz(m_pHandle, strSQL);
+    CPrikaz prikaz = Prikazy().Vezmi(strSQL);
     return prikaz.Proved(parametry);
 }
 
 QVariant CDatabaze::Hodnota(const QString& strSQL, const QVariantList& parametry) {
-    CPrikaz prikaz(m_pHandle, strSQL);
+    CPrikaz prikaz = Prikazy().Vezmi(strSQL);
     prikaz.Svaz(parametry);
     if (!prikaz.Krok()) {
         return {};

@@ -5,9 +5,11 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <memory>
 
 struct sqlite3;
 class CRecordSet;
+class CZasobnikPrikazu;
 
 // The one connection to Tesmar.mdb, held exclusively for the whole run. Every failure is
 // thrown as CDatabazovaChyba.
@@ -28,6 +30,8 @@ public:
     QSqlDatabase Spojeni() const;
     // The SQLite handle under the Qt connection; the record sets work on it directly.
     sqlite3* Handle() const { return m_pHandle; }
+    // The statements kept per SQL text on this connection; only while it is open.
+    CZasobnikPrikazu& Prikazy() const;
 
     // Transactions nest: an inner begin is a savepoint, so an operation that begins its own
     // transaction can run inside a caller's. Vrat without a transaction does nothing, so that
@@ -36,6 +40,9 @@ public:
     void Potvrd();
     void Vrat();
     bool JeTransakce() const;
+    // Counts the rollbacks of whole transactions and of savepoints: a rollback changes data
+    // without counting as changes, and what was read ahead of it may be stale.
+    quint64 PocetVraceni() const { return m_nVraceni; }
 
     // One statement with bound values (UPDATE, DELETE, INSERT ...); the number of rows changed.
     int Proved(const QString& strSQL, const QVariantList& parametry = {});
@@ -51,7 +58,9 @@ private:
     QString m_strJmenoSpojeni;
     QString m_strCesta;
     sqlite3* m_pHandle = nullptr;
+    std::unique_ptr<CZasobnikPrikazu> m_pPrikazy;
     int m_nUrovenTransakce = 0;
+    quint64 m_nVraceni = 0;
     QList<CRecordSet*> m_otevreneSety;
 };
 

@@ -1,6 +1,7 @@
 #include "data/Prikaz.h"
 
 #include "data/DatabazovaChyba.h"
+#include "data/ZasobnikPrikazu.h"
 
 #include <sqlite3.h>
 #include <utility>
@@ -22,18 +23,27 @@ CPrikaz::CPrikaz(sqlite3* pDb, const QString& strSQL)
     }
 }
 
+CPrikaz::CPrikaz(CZasobnikPrikazu* pZasobnik, sqlite3* pDb, sqlite3_stmt* pPrikaz,
+                 const QString& strSQL)
+    : m_pZasobnik(pZasobnik)
+    , m_pDb(pDb)
+    , m_pPrikaz(pPrikaz)
+    , m_strSQL(strSQL) {}
+
 CPrikaz::~CPrikaz() {
     Uvolni();
 }
 
 CPrikaz::CPrikaz(CPrikaz&& jiny) noexcept
-    : m_pDb(std::exchange(jiny.m_pDb, nullptr))
+    : m_pZasobnik(std::exchange(jiny.m_pZasobnik, nullptr))
+    , m_pDb(std::exchange(jiny.m_pDb, nullptr))
     , m_pPrikaz(std::exchange(jiny.m_pPrikaz, nullptr))
     , m_strSQL(std::move(jiny.m_strSQL)) {}
 
 CPrikaz& CPrikaz::operator=(CPrikaz&& jiny) noexcept {
     if (this != &jiny) {
         Uvolni();
+        m_pZasobnik = std::exchange(jiny.m_pZasobnik, nullptr);
         m_pDb = std::exchange(jiny.m_pDb, nullptr);
         m_pPrikaz = std::exchange(jiny.m_pPrikaz, nullptr);
         m_strSQL = std::move(jiny.m_strSQL);
@@ -42,10 +52,16 @@ CPrikaz& CPrikaz::operator=(CPrikaz&& jiny) noexcept {
 }
 
 void CPrikaz::Uvolni() {
-    if (m_pPrikaz != nullptr) {
-        sqlite3_finalize(m_pPrikaz);
-        m_pPrikaz = nullptr;
+    if (m_pPrikaz == nullptr) {
+        return;
     }
+    if (m_pZasobnik != nullptr) {
+        m_pZasobnik->Vrat(m_strSQL, m_pPrikaz);
+    } else {
+        sqlite3_finalize(m_pPrikaz);
+    }
+    m_pPrikaz = nullptr;
+    m_pZasobnik = nullptr;
 }
 
 void CPrikaz::Svaz(const QVariantList& hodnoty) {

@@ -6,6 +6,7 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+class CZasobnikPrikazu;
 
 // One prepared statement on the raw SQLite handle. The record sets read and write through it
 // rather than through QSqlQuery: a whole-table set moves over hundreds of thousands of rows,
@@ -22,6 +23,7 @@ public:
     CPrikaz& operator=(CPrikaz&& jiny) noexcept;
 
     bool JePripraven() const { return m_pPrikaz != nullptr; }
+    // Finalizes the statement, or gives it back to the pool it came from.
     void Uvolni();
 
     // Resets the statement and binds the values to ?1, ?2, ...
@@ -43,8 +45,12 @@ public:
     int PocetSloupcu() const;
 
 private:
+    friend class CZasobnikPrikazu;
+    CPrikaz(CZasobnikPrikazu* pZasobnik, sqlite3* pDb, sqlite3_stmt* pPrikaz,
+            const QString& strSQL);
     [[noreturn]] void Selhani(const QString& strCo) const;
 
+    CZasobnikPrikazu* m_pZasobnik = nullptr;
     sqlite3* m_pDb = nullptr;
     sqlite3_stmt* m_pPrikaz = nullptr;
     QString m_strSQL;

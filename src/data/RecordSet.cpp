@@ -2,9 +2,11 @@
 
 #include "data/Databaze.h"
 #include "data/DatabazovaChyba.h"
+#include "data/DotazNaRadky.h"
 #include "data/Prikaz.h"
+#include "data/ZasobnikPrikazu.h"
 
-#include <QRegularExpression>
+#include <QHash>
 #include <QStringList>
 #include <algorithm>
 #include <limits>
@@ -50,6 +52,53 @@ private:
     int m_nSloupec = 0;
 };
 
+// One value of a row read ahead, in the form its field member takes.
+struct SHodnota {
+    qint64 nCislo = 0;
+    double fRealne = 0;
+    QString strText;
+};
+
+class CCteniDoDavky : public CFieldExchange {
+public:
+    CCteniDoDavky(const CPrikaz& prikaz, SHodnota* pHodnoty)
+        : m_prikaz(prikaz)
+        , m_pHodnoty(pHodnoty) {}
+    // Column 0 of the statement is the row identifier.
+    void Long(const char*, qint32&) override { Dalsi().nCislo = m_prikaz.Cislo(m_nSloupec); }
+    void Text(const char*, QString&) override { Dalsi().strText = m_prikaz.Text(m_nSloupec); }
+    void Bool(const char*, bool&) override { Dalsi().nCislo = m_prikaz.Cislo(m_nSloupec); }
+    void Single(const char*, float&) override { Dalsi().fRealne = m_prikaz.Realne(m_nSloupec); }
+
+private:
+    SHodnota& Dalsi() { return m_pHodnoty[m_nSloupec++ - 1]; }
+    const CPrikaz& m_prikaz;
+    SHodnota* m_pHodnoty;
+    int m_nSloupec = 1;
+};
+
+class CCteniZDavky : public CFieldExchange {
+public:
+    explicit CCteniZDavky(const SHodnota* pHodnoty)
+        : m_pHodnoty(pHodnoty) {}
+    void Long(const char*, qint32& nHodnota) override {
+        nHodnota = static_cast<qint32>(m_pHodnoty[m_nSloupec++].nCislo);
+    }
+    void Text(const char*, QString& strHodnota) override {
+        strHodnota = m_pHodnoty[m_nSloupec++].strText;
+    }
+    void Bool(const char*, bool& bHodnota) override {
+        bHodnota = m_pHodnoty[m_nSloupec++].nCislo != 0;
+    }
+    void Single(const char*, float& fHodnota) override {
+        fHodnota = static_cast<float>(m_pHodnoty[m_nSloupec++].fRealne);
+    }
+
+private:
+    const SHodnota* m_pHodnoty;
+    int m_nSloupec = 0;
+};
+
 class CUlozeniHodnot : public CFieldExchange {
 public:
     void Long(const char*, qint32& nHodnota) override { m_hodnoty.append(nHodnota); }
@@ -82,62 +131,23 @@ public:
     void Single(const char*, float& fHodnota) override { fHodnota = 0.0f; }
 };
 
-bool JeZnakSlova(QChar ch) {
-    return ch.isLetterOrNumber() || ch == '_';
-}
+// What every set on one table needs and what never changes: the column names and the texts
+// of its statements. Made once per table, not at every opening.
+struct SDefinice {
+    QStringList sloupce;
+    QString strCteni;
+    QString strVloz;
+    QString strCelaTabulka;
+    QString strSmaz;
+    QString strRozsah;
+};
 
-// The position of the FROM that ends the select list: outside quotes and parentheses.
-qsizetype NajdiFrom(const QString& strSQL, qsizetype nOd) {
-    int nHloubka = 0;
-    QChar chUvozovka;
-    for (qsizetype i = nOd; i < strSQL.size(); ++i) {
-        const QChar ch = strSQL.at(i);
-        if (!chUvozovka.isNull()) {
-            if (ch == chUvozovka) {
-                chUvozovka = QChar();
-            }
-        } else if (ch == '\'' || ch == '"' || ch == '`') {
-            chUvozovka = ch;
-        } else if (ch == '[') {
-            chUvozovka = ']';
-        } else if (ch == '(') {
-            ++nHloubka;
-        } else if (ch == ')') {
-            --nHloubka;
-        } else if (nHloubka == 0 &&
-                   QStringView(strSQL).mid(i, 4).compare(u"FROM", Qt::CaseInsensitive) == 0 &&
-                   (i == 0 || !JeZnakSlova(strSQL.at(i - 1))) &&
-                   (i + 4 >= strSQL.size() || !JeZnakSlova(strSQL.at(i + 4)))) {
-            return i;
-        }
-    }
-    return -1;
-}
-
-// The set's SQL with its select list replaced by the table's row identifier: the set keeps
-// only those and reads each row when it gets there.
-QString DotazNaRadky(const QString& strSQL, const QString& strTabulka) {
-    static const QRegularExpression zacatek(QStringLiteral("^\\s*SELECT\\s+(DISTINCT\\s+)?"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch shoda = zacatek.match(strSQL);
-    const qsizetype nFrom = shoda.hasMatch() ? NajdiFrom(strSQL, shoda.capturedEnd()) : -1;
-    if (nFrom < 0) {
-        throw CDatabazovaChyba(QStringLiteral("Sada záznamů nerozumí dotazu (%1).").arg(strSQL));
-    }
-    const QString strSeznam =
-        strSQL.mid(shoda.capturedEnd(), nFrom - shoda.capturedEnd()).trimmed();
-    QString strRadek;
-    if (strSeznam == QLatin1String("*")) {
-        strRadek = strTabulka + QStringLiteral(".rowid");
-    } else if (strSeznam.endsWith(QLatin1String(".*")) &&
-               !strSeznam.contains(QRegularExpression(QStringLiteral("[\\s,()]")))) {
-        strRadek = strSeznam.chopped(1) + QStringLiteral("rowid");
-    } else {
-        throw CDatabazovaChyba(
-            QStringLiteral("Sada záznamů vybírá celé řádky své tabulky (%1).").arg(strSQL));
-    }
-    return shoda.captured(0) + strRadek + ' ' + strSQL.mid(nFrom);
-}
+// Rows read ahead of a forward scan, in one range of identifiers: a scan of a whole table then
+// walks it as the engine does, instead of looking up each row.
+constexpr qsizetype nNejviceDopredu = 64;
+// A scan reads ahead only after this many forward moves with no change to the data between:
+// a loop that changes each row it visits reads row by row, as it must to see the changes.
+constexpr int nKlidnychPredDavkou = 4;
 
 } // namespace
 
@@ -148,18 +158,70 @@ struct CRecordSet::SStav {
     QString strSQL;
     QVariantList parametry;
     QString strTabulka;
-    QStringList sloupce;
+    std::shared_ptr<const SDefinice> pDefinice;
     std::vector<qint64> radky;
+    // The identifiers ascend, as in a whole table, and none is marked deleted: a row is then
+    // found by halving.
+    bool bVzestupne = true;
     qsizetype nZivych = 0;
     // -1 before the first row (BOF), radky.size() after the last (EOF).
     qsizetype nPozice = -1;
     CPrikaz ctiRadek;
+    CPrikaz ctiRozsah;
     CPrikaz vloz;
+    // The rows read ahead: positions [nDavkaOd, nDavkaOd + davkaRadky.size()), for each the
+    // index of its values, or -1 when the table no longer has it; valid while the database
+    // has the same count of changes and of rollbacks as when they were read.
+    qsizetype nDavkaOd = 0;
+    std::vector<qint64> davkaRadky;
+    std::vector<int> davkaIndex;
+    std::vector<SHodnota> davkaHodnoty;
+    qint64 nDavkaZmen = -1;
+    quint64 nDavkaVraceni = 0;
+    // Moves to the next row (or the one after) since the data last changed or the set jumped,
+    // the position last read, and the stamp they were counted at.
+    int nKlidnych = 0;
+    qsizetype nPosledniCtena = -2;
+    qint64 nZmenPriCteni = -1;
+    quint64 nVraceniPriCteni = 0;
     EUprava uprava = EUprava::Zadna;
     QVariantList puvodni;
 
     qsizetype Konec() const { return static_cast<qsizetype>(radky.size()); }
+    const QStringList& Sloupce() const { return pDefinice->sloupce; }
 };
+
+namespace {
+
+std::shared_ptr<const SDefinice> Definice(CRecordSet& set) {
+    static QHash<QString, std::shared_ptr<const SDefinice>> s_definice;
+    const QString strTabulka = set.Tabulka();
+    std::shared_ptr<const SDefinice>& pDefinice = s_definice[strTabulka];
+    if (pDefinice == nullptr) {
+        CJmenaSloupcu jmena;
+        set.VymenPole(jmena);
+        auto pNova = std::make_shared<SDefinice>();
+        pNova->sloupce = jmena.m_sloupce;
+        const QString strSloupce = pNova->sloupce.join(", ");
+        pNova->strCteni =
+            QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(strSloupce, strTabulka);
+        const QStringList otazniky(pNova->sloupce.size(), QStringLiteral("?"));
+        pNova->strVloz = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                             .arg(strTabulka, strSloupce, otazniky.join(", "));
+        // Without an order the engine may walk any index; the whole table comes in the order
+        // its rows were added.
+        pNova->strCelaTabulka =
+            QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid").arg(strTabulka);
+        pNova->strSmaz = QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(strTabulka);
+        pNova->strRozsah =
+            QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid BETWEEN ? AND ? ORDER BY rowid")
+                .arg(strSloupce, strTabulka);
+        pDefinice = std::move(pNova);
+    }
+    return pDefinice;
+}
+
+} // namespace
 
 CRecordSet::CRecordSet(CDatabaze* pDB)
     : m_pDB(pDB)
@@ -175,25 +237,24 @@ void CRecordSet::Open(const QString& strSQL, const QVariantList& parametry) {
         throw CDatabazovaChyba(QStringLiteral("Databáze není otevřena."));
     }
     SStav& stav = *m_pStav;
-    stav.strTabulka = GetDefaultSQL();
-    CJmenaSloupcu jmena;
-    DoFieldExchange(jmena);
-    stav.sloupce = jmena.m_sloupce;
-
-    // Without an order the engine may walk any index; the whole table comes in the order
-    // its rows were added.
-    CPrikaz dotaz(m_pDB->Handle(),
-                  strSQL.trimmed().isEmpty()
-                      ? QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid").arg(stav.strTabulka)
-                      : DotazNaRadky(strSQL, stav.strTabulka));
-    dotaz.Svaz(parametry);
-    std::vector<qint64> radky;
-    while (dotaz.Krok()) {
-        radky.push_back(dotaz.Cislo(0));
+    if (stav.pDefinice == nullptr) {
+        stav.pDefinice = Definice(*this);
+        stav.strTabulka = GetDefaultSQL();
     }
-    stav.ctiRadek = CPrikaz(m_pDB->Handle(), QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-                                                 .arg(stav.sloupce.join(", "), stav.strTabulka));
-    stav.radky = std::move(radky);
+    CZasobnikPrikazu& prikazy = m_pDB->Prikazy();
+    const bool bCelaTabulka = strSQL.trimmed().isEmpty();
+    CPrikaz dotaz = prikazy.Vezmi(bCelaTabulka ? stav.pDefinice->strCelaTabulka
+                                               : DotazNaRadky(strSQL, stav.strTabulka));
+    dotaz.Svaz(parametry);
+    stav.radky.clear();
+    bool bVzestupne = true;
+    while (dotaz.Krok()) {
+        const qint64 nRadek = dotaz.Cislo(0);
+        bVzestupne = bVzestupne && (stav.radky.empty() || stav.radky.back() < nRadek);
+        stav.radky.push_back(nRadek);
+    }
+    stav.ctiRadek = prikazy.Vezmi(stav.pDefinice->strCteni);
+    stav.bVzestupne = bVzestupne;
     stav.nZivych = stav.Konec();
     stav.strSQL = strSQL;
     stav.parametry = parametry;
@@ -209,7 +270,13 @@ void CRecordSet::Close() {
         return;
     }
     stav.ctiRadek.Uvolni();
+    stav.ctiRozsah.Uvolni();
     stav.vloz.Uvolni();
+    stav.davkaRadky.clear();
+    stav.davkaIndex.clear();
+    stav.davkaHodnoty.clear();
+    stav.nDavkaZmen = -1;
+    stav.nKlidnych = 0;
     stav.radky.clear();
     stav.nZivych = 0;
     stav.nPozice = -1;
@@ -288,46 +355,151 @@ void CRecordSet::Krokuj(int nKroku) {
 // meanwhile counts as deleted here too, and the move goes on past it.
 void CRecordSet::NactiAktualni(int nSmer) {
     SStav& stav = *m_pStav;
+    const qint64 nZmen = sqlite3_total_changes64(m_pDB->Handle());
+    const quint64 nVraceni = m_pDB->PocetVraceni();
+    if (nSmer > 0 && nZmen == stav.nZmenPriCteni && nVraceni == stav.nVraceniPriCteni &&
+        stav.nPozice > stav.nPosledniCtena && stav.nPozice <= stav.nPosledniCtena + 2) {
+        ++stav.nKlidnych;
+    } else {
+        stav.nKlidnych = 0;
+    }
+    stav.nPosledniCtena = stav.nPozice;
+    stav.nZmenPriCteni = nZmen;
+    stav.nVraceniPriCteni = nVraceni;
+    const bool bDavkaPlatna = stav.nDavkaZmen == nZmen && stav.nDavkaVraceni == nVraceni;
     while (stav.nPozice >= 0 && stav.nPozice < stav.Konec()) {
         qint64& nRadek = stav.radky[stav.nPozice];
         if (nRadek != nSmazany) {
-            stav.ctiRadek.SvazCislo(nRadek);
-            if (stav.ctiRadek.Krok()) {
-                CCteniRadku cteni(stav.ctiRadek);
-                DoFieldExchange(cteni);
-                stav.ctiRadek.Reset();
-                return;
+            const qsizetype nVDavce = stav.nPozice - stav.nDavkaOd;
+            if (nSmer > 0 && (!bDavkaPlatna || nVDavce < 0 ||
+                              nVDavce >= static_cast<qsizetype>(stav.davkaRadky.size()))) {
+                CtiDopredu();
+            }
+            const qsizetype nIndex = stav.nPozice - stav.nDavkaOd;
+            if (stav.nDavkaZmen == nZmen && stav.nDavkaVraceni == nVraceni && nIndex >= 0 &&
+                nIndex < static_cast<qsizetype>(stav.davkaRadky.size()) &&
+                stav.davkaRadky[nIndex] == nRadek) {
+                if (stav.davkaIndex[nIndex] >= 0) {
+                    CCteniZDavky cteni(&stav.davkaHodnoty[static_cast<std::size_t>(
+                        stav.davkaIndex[nIndex] * stav.Sloupce().size())]);
+                    DoFieldExchange(cteni);
+                    return;
+                }
+            } else {
+                stav.ctiRadek.SvazCislo(nRadek);
+                if (stav.ctiRadek.Krok()) {
+                    CCteniRadku cteni(stav.ctiRadek);
+                    DoFieldExchange(cteni);
+                    stav.ctiRadek.Reset();
+                    return;
+                }
             }
             nRadek = nSmazany;
             --stav.nZivych;
+            stav.bVzestupne = false;
         }
         stav.nPozice += nSmer;
     }
 }
 
+// Reads ahead from the position when the scan has gone on undisturbed long enough and the
+// rows ahead lie in a narrow range of identifiers; otherwise leaves the rows to be read one
+// by one.
+void CRecordSet::CtiDopredu() {
+    SStav& stav = *m_pStav;
+    stav.davkaRadky.clear();
+    stav.nDavkaZmen = -1;
+    if (stav.nKlidnych < nKlidnychPredDavkou) {
+        return;
+    }
+    const qsizetype nChce = std::min<qsizetype>(nNejviceDopredu, stav.nKlidnych);
+    qint64 nPrvni = 0;
+    qint64 nPosledni = 0;
+    qsizetype nZivych = 0;
+    qsizetype nPozice = stav.nPozice;
+    for (; nPozice < stav.Konec() && nZivych < nChce; ++nPozice) {
+        const qint64 nRadek = stav.radky[nPozice];
+        if (nRadek == nSmazany) {
+            continue;
+        }
+        if (nZivych > 0 && nRadek <= nPosledni) {
+            break;
+        }
+        nPrvni = nZivych == 0 ? nRadek : nPrvni;
+        nPosledni = nRadek;
+        ++nZivych;
+    }
+    if (nZivych < nKlidnychPredDavkou || nPosledni - nPrvni >= 2 * nZivych) {
+        return;
+    }
+    const qsizetype nSloupcu = stav.Sloupce().size();
+    stav.nDavkaOd = stav.nPozice;
+    stav.davkaRadky.assign(stav.radky.begin() + stav.nPozice, stav.radky.begin() + nPozice);
+    stav.davkaIndex.assign(stav.davkaRadky.size(), -1);
+    stav.davkaHodnoty.resize(static_cast<std::size_t>(nZivych * nSloupcu));
+    if (!stav.ctiRozsah.JePripraven()) {
+        stav.ctiRozsah = m_pDB->Prikazy().Vezmi(stav.pDefinice->strRozsah);
+    }
+    stav.ctiRozsah.Svaz({nPrvni, nPosledni});
+    std::size_t nHledany = 0;
+    int nNacteno = 0;
+    while (stav.ctiRozsah.Krok()) {
+        const qint64 nRadek = stav.ctiRozsah.Cislo(0);
+        while (nHledany < stav.davkaRadky.size() &&
+               (stav.davkaRadky[nHledany] == nSmazany || stav.davkaRadky[nHledany] < nRadek)) {
+            ++nHledany;
+        }
+        if (nHledany < stav.davkaRadky.size() && stav.davkaRadky[nHledany] == nRadek) {
+            CCteniDoDavky cteni(stav.ctiRozsah,
+                                &stav.davkaHodnoty[static_cast<std::size_t>(nNacteno * nSloupcu)]);
+            DoFieldExchange(cteni);
+            stav.davkaIndex[nHledany] = nNacteno++;
+        }
+    }
+    stav.nDavkaZmen = sqlite3_total_changes64(m_pDB->Handle());
+    stav.nDavkaVraceni = m_pDB->PocetVraceni();
+}
+
+// The engine finds the matching rows by its indexes; the set only places them in its own order.
 bool CRecordSet::FindFirst(const QString& strKriterium, const QVariantList& parametry) {
     VyzadujOtevreni();
     SStav& stav = *m_pStav;
-    CPrikaz dotaz(m_pDB->Handle(), QStringLiteral("SELECT rowid FROM %1 WHERE (%2) ORDER BY rowid")
-                                       .arg(stav.strTabulka, strKriterium));
+    CPrikaz dotaz =
+        m_pDB->Prikazy().Vezmi(QStringLiteral("SELECT rowid FROM %1 WHERE (%2) ORDER BY rowid")
+                                   .arg(stav.strTabulka, strKriterium));
     dotaz.Svaz(parametry);
-    std::vector<qint64> shodne;
-    while (dotaz.Krok()) {
-        shodne.push_back(dotaz.Cislo(0));
-    }
-    if (shodne.empty()) {
-        return false;
-    }
-    for (qsizetype i = 0; i < stav.Konec(); ++i) {
-        if (stav.radky[i] != nSmazany &&
-            std::binary_search(shodne.begin(), shodne.end(), stav.radky[i])) {
-            stav.uprava = SStav::EUprava::Zadna;
-            stav.nPozice = i;
-            NactiAktualni(1);
-            return true;
+    qsizetype nNalezeny = -1;
+    if (stav.bVzestupne) {
+        // In a set in the order of the identifiers the first match that is in the set is
+        // also the first in the set's order.
+        while (nNalezeny < 0 && dotaz.Krok()) {
+            const qint64 nRadek = dotaz.Cislo(0);
+            const auto it = std::lower_bound(stav.radky.begin(), stav.radky.end(), nRadek);
+            if (it != stav.radky.end() && *it == nRadek) {
+                nNalezeny = it - stav.radky.begin();
+            }
+        }
+        dotaz.Reset();
+    } else {
+        std::vector<qint64> shodne;
+        while (dotaz.Krok()) {
+            shodne.push_back(dotaz.Cislo(0));
+        }
+        for (qsizetype i = 0; !shodne.empty() && i < stav.Konec(); ++i) {
+            if (stav.radky[i] != nSmazany &&
+                std::binary_search(shodne.begin(), shodne.end(), stav.radky[i])) {
+                nNalezeny = i;
+                break;
+            }
         }
     }
-    return false;
+    if (nNalezeny < 0) {
+        return false;
+    }
+    stav.uprava = SStav::EUprava::Zadna;
+    stav.nPozice = nNalezeny;
+    NactiAktualni(1);
+    return true;
 }
 
 void CRecordSet::Edit() {
@@ -362,34 +534,43 @@ void CRecordSet::Update() {
         VyzadujRadek("Update");
         QStringList prirazeni;
         QVariantList hodnoty;
-        for (qsizetype i = 0; i < stav.sloupce.size(); ++i) {
+        for (qsizetype i = 0; i < stav.Sloupce().size(); ++i) {
             if (nove.m_hodnoty.at(i) != stav.puvodni.at(i)) {
-                prirazeni.append(stav.sloupce.at(i) + QStringLiteral(" = ?"));
+                prirazeni.append(stav.Sloupce().at(i) + QStringLiteral(" = ?"));
                 hodnoty.append(nove.m_hodnoty.at(i));
             }
         }
-        if (!prirazeni.isEmpty()) {
-            hodnoty.append(stav.radky[stav.nPozice]);
-            CPrikaz zmena(m_pDB->Handle(), QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                                               .arg(stav.strTabulka, prirazeni.join(", ")));
-            if (zmena.Proved(hodnoty) != 1) {
-                throw CDatabazovaChyba(QStringLiteral("Upravovaný řádek tabulky %1 už neexistuje.")
-                                           .arg(stav.strTabulka));
-            }
+        const qint64 nRadek = stav.radky[stav.nPozice];
+        bool bZapsano = false;
+        if (prirazeni.isEmpty()) {
+            // Nothing to write, but the row must still be there: an edit of a row deleted
+            // meanwhile is a failure whatever it changed.
+            stav.ctiRadek.SvazCislo(nRadek);
+            bZapsano = stav.ctiRadek.Krok();
+            stav.ctiRadek.Reset();
+        } else {
+            hodnoty.append(nRadek);
+            CPrikaz zmena =
+                m_pDB->Prikazy().Vezmi(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                                           .arg(stav.strTabulka, prirazeni.join(", ")));
+            bZapsano = zmena.Proved(hodnoty) == 1;
+        }
+        if (!bZapsano) {
+            throw CDatabazovaChyba(
+                QStringLiteral("Upravovaný řádek tabulky %1 už neexistuje.").arg(stav.strTabulka));
         }
         stav.uprava = SStav::EUprava::Zadna;
         break;
     }
     case SStav::EUprava::Novy: {
         if (!stav.vloz.JePripraven()) {
-            const QStringList otazniky(stav.sloupce.size(), QStringLiteral("?"));
-            stav.vloz = CPrikaz(m_pDB->Handle(), QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                                     .arg(stav.strTabulka, stav.sloupce.join(", "),
-                                                          otazniky.join(", ")));
+            stav.vloz = m_pDB->Prikazy().Vezmi(stav.pDefinice->strVloz);
         }
         stav.vloz.Proved(nove.m_hodnoty);
         const bool bNaKonci = stav.nPozice >= stav.Konec();
-        stav.radky.push_back(sqlite3_last_insert_rowid(m_pDB->Handle()));
+        const qint64 nNovy = sqlite3_last_insert_rowid(m_pDB->Handle());
+        stav.bVzestupne = stav.bVzestupne && (stav.radky.empty() || stav.radky.back() < nNovy);
+        stav.radky.push_back(nNovy);
         ++stav.nZivych;
         if (bNaKonci) {
             stav.nPozice = stav.Konec();
@@ -417,14 +598,14 @@ void CRecordSet::Delete() {
     CancelUpdate();
     SStav& stav = *m_pStav;
     qint64& nRadek = stav.radky[stav.nPozice];
-    CPrikaz smazani(m_pDB->Handle(),
-                    QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(stav.strTabulka));
+    CPrikaz smazani = m_pDB->Prikazy().Vezmi(stav.pDefinice->strSmaz);
     if (smazani.Proved({nRadek}) != 1) {
         throw CDatabazovaChyba(
             QStringLiteral("Mazaný řádek tabulky %1 už neexistuje.").arg(stav.strTabulka));
     }
     nRadek = nSmazany;
     --stav.nZivych;
+    stav.bVzestupne = false;
 }
 
 void CRecordSet::Requery() {

@@ -23,9 +23,12 @@ public:
 //
 // The set keeps only the row identifiers of its result and reads the current row when it
 // moves there, so a set on a whole table of hundreds of thousands of books stays small and
-// opens fast. As in a dynaset, a row added through the set joins its end, a deleted row is
-// skipped by the moves, and a changed row stays in the set even when it no longer matches.
-// Moving past an end leaves the set at BOF or EOF rather than failing.
+// opens fast. A forward scan that changes nothing reads rows ahead in ranges of identifiers;
+// any change to the data (through any set or statement on the connection) or rollback makes
+// the rows read ahead count for nothing, so what the set shows is always the table's now. As in a
+// dynaset, a row added through the set joins its end, a deleted row is skipped by the moves, and a
+// changed row stays in the set even when it no longer matches. Moving past an end leaves the set at
+// BOF or EOF rather than failing.
 class CRecordSet {
 public:
     explicit CRecordSet(CDatabaze* pDB);
@@ -84,6 +87,7 @@ private:
     std::unique_ptr<SStav> m_pStav;
 
     void NactiAktualni(int nSmer);
+    void CtiDopredu();
     void Krokuj(int nKroku);
     bool NaRadku() const;
     void VyzadujRadek(const char* szOperace) const;

@@ -2,7 +2,6 @@
 
 #include "app/Tesmar2App.h"
 #include "common/Zpravy.h"
-#include "data/SetLide.h"
 #include "ui_DlgVyberKlienta.h"
 
 CDlgVyberKlienta::CDlgVyberKlienta(QWidget* pParent)
@@ -10,11 +9,15 @@ CDlgVyberKlienta::CDlgVyberKlienta(QWidget* pParent)
     , m_pUi(std::make_unique<Ui::CDlgVyberKlienta>()) {
     m_pUi->setupUi(this);
     Pripoj(m_pUi->ok, m_pUi->storno, m_pUi->seznam);
-    m_pUi->seznam->NastavSirkySloupcu({159, 159, {144, CRazenySeznam::EObsah::Kod}});
+    m_pUi->seznam->Model().NastavSloupce(QStringLiteral("LIDE"),
+                                         {{QStringLiteral("Příjmení"), QStringLiteral("PRIJMENI")},
+                                          {QStringLiteral("Jméno"), QStringLiteral("JMENO")},
+                                          {QStringLiteral("Kód"), QStringLiteral("KOD")}});
+    m_pUi->seznam->NastavSirkySloupcu({159, 159, {144, CSeznamDotazu::EObsah::Kod}});
 
     connect(m_pUi->ok, &QPushButton::clicked, this, &CDlgVyberKlienta::NaOK);
-    connect(m_pUi->seznam, &QTableWidget::cellDoubleClicked, this,
-            [this](int nRadek) { Vyber(nRadek); });
+    connect(m_pUi->seznam, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& index) { Vyber(index.row()); });
 }
 
 CDlgVyberKlienta::~CDlgVyberKlienta() = default;
@@ -24,15 +27,12 @@ bool CDlgVyberKlienta::Napln() {
     m_nIndex = -1;
     // The surnames come descending: the list shows them ascending.
     return NaplnSeznam(
-        [] {
-            std::vector<SRadek> radky;
-            CSetLide lide(Aplikace()->m_pDB);
-            lide.Open(QStringLiteral(
-                "SELECT * FROM LIDE WHERE LIDE.UKAZOVAT ORDER BY LIDE.PRIJMENI DESC"));
-            for (; !lide.IsEOF(); lide.MoveNext()) {
-                radky.push_back({lide.m_PRIJMENI, lide.m_JMENO, lide.m_KOD, lide.m_ID_LIDE_LIDE});
-            }
-            return radky;
+        [this] {
+            m_pUi->seznam->Model().Napln(
+                Aplikace()->m_pDB,
+                QStringLiteral(
+                    "SELECT * FROM LIDE WHERE LIDE.UKAZOVAT ORDER BY LIDE.PRIJMENI DESC"),
+                {}, true);
         },
         18, 17);
 }
@@ -45,7 +45,7 @@ void CDlgVyberKlienta::NaOK() {
 }
 
 void CDlgVyberKlienta::Vyber(int nRadek) {
-    m_strKod = m_pUi->seznam->item(nRadek, 2)->text();
+    m_strKod = m_pUi->seznam->Model().Text(nRadek, 2);
     m_nIndex = nRadek;
     accept();
 }

@@ -2,7 +2,6 @@
 
 #include "app/Tesmar2App.h"
 #include "common/Zpravy.h"
-#include "data/SetKnihy.h"
 #include "ui_DlgVyberKnihy.h"
 
 CDlgVyberKnihy::CDlgVyberKnihy(QWidget* pParent)
@@ -10,7 +9,12 @@ CDlgVyberKnihy::CDlgVyberKnihy(QWidget* pParent)
     , m_pUi(std::make_unique<Ui::CDlgVyberKnihy>()) {
     m_pUi->setupUi(this);
     Pripoj(m_pUi->ok, m_pUi->storno, m_pUi->seznam);
-    m_pUi->seznam->NastavSirkySloupcu({{62, CRazenySeznam::EObsah::Kod}, 200, 200});
+    m_pUi->seznam->Model().NastavSloupce(QStringLiteral("KNIHY"),
+                                         {{QStringLiteral("Kód"), QStringLiteral("KOD")},
+                                          {QStringLiteral("Název"), QStringLiteral("NAZEV")},
+                                          {QStringLiteral("Autor"), QStringLiteral("AUTOR")}},
+                                         QStringLiteral("ID_KNIHY_KNIHY"));
+    m_pUi->seznam->NastavSirkySloupcu({{62, CSeznamDotazu::EObsah::Kod}, 200, 200});
     m_pUi->seznam->viewport()->installEventFilter(this);
 
     connect(m_pUi->ok, &QPushButton::clicked, this, &CDlgVyberKnihy::NaOK);
@@ -26,18 +30,9 @@ bool CDlgVyberKnihy::Napln() {
         return false;
     }
     m_pUi->vyzva->setText(strVyzva);
+    // The callers ask for descending codes: the list shows them ascending.
     return NaplnSeznam(
-        [this] {
-            std::vector<SRadek> radky;
-            CSetKnihy knihy(Aplikace()->m_pDB);
-            knihy.Open(m_strSQL);
-            for (; !knihy.IsEOF(); knihy.MoveNext()) {
-                radky.push_back(
-                    {knihy.m_KOD, knihy.m_NAZEV, knihy.m_AUTOR, knihy.m_ID_KNIHY_KNIHY});
-            }
-            return radky;
-        },
-        34, 49);
+        [this] { m_pUi->seznam->Model().Napln(Aplikace()->m_pDB, m_strSQL, {}, true); }, 34, 49);
 }
 
 void CDlgVyberKnihy::NaOK() {
@@ -45,9 +40,8 @@ void CDlgVyberKnihy::NaOK() {
     if (nRadek < 0) {
         return;
     }
-    const QTableWidgetItem* pKod = m_pUi->seznam->item(nRadek, 0);
-    m_strKod = pKod->text();
-    m_nIdKnihy = pKod->data(Qt::UserRole).toInt();
+    m_strKod = m_pUi->seznam->Model().Text(nRadek, 0);
+    m_nIdKnihy = m_pUi->seznam->Model().Data(nRadek).toInt();
     accept();
 }
 

@@ -6,7 +6,7 @@
 #include "controls/CekaciKurzor.h"
 #include "controls/xShadeButton.h"
 #include "data/DatabazovaChyba.h"
-#include "desk/RazenySeznam.h"
+#include "desk/SeznamDotazu.h"
 
 #include <QShortcut>
 #include <new>
@@ -26,7 +26,7 @@ CDlgVyberZeSeznamu::CDlgVyberZeSeznamu(QWidget* pParent)
 }
 
 void CDlgVyberZeSeznamu::Pripoj(CxShadeButton* pOK, CxShadeButton* pStorno,
-                                CRazenySeznam* pSeznam) {
+                                CSeznamDotazu* pSeznam) {
     m_pSeznam = pSeznam;
     pOK->SetIcon(nIkonaOK, CxShadeButton::BS_LEFT);
     pStorno->SetIcon(nIkonaStorno, CxShadeButton::BS_LEFT);
@@ -43,23 +43,18 @@ int CDlgVyberZeSeznamu::exec() {
     return QDialog::exec();
 }
 
-bool CDlgVyberZeSeznamu::NaplnSeznam(const std::function<std::vector<SRadek>()>& fnCti,
-                                     int nChybaDatabaze, int nChybaPameti) {
+void CDlgVyberZeSeznamu::done(int nVysledek) {
+    m_pSeznam->Model().Vyprazdni();
+    QDialog::done(nVysledek);
+}
+
+bool CDlgVyberZeSeznamu::NaplnSeznam(const std::function<void()>& fnNapln, int nChybaDatabaze,
+                                     int nChybaPameti) {
     int nChyba = 0;
     {
         CCekaciKurzor kurzor;
         try {
-            const std::vector<SRadek> radky = fnCti();
-            m_pSeznam->setRowCount(static_cast<int>(radky.size()));
-            int nRadek = m_pSeznam->rowCount();
-            for (const SRadek& radek : radky) {
-                --nRadek;
-                QTableWidgetItem* pPrvni = CRazenySeznam::Bunka(radek.strPrvni);
-                pPrvni->setData(Qt::UserRole, radek.nId);
-                m_pSeznam->setItem(nRadek, 0, pPrvni);
-                m_pSeznam->setItem(nRadek, 1, CRazenySeznam::Bunka(radek.strDruhy));
-                m_pSeznam->setItem(nRadek, 2, CRazenySeznam::Bunka(radek.strTreti));
-            }
+            fnNapln();
         } catch (const CDatabazovaChyba&) {
             nChyba = nChybaDatabaze;
         } catch (const std::bad_alloc&) {
@@ -67,11 +62,11 @@ bool CDlgVyberZeSeznamu::NaplnSeznam(const std::function<std::vector<SRadek>()>&
         }
     }
     if (nChyba != 0) {
-        m_pSeznam->setRowCount(0);
+        m_pSeznam->Model().Vyprazdni();
         CZprava(nChyba).Zobraz();
         return false;
     }
-    if (m_pSeznam->rowCount() > 0) {
+    if (m_pSeznam->PocetRadku() > 0) {
         m_pSeznam->VyberRadek(0);
     }
     m_pSeznam->setFocus();

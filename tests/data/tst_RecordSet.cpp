@@ -6,6 +6,7 @@
 #include "support/PracovniSlozka.h"
 #include "support/TestMain.h"
 
+#include <QSqlQuery>
 #include <QTest>
 
 // Record sets on KATEGORIE: five rows A..E added in this order, C removed (UKAZOVAT false).
@@ -27,6 +28,9 @@ private Q_SLOTS:
     void findFirst();
     void requeryVidiNoveRadky();
     void radekSmazanyJinudyPreskoci();
+    void dlouhyPruchodVidiZmenyJinudy();
+    void upravaRadkuSmazanehoJinudySelze_data();
+    void upravaRadkuSmazanehoJinudySelze();
     void selhaniZapisuNechaRadekBezZmeny();
     void chybnePouzitiHaziChybu();
     void zavreniDatabazeZavreSady();
@@ -290,6 +294,32 @@ void TestRecordSet::findFirst() {
     set.MoveNext();
     QCOMPARE(set.m_NAZEV, QString("B"));
     QVERIFY_THROWS_EXCEPTION(CDatabazovaChyba, set.FindFirst("NEEXISTUJE = 1"));
+
+    // On the whole table, in the order of adding: a row deleted through the set or by
+    // another writer is not found, the next match is; a row added through the set is.
+    CSetKategorie cela(&m_pSlozka->Db());
+    cela.Open();
+    QVERIFY(cela.FindFirst("NAZEV = ?", {"D"}));
+    QCOMPARE(cela.m_ID_KATEGORIE_KATEGORIE, m_kategorie.at(3));
+    cela.MoveFirst();
+    cela.MoveNext();
+    cela.Delete();
+    m_pSlozka->Db().Proved("DELETE FROM KATEGORIE WHERE NAZEV = 'C'");
+    QVERIFY(cela.FindFirst("NAZEV IN (?, ?, ?)", {"B", "C", "E"}));
+    QCOMPARE(cela.m_NAZEV, QString("E"));
+    QVERIFY(!cela.FindFirst("NAZEV = ?", {"B"}));
+    cela.AddNew();
+    cela.m_NAZEV = "F";
+    cela.Update();
+    QVERIFY(cela.FindFirst("NAZEV = ?", {"F"}));
+    QCOMPARE(cela.m_NAZEV, QString("F"));
+    // A row of the table that is not in the set is not found.
+    CSetKategorie aktivni(&m_pSlozka->Db());
+    aktivni.Open("SELECT * FROM KATEGORIE WHERE UKAZOVAT ORDER BY rowid");
+    m_pSlozka->Db().Proved("INSERT INTO KATEGORIE VALUES (99, 'G', 1)");
+    QVERIFY(!aktivni.FindFirst("NAZEV = ?", {"G"}));
+    QVERIFY(aktivni.FindFirst("NAZEV >= ?", {"D"}));
+    QCOMPARE(aktivni.m_NAZEV, QString("D"));
 }
 
 void TestRecordSet::requeryVidiNoveRadky() {
@@ -316,6 +346,77 @@ void TestRecordSet::radekSmazanyJinudyPreskoci() {
     QCOMPARE(set.m_NAZEV, QString("D"));
     set.MovePrev();
     QCOMPARE(set.m_NAZEV, QString("A"));
+}
+
+// A long forward scan reads rows ahead; what others change, delete or roll back meanwhile
+// still shows as the table has it when the scan gets there.
+void TestRecordSet::dlouhyPruchodVidiZmenyJinudy() {
+    CDatabaze& db = m_pSlozka->Db();
+    {
+        CTransakce transakce(db);
+        for (int i = 0; i < 300; ++i) {
+            PridejKategorii(db, QStringLiteral("K%1").arg(i, 3, 10, QLatin1Char('0')));
+        }
+        transakce.Potvrd();
+    }
+    CSetKategorie set(&db);
+    set.Open("SELECT * FROM KATEGORIE WHERE NAZEV LIKE 'K%' ORDER BY rowid");
+    QStringList nazvy;
+    for (int i = 0; !set.IsEOF(); ++i, set.MoveNext()) {
+        nazvy.append(set.m_NAZEV);
+        if (i == 20) {
+            db.Proved("UPDATE KATEGORIE SET NAZEV = 'změněno' WHERE NAZEV = 'K025'");
+            db.Proved("DELETE FROM KATEGORIE WHERE NAZEV = 'K026'");
+        } else if (i == 100) {
+            db.ZacniTransakci();
+            db.Proved("UPDATE KATEGORIE SET NAZEV = 'vráceno' WHERE NAZEV = 'K150'");
+        } else if (i == 140) {
+            db.Vrat();
+        } else if (i == 200) {
+            QSqlQuery(db.Spojeni()).exec("BEGIN");
+            QSqlQuery(db.Spojeni()).exec("UPDATE KATEGORIE SET NAZEV = 'x' WHERE NAZEV = 'K260'");
+        } else if (i == 240) {
+            QSqlQuery(db.Spojeni()).exec("ROLLBACK");
+        }
+    }
+    QStringList ocekavane;
+    for (int i = 0; i < 300; ++i) {
+        if (i != 26) {
+            ocekavane.append(i == 25 ? QStringLiteral("změněno")
+                                     : QStringLiteral("K%1").arg(i, 3, 10, QLatin1Char('0')));
+        }
+    }
+    QCOMPARE(nazvy, ocekavane);
+}
+
+void TestRecordSet::upravaRadkuSmazanehoJinudySelze_data() {
+    QTest::addColumn<bool>("bZmena");
+    QTest::newRow("se změnou") << true;
+    QTest::newRow("beze změny") << false;
+}
+
+// Edit, then another writer deletes the row: the update must fail, and must write no row, not
+// even one that took the deleted row's place.
+void TestRecordSet::upravaRadkuSmazanehoJinudySelze() {
+    QFETCH(bool, bZmena);
+    CDatabaze& db = m_pSlozka->Db();
+    CSetKategorie set(&db);
+    set.Open();
+    set.MoveNext();
+    set.Edit();
+    if (bZmena) {
+        set.m_NAZEV = "přepsáno";
+    }
+    db.Proved("DELETE FROM KATEGORIE WHERE NAZEV = 'B'");
+    QVERIFY_THROWS_EXCEPTION(CDatabazovaChyba, set.Update());
+    QCOMPARE(db.Hodnota("SELECT group_concat(NAZEV, ',') FROM (SELECT NAZEV FROM KATEGORIE "
+                        "ORDER BY rowid)")
+                 .toString(),
+             QString("A,C,D,E"));
+    // The set goes on past the row.
+    set.MoveFirst();
+    set.MoveNext();
+    QCOMPARE(set.m_NAZEV, QString("C"));
 }
 
 void TestRecordSet::selhaniZapisuNechaRadekBezZmeny() {

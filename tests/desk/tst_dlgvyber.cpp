@@ -2,7 +2,7 @@
 #include "common/MessageBox.h"
 #include "desk/DlgVyberKlienta.h"
 #include "desk/DlgVyberKnihy.h"
-#include "desk/RazenySeznam.h"
+#include "desk/SeznamDotazu.h"
 #include "support/Fixtura.h"
 #include "support/ModalniDialog.h"
 #include "support/PracovniSlozka.h"
@@ -21,8 +21,8 @@ const QString strKnihyKPujceni =
     QStringLiteral("SELECT * FROM KNIHY WHERE NOT VYRAZENO AND NOT VYPUJCENO ORDER BY KOD DESC");
 const QString strVyzva = QStringLiteral("Vyberte knihu ze seznamu knih, které je možné vypůjčit.");
 
-CRazenySeznam* Seznam(QWidget* pDialog) {
-    return pDialog->findChild<CRazenySeznam*>();
+CSeznamDotazu* Seznam(QWidget* pDialog) {
+    return pDialog->findChild<CSeznamDotazu*>();
 }
 
 QPushButton* Tlacitko(QWidget* pDialog, const QString& strText) {
@@ -34,21 +34,21 @@ QPushButton* Tlacitko(QWidget* pDialog, const QString& strText) {
     return nullptr;
 }
 
-QStringList Sloupec(const CRazenySeznam* pSeznam, int nSloupec) {
+QStringList Sloupec(const CSeznamDotazu* pSeznam, int nSloupec) {
     QStringList texty;
-    for (int nRadek = 0; nRadek < pSeznam->rowCount(); ++nRadek) {
-        texty.append(pSeznam->item(nRadek, nSloupec)->text());
+    for (int nRadek = 0; nRadek < pSeznam->PocetRadku(); ++nRadek) {
+        texty.append(pSeznam->Model().Text(nRadek, nSloupec));
     }
     return texty;
 }
 
-void DvojklikNaRadek(CRazenySeznam* pSeznam, int nRadek) {
-    const QPoint bod = pSeznam->visualItemRect(pSeznam->item(nRadek, 0)).center();
+void DvojklikNaRadek(CSeznamDotazu* pSeznam, int nRadek) {
+    const QPoint bod = pSeznam->visualRect(pSeznam->model()->index(nRadek, 0)).center();
     QTest::mouseClick(pSeznam->viewport(), Qt::LeftButton, {}, bod);
     QTest::mouseDClick(pSeznam->viewport(), Qt::LeftButton, {}, bod);
 }
 
-void KlikNaZahlavi(CRazenySeznam* pSeznam, int nSloupec) {
+void KlikNaZahlavi(CSeznamDotazu* pSeznam, int nSloupec) {
     QHeaderView* pZahlavi = pSeznam->horizontalHeader();
     const int nX =
         pZahlavi->sectionViewportPosition(nSloupec) + pZahlavi->sectionSize(nSloupec) / 2;
@@ -65,7 +65,7 @@ void ZpusobyVolby() {
 
 // Chooses the row of the dialog's list in that way.
 void ZvolRadek(QWidget* pDialog, const QString& strZpusob, int nRadek) {
-    CRazenySeznam* pSeznam = Seznam(pDialog);
+    CSeznamDotazu* pSeznam = Seznam(pDialog);
     if (strZpusob == "dvojklik") {
         DvojklikNaRadek(pSeznam, nRadek);
         return;
@@ -147,10 +147,12 @@ private Q_SLOTS:
         bool bFokus = false;
         int nVybrany = -1;
         PriModalnimDialogu([&](QWidget* pDialog) {
-            CRazenySeznam* pSeznam = Seznam(pDialog);
+            CSeznamDotazu* pSeznam = Seznam(pDialog);
             kody = Sloupec(pSeznam, 0);
             nVybrany = pSeznam->VybranyRadek();
-            bFokus = pSeznam->hasFocus() && pSeznam->currentRow() == 0;
+            // The focus arrives with the window's activation, later on a busy machine.
+            bFokus = QTest::qWaitForWindowActive(pDialog) && pSeznam->hasFocus() &&
+                     pSeznam->currentIndex().row() == 0;
             Tlacitko(pDialog, "OK")->click();
         });
         QCOMPARE(dialog.exec(), QDialog::Accepted);
@@ -186,7 +188,7 @@ private Q_SLOTS:
         dialog.m_strSQL = strSQL;
         bool bOtevrenPoVarovani = false;
         PriModalnimDialogu([&](QWidget* pDialog) {
-            CRazenySeznam* pSeznam = Seznam(pDialog);
+            CSeznamDotazu* pSeznam = Seznam(pDialog);
             pSeznam->clearSelection();
             QTest::mouseDClick(pSeznam->viewport(), Qt::LeftButton, {},
                                QPoint(5, pSeznam->viewport()->height() - 5));
@@ -231,7 +233,7 @@ private Q_SLOTS:
         QStringList poDruhem;
         QStringList kodyPoDruhem;
         PriModalnimDialogu([&](QWidget* pDialog) {
-            CRazenySeznam* pSeznam = Seznam(pDialog);
+            CSeznamDotazu* pSeznam = Seznam(pDialog);
             KlikNaZahlavi(pSeznam, 1);
             poPrvnim = Sloupec(pSeznam, 1);
             KlikNaZahlavi(pSeznam, 1);
@@ -261,7 +263,7 @@ private Q_SLOTS:
         QStringList podleKodu;
         int nVybrany = -1;
         PriModalnimDialogu([&](QWidget* pDialog) {
-            CRazenySeznam* pSeznam = Seznam(pDialog);
+            CSeznamDotazu* pSeznam = Seznam(pDialog);
             prijmeni = Sloupec(pSeznam, 0);
             jmena = Sloupec(pSeznam, 1);
             nVybrany = pSeznam->VybranyRadek();

@@ -4,6 +4,9 @@
 #include "desk/PageVraceni.h"
 #include "desk/PageVypujcky.h"
 #include "desk/RazenySeznam.h"
+#include "desk/SeznamDotazu.h"
+#include "support/Fixtura.h"
+#include "support/PracovniSlozka.h"
 #include "support/TestMain.h"
 
 #include <QHeaderView>
@@ -42,6 +45,8 @@ private Q_SLOTS:
         QFETCH(QString, strSeznam);
         QFETCH(SSloupce, hodnoty);
 
+        // Before the form, so that the lists never outlive their database.
+        CPracovniSlozka slozka;
         std::unique_ptr<QWidget> pFormular;
         if (strFormular == "vypujcky") {
             pFormular = std::make_unique<CPageVypujcky>();
@@ -54,12 +59,22 @@ private Q_SLOTS:
         } else {
             pFormular = std::make_unique<CDlgDetailKnihy>();
         }
-        auto* pSeznam = pFormular->findChild<CRazenySeznam*>(strSeznam);
+        auto* pSeznam = pFormular->findChild<QTableView*>(strSeznam);
         QVERIFY(pSeznam != nullptr);
-        QCOMPARE(pSeznam->columnCount(), hodnoty.size());
-        pSeznam->setRowCount(1);
-        for (int nSloupec = 0; nSloupec < hodnoty.size(); ++nSloupec) {
-            pSeznam->setItem(0, nSloupec, CRazenySeznam::Bunka(hodnoty[nSloupec]));
+        QCOMPARE(pSeznam->model()->columnCount(), hodnoty.size());
+        if (auto* pTabulka = qobject_cast<CRazenySeznam*>(pSeznam)) {
+            pTabulka->setRowCount(1);
+            for (int nSloupec = 0; nSloupec < hodnoty.size(); ++nSloupec) {
+                pTabulka->setItem(0, nSloupec, CRazenySeznam::Bunka(hodnoty[nSloupec]));
+            }
+        } else if (strFormular == "knihy") {
+            PridejKnihu(slozka.Db(), {.strKod = hodnoty[0]});
+            qobject_cast<CSeznamDotazu*>(pSeznam)->Model().Napln(
+                &slozka.Db(), QStringLiteral("SELECT * FROM KNIHY"));
+        } else {
+            PridejKlienta(slozka.Db(), hodnoty[2], QStringLiteral("Jan"), QStringLiteral("Novák"));
+            qobject_cast<CSeznamDotazu*>(pSeznam)->Model().Napln(
+                &slozka.Db(), QStringLiteral("SELECT * FROM LIDE"));
         }
         // The table's own measure of what a column needs (protected in QTableView).
         const QAbstractItemView* pPohled = pSeznam;
@@ -69,7 +84,7 @@ private Q_SLOTS:
         for (int nSloupec = 0; nSloupec < hodnoty.size(); ++nSloupec) {
             const int nSirka = pSeznam->columnWidth(nSloupec);
             QVERIFY2(pSeznam->horizontalHeader()->sectionSizeHint(nSloupec) <= nSirka,
-                     qPrintable(pSeznam->horizontalHeaderItem(nSloupec)->text()));
+                     qPrintable(pSeznam->model()->headerData(nSloupec, Qt::Horizontal).toString()));
             if (!hodnoty[nSloupec].isEmpty()) {
                 QVERIFY2(pPohled->sizeHintForColumn(nSloupec) <= nSirka,
                          qPrintable(hodnoty[nSloupec]));

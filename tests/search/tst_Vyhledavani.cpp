@@ -6,7 +6,7 @@
 #include "app/Tesmar2App.h"
 #include "catalogue/DlgZruseniVyrazeni.h"
 #include "data/Databaze.h"
-#include "desk/RazenySeznam.h"
+#include "desk/SeznamDotazu.h"
 #include "desk/ViewZadavani.h"
 #include "support/Fixtura.h"
 #include "support/ModalniDialog.h"
@@ -720,12 +720,15 @@ private Q_SLOTS:
         formular.Napis("editKodKlienta", "K1");
         for (const bool bZvolit : {false, true}) {
             PriModalnimDialogu([bZvolit](QWidget* pDialog) {
-                auto* pSeznam = pDialog->findChild<CRazenySeznam*>();
-                const QList<QTableWidgetItem*> kody = pSeznam->findItems("K2", Qt::MatchExactly);
-                if (kody.isEmpty()) {
+                auto* pSeznam = pDialog->findChild<CSeznamDotazu*>();
+                int nRadek = 0;
+                while (nRadek < pSeznam->PocetRadku() && pSeznam->Model().Text(nRadek, 2) != "K2") {
+                    ++nRadek;
+                }
+                if (nRadek == pSeznam->PocetRadku()) {
                     qFatal("the client list has no K2");
                 }
-                pSeznam->VyberRadek(kody.front()->row());
+                pSeznam->VyberRadek(nRadek);
                 for (QPushButton* pTlacitko : pDialog->findChildren<QPushButton*>()) {
                     if (pTlacitko->text() == (bZvolit ? "OK" : "  Storno")) {
                         pTlacitko->click();
