@@ -308,6 +308,16 @@ QString TextZpravy(ETextZpravy eText) {
     case ETextZpravy::ObnovaPoZruseniVyrazeni:
         return QStringLiteral("Vzhledem k tomu, že bylo zrušeno vyřazení některé knihy, budou data "
                               "aktualizovány.\nTato akce může chvíli trvat!");
+    case ETextZpravy::VarovaniOdstraneniKlienta:
+        return QStringLiteral("Pozor, tato akce je nevratná, po jejím provedení bude zvolený "
+                              "klient\nvyřazen navždy z databáze. Pouze o něm zůstanou "
+                              "informace\n v historii výpůjček knihy. Skutečně chcete tohoto "
+                              "klienta vyřadit?");
+    case ETextZpravy::VarovaniOdstraneniKategorie:
+        return QStringLiteral("Pozor, tato akce je nevratná, po jejím provedení bude zvolená "
+                              "kategorie\nvyřazena navždy z databáze. Pouze o ní zůstanou "
+                              "informace pro archivní účely.\n Skutečně chcete tuto kategorii "
+                              "vyřadit?");
     }
     return {};
 }

@@ -32,6 +32,9 @@ enum class ETextZpravy {
     ObnovaDokoncena,
     ObnovaPoImportu,
     ObnovaPoZruseniVyrazeni,
+    // The registers' warnings before an irreversible removal.
+    VarovaniOdstraneniKlienta,
+    VarovaniOdstraneniKategorie,
 };
 QString TextZpravy(ETextZpravy eText);
 

@@ -19,6 +19,7 @@
 #include "data/SetVypujcky.h"
 #include "desk/DatabazeAplikace.h"
 #include "desk/DlgVyberKnihy.h"
+#include "desk/HledaniKlienta.h"
 #include "desk/HledaniKnihy.h"
 #include "desk/ProtokolOperace.h"
 #include "desk/SeznamPripravenychKnih.h"
@@ -324,6 +325,22 @@ void CPageVraceni::Odeber() {
 void CPageVraceni::KategorieZmeneny() {
     if (m_nIdKnihy != -1 && ObnovKategoriiKnihy(m_nIdKnihy, m_nIdKategorie, m_strKategorie)) {
         m_pUi->editKategorie->setText(m_strKategorie);
+    }
+}
+
+bool CPageVraceni::KategoriePrejmenovana(int nIdKategorie, const QString&, const QString& strNovy) {
+    if (m_nIdKnihy != -1 && m_nIdKategorie == nIdKategorie) {
+        m_strKategorie = strNovy;
+        m_pUi->editKategorie->setText(m_strKategorie);
+    }
+    return true;
+}
+
+void CPageVraceni::KlientOpraven(int nIdKlienta) {
+    QString strKod, strPrijmeni, strJmeno;
+    if (m_nIdKlienta != -1 && nIdKlienta == m_nIdKlienta &&
+        NactiKlienta(nIdKlienta, strKod, strPrijmeni, strJmeno)) {
+        ObnovKlienta(nIdKlienta, strKod, strPrijmeni, strJmeno);
     }
 }
 

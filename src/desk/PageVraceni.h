@@ -22,6 +22,9 @@ public:
     bool priAktivaci() override;
     bool priDeaktivaci() override;
     void KategorieZmeneny() override;
+    bool KategoriePrejmenovana(int nIdKategorie, const QString& strStary,
+                               const QString& strNovy) override;
+    void KlientOpraven(int nIdKlienta) override;
     bool PoleEnter(CZREdit* pPole) override;
     void DataNahrazeny() override { Vymaz(true); }
 

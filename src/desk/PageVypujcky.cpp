@@ -20,6 +20,7 @@
 #include "desk/DatabazeAplikace.h"
 #include "desk/DlgVyberKlienta.h"
 #include "desk/DlgVyberKnihy.h"
+#include "desk/HledaniKlienta.h"
 #include "desk/HledaniKnihy.h"
 #include "desk/ProtokolOperace.h"
 #include "desk/SeznamPripravenychKnih.h"
@@ -435,6 +436,34 @@ void CPageVypujcky::NastaveniZmeneno() {
 void CPageVypujcky::KategorieZmeneny() {
     if (m_nIdKnihy != -1 && ObnovKategoriiKnihy(m_nIdKnihy, m_nIdKategorie, m_strKategorie)) {
         m_pUi->editKategorie->setText(m_strKategorie);
+    }
+}
+
+bool CPageVypujcky::KategoriePrejmenovana(int nIdKategorie, const QString&,
+                                          const QString& strNovy) {
+    if (m_nIdKnihy != -1 && m_nIdKategorie == nIdKategorie) {
+        m_strKategorie = strNovy;
+        m_pUi->editKategorie->setText(m_strKategorie);
+    }
+    return true;
+}
+
+void CPageVypujcky::KlientOpraven(int nIdKlienta) {
+    QString strKod, strPrijmeni, strJmeno;
+    if (m_nIdKlienta == -1 || nIdKlienta != m_nIdKlienta ||
+        !NactiKlienta(nIdKlienta, strKod, strPrijmeni, strJmeno)) {
+        return;
+    }
+    VezmiPole();
+    m_strKodKlienta = strKod;
+    m_strHledanyKlient = strKod;
+    m_strJmeno = strPrijmeni + QLatin1Char(' ') + strJmeno;
+    ZobrazPole();
+}
+
+void CPageVypujcky::KlientOdstranen(int nIdKlienta) {
+    if (m_nIdKlienta != -1 && nIdKlienta == m_nIdKlienta) {
+        ZapomenKlienta();
     }
 }
 

@@ -25,6 +25,10 @@ public:
     bool priDeaktivaci() override;
     void KategorieZmeneny() override;
     void NastaveniZmeneno() override;
+    bool KategoriePrejmenovana(int nIdKategorie, const QString& strStary,
+                               const QString& strNovy) override;
+    void KlientOpraven(int nIdKlienta) override;
+    void KlientOdstranen(int nIdKlienta) override;
     bool PoleEnter(CZREdit* pPole) override;
     void DataNahrazeny() override { Vymaz(true); }
 

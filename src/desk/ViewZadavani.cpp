@@ -13,6 +13,7 @@
 #include "desk/PageVypujcky.h"
 #include "desk/PrikazyUprav.h"
 #include "desk/Sheet.h"
+#include "registers/PrikazyRegistru.h"
 #include "reports/PrikazyProtokolu.h"
 #include "reports/PrikazySestav.h"
 
@@ -166,7 +167,8 @@ CPage* CViewZadavani::StrankaSHistorii(QWidget* pPole, int& nCislo) const {
 bool CViewZadavani::ObsluhujePrikaz(int nId) const {
     return Navigace(nId).has_value() || JePrikazUprav(nId) || nId == ID_UPRAVY_HISTORIE ||
            nId == ID_ZRUSENI_VYRAZENI || JePrikazProtokolu(nId) || JePrikazSestavy(nId) ||
-           nId == ID_EXPORT_DAT || nId == ID_IMPORT_DAT || nId == ID_POHLED_VYHLEDAVANI;
+           nId == ID_EXPORT_DAT || nId == ID_IMPORT_DAT || nId == ID_POHLED_VYHLEDAVANI ||
+           JePrikazRegistru(nId);
 }
 
 bool CViewZadavani::PrikazPovolen(int nId) const {
@@ -189,7 +191,8 @@ bool CViewZadavani::PrikazPovolen(int nId) const {
         return !strHodnota.isEmpty();
     }
     return nId == ID_ZRUSENI_VYRAZENI || JePrikazProtokolu(nId) || JePrikazSestavy(nId) ||
-           nId == ID_EXPORT_DAT || nId == ID_IMPORT_DAT || nId == ID_POHLED_VYHLEDAVANI;
+           nId == ID_EXPORT_DAT || nId == ID_IMPORT_DAT || nId == ID_POHLED_VYHLEDAVANI ||
+           JePrikazRegistru(nId);
 }
 
 void CViewZadavani::ProvedPrikaz(int nId) {
@@ -225,6 +228,8 @@ void CViewZadavani::ProvedPrikaz(int nId) {
             pozadavek.nPohled = PozadavekPohledu::VYHLEDAVANI;
             pRam->PrepniPohled(pozadavek);
         }
+    } else if (JePrikazRegistru(nId)) {
+        ProvedPrikazRegistru(nId, *this);
     }
 }
 
@@ -251,6 +256,34 @@ void CViewZadavani::TiskniProtokolIhned() {
 void CViewZadavani::KategorieZmeneny() {
     if (CPage* pStranka = m_pSheet->AktivniStranka()) {
         pStranka->KategorieZmeneny();
+    }
+}
+
+bool CViewZadavani::KategoriePridana(int nIdKategorie, const QString& strNazev) {
+    CPage* pStranka = m_pSheet->AktivniStranka();
+    return pStranka == nullptr || pStranka->KategoriePridana(nIdKategorie, strNazev);
+}
+
+bool CViewZadavani::KategoriePrejmenovana(int nIdKategorie, const QString& strStary,
+                                          const QString& strNovy) {
+    CPage* pStranka = m_pSheet->AktivniStranka();
+    return pStranka == nullptr || pStranka->KategoriePrejmenovana(nIdKategorie, strStary, strNovy);
+}
+
+bool CViewZadavani::KategorieOdebrana(int nIdKategorie, const QString& strNazev) {
+    CPage* pStranka = m_pSheet->AktivniStranka();
+    return pStranka == nullptr || pStranka->KategorieOdebrana(nIdKategorie, strNazev);
+}
+
+void CViewZadavani::KlientOpraven(int nIdKlienta) {
+    if (CPage* pStranka = m_pSheet->AktivniStranka()) {
+        pStranka->KlientOpraven(nIdKlienta);
+    }
+}
+
+void CViewZadavani::KlientOdstranen(int nIdKlienta) {
+    if (CPage* pStranka = m_pSheet->AktivniStranka()) {
+        pStranka->KlientOdstranen(nIdKlienta);
     }
 }
 

@@ -38,6 +38,13 @@ public:
     void TiskniProtokolIhned();
     // Passed on to the active page.
     void KategorieZmeneny();
+    // The registers' changes, passed on to the active page. The category calls return false
+    // when the page could not take the change (true without a page).
+    bool KategoriePridana(int nIdKategorie, const QString& strNazev);
+    bool KategoriePrejmenovana(int nIdKategorie, const QString& strStary, const QString& strNovy);
+    bool KategorieOdebrana(int nIdKategorie, const QString& strNazev);
+    void KlientOpraven(int nIdKlienta);
+    void KlientOdstranen(int nIdKlienta);
     // Passed on to the loans page only while it is active: it recomputes its latest return
     // date itself when it is entered again.
     void NastaveniZmeneno();

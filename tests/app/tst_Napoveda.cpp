@@ -49,8 +49,10 @@ private Q_SLOTS:
                               << "Nabídka programu";
         QTest::newRow("contents") << 0 << "obsah.html"
                                   << "Seznam témat pro TESMAR 2.0";
-        QTest::newRow("no page yet: contents") << 12 << "obsah.html"
-                                               << "Seznam témat pro TESMAR 2.0";
+        QTest::newRow("registers") << 12 << "12.html"
+                                   << "Číselníky klientů a kategorií";
+        QTest::newRow("no page: contents") << 99 << "obsah.html"
+                                           << "Seznam témat pro TESMAR 2.0";
     }
     void kontext() {
         QFETCH(int, nKontext);

@@ -6,10 +6,12 @@
 #include "catalogue/PageOpravy.h"
 #include "controls/ZREdit.h"
 #include "desk/ViewZadavani.h"
+#include "support/ModalniDialog.h"
 #include "support/TestMain.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -506,8 +508,14 @@ void CTestPageNoveknihy::nova_kategorie_je_prikaz_ramu() {
     pAkce->setEnabled(true);
     QVERIFY(pTlacitko->isEnabled());
     QSignalSpy spusteni(pAkce, &QAction::triggered);
+    bool bDialog = false;
+    PriModalnimDialogu([&bDialog](QWidget* pDialog) {
+        bDialog = true;
+        static_cast<QDialog*>(pDialog)->reject();
+    });
     pTlacitko->click();
     QCOMPARE(spusteni.count(), 1);
+    QVERIFY(bDialog);
 
     QVERIFY(pView->Sheet()->NastavAktivniStranku(CViewZadavani::STRANKA_OPRAVY));
     auto* pOpravy = ram.findChild<CPageOpravy*>();

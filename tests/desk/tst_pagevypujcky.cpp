@@ -21,6 +21,7 @@
 #include "support/ZaznamZprav.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -725,8 +726,14 @@ void CTestPageVypujcky::novy_klient_je_prikaz_ramu() {
     pAkce->setEnabled(true);
     QVERIFY(pTlacitko->isEnabled());
     QSignalSpy spusteni(pAkce, &QAction::triggered);
+    bool bDialog = false;
+    PriModalnimDialogu([&bDialog](QWidget* pDialog) {
+        bDialog = true;
+        static_cast<QDialog*>(pDialog)->reject();
+    });
     pTlacitko->click();
     QCOMPARE(spusteni.count(), 1);
+    QVERIFY(bDialog);
 }
 
 TESMAR_TEST(CTestPageVypujcky)

@@ -1,0 +1,66 @@
+#include "registers/DlgOdstraneniKategorie.h"
+
+#include "app/Tesmar2App.h"
+#include "common/MessageBox.h"
+#include "common/Zpravy.h"
+#include "controls/CekaciKurzor.h"
+#include "controls/Ikony.h"
+#include "data/DatabazovaChyba.h"
+#include "data/SetKnihy.h"
+#include "registers/NaplneniKategorii.h"
+#include "registers/VzhledRegistru.h"
+#include "ui_DlgOdstraneniKategorie.h"
+
+CDlgOdstraneniKategorie::CDlgOdstraneniKategorie(QWidget* pParent)
+    : QDialog(pParent)
+    , m_pUi(std::make_unique<Ui::CDlgOdstraneniKategorie>()) {
+    m_pUi->setupUi(this);
+    UpravTlacitko(m_pUi->btnOdstranit, IKONA_VYMAZAT);
+    UpravTlacitko(m_pUi->storno, IKONA_STORNO);
+    PripojNapovedu(this, nNapovedaRegistru);
+    connect(m_pUi->btnOdstranit, &QPushButton::clicked, this, &CDlgOdstraneniKategorie::Odstran);
+    connect(m_pUi->storno, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+CDlgOdstraneniKategorie::~CDlgOdstraneniKategorie() = default;
+
+int CDlgOdstraneniKategorie::exec() {
+    if (const int nZprava = NaplnKategorie(*Aplikace()->m_pDB, m_pUi->comboKategorie)) {
+        CZprava(nZprava).Zobraz();
+        setResult(QDialog::Rejected);
+        return QDialog::Rejected;
+    }
+    m_pUi->comboKategorie->setFocus();
+    return QDialog::exec();
+}
+
+void CDlgOdstraneniKategorie::Odstran() {
+    QComboBox* pSeznam = m_pUi->comboKategorie;
+    if (pSeznam->currentIndex() < 0) {
+        CZprava(8).Zobraz();
+        pSeznam->setFocus();
+        return;
+    }
+    m_nIdKategorie = pSeznam->currentData().toInt();
+    m_strNazev = pSeznam->currentText();
+    int nZprava = 0;
+    try {
+        CCekaciKurzor kurzor;
+        CSetKnihy knihy(Aplikace()->m_pDB);
+        knihy.Open(QStringLiteral("SELECT * FROM KNIHY WHERE KNIHY.ID_KATEGORIE_KNIHY = ? AND "
+                                  "NOT KNIHY.VYRAZENO"),
+                   {m_nIdKategorie});
+        nZprava = knihy.IsEOF() ? 0 : 90;
+    } catch (const CDatabazovaChyba&) {
+        nZprava = 4;
+    }
+    if (nZprava != 0) {
+        CZprava(nZprava).Zobraz();
+        pSeznam->setFocus();
+        return;
+    }
+    if (ZRMessageBox(QString(), TextZpravy(ETextZpravy::VarovaniOdstraneniKategorie),
+                     ZPRAVA_VAROVANI, TLACITKA_POKRACOVAT) == IDANO) {
+        accept();
+    }
+}

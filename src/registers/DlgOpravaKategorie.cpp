@@ -1,0 +1,71 @@
+#include "registers/DlgOpravaKategorie.h"
+
+#include "app/Tesmar2App.h"
+#include "common/Vstup.h"
+#include "common/Zpravy.h"
+#include "controls/Ikony.h"
+#include "controls/KontrolaZnaku.h"
+#include "registers/NaplneniKategorii.h"
+#include "registers/VzhledRegistru.h"
+#include "registers/ZmenyKategorii.h"
+#include "ui_DlgOpravaKategorie.h"
+
+CDlgOpravaKategorie::CDlgOpravaKategorie(QWidget* pParent)
+    : QDialog(pParent)
+    , m_pUi(std::make_unique<Ui::CDlgOpravaKategorie>()) {
+    m_pUi->setupUi(this);
+    UpravTlacitko(m_pUi->ok, IKONA_OK);
+    UpravTlacitko(m_pUi->storno, IKONA_STORNO);
+    PripojNapovedu(this, nNapovedaRegistru);
+    connect(m_pUi->ok, &QPushButton::clicked, this, &CDlgOpravaKategorie::NaOK);
+    connect(m_pUi->storno, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+CDlgOpravaKategorie::~CDlgOpravaKategorie() = default;
+
+int CDlgOpravaKategorie::exec() {
+    if (const int nZprava = NaplnKategorie(*Aplikace()->m_pDB, m_pUi->comboKategorie)) {
+        CZprava(nZprava).Zobraz();
+        setResult(QDialog::Rejected);
+        return QDialog::Rejected;
+    }
+    m_pUi->comboKategorie->setFocus();
+    return QDialog::exec();
+}
+
+bool CDlgOpravaKategorie::PoleEnter(CZREdit* pPole) {
+    if (pPole != m_pUi->editNazev) {
+        return false;
+    }
+    NaOK();
+    return true;
+}
+
+void CDlgOpravaKategorie::NaOK() {
+    Ui::CDlgOpravaKategorie& ui = *m_pUi;
+    const QString strNazev = Vycisti(ui.comboKategorie->currentText());
+    const QString strNovy = Vycisti(ui.editNazev->text());
+    if (ui.comboKategorie->currentIndex() < 0) {
+        CZprava(8).Zobraz();
+        ui.comboKategorie->setFocus();
+        return;
+    }
+    if (strNovy.isEmpty()) {
+        CZprava(3).Zobraz();
+        ui.editNazev->setFocus();
+        return;
+    }
+    if (!KontrolaZnaku(strNovy, ui.editNazev)) {
+        return;
+    }
+    // The own name, in any letter case, is found as taken.
+    if (const int nZprava = StavNazvuKategorie(*Aplikace()->m_pDB, strNovy)) {
+        CZprava(nZprava).Zobraz();
+        ui.editNazev->setFocus();
+        return;
+    }
+    m_nIdKategorie = ui.comboKategorie->currentData().toInt();
+    m_strNazev = strNazev;
+    m_strNovyNazev = strNovy;
+    accept();
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+namespace Ui {
+class CDlgSeznamKategorii;
+}
+
+// "Seznam kategorií": the names of the active categories in Czech order.
+class CDlgSeznamKategorii : public QDialog {
+    Q_OBJECT
+public:
+    explicit CDlgSeznamKategorii(QWidget* pParent = nullptr);
+    ~CDlgSeznamKategorii() override;
+
+    // Fills the list first; ends with Rejected at once, without showing the dialog, when it
+    // cannot be filled (message 4 or 49 shown).
+    int exec() override;
+
+private:
+    std::unique_ptr<Ui::CDlgSeznamKategorii> m_pUi;
+};

@@ -1,0 +1,106 @@
+#include "registers/DlgSeznamKlientu.h"
+
+#include "app/Tesmar2App.h"
+#include "common/Zpravy.h"
+#include "controls/CekaciKurzor.h"
+#include "controls/Ikony.h"
+#include "data/DatabazovaChyba.h"
+#include "data/SetLide.h"
+#include "registers/DlgDetailKlienta.h"
+#include "registers/SeznamRadku.h"
+#include "registers/VzhledRegistru.h"
+#include "ui_DlgSeznamKlientu.h"
+
+#include <QKeyEvent>
+#include <new>
+
+namespace {
+
+constexpr int nChybaKlientu = 13;
+constexpr int nChybaPameti = 49;
+
+} // namespace
+
+CDlgSeznamKlientu::CDlgSeznamKlientu(QWidget* pParent)
+    : QDialog(pParent)
+    , m_pUi(std::make_unique<Ui::CDlgSeznamKlientu>()) {
+    m_pUi->setupUi(this);
+    UpravTlacitko(m_pUi->ok, IKONA_OK);
+    m_pUi->seznam->NastavSloupce(
+        {QStringLiteral("Kód"), QStringLiteral("Jméno"), QStringLiteral("Příjmení")},
+        {76, 160, 160});
+    m_pUi->seznam->installEventFilter(this);
+    PripojNapovedu(this, nNapovedaRegistru);
+    connect(m_pUi->ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_pUi->seznam, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& index) { PozadejDetail(index.row()); });
+}
+
+CDlgSeznamKlientu::~CDlgSeznamKlientu() = default;
+
+int CDlgSeznamKlientu::exec() {
+    if (const int nZprava = Napln()) {
+        CZprava(nZprava).Zobraz();
+        setResult(QDialog::Rejected);
+        return QDialog::Rejected;
+    }
+    CTabulkaRadku* pSeznam = m_pUi->seznam;
+    if (pSeznam->Seznam().rowCount() > 0) {
+        pSeznam->VyberRadek(0);
+        pSeznam->setFocus();
+    } else {
+        m_pUi->ok->setFocus();
+    }
+    return QDialog::exec();
+}
+
+int CDlgSeznamKlientu::Napln() {
+    CSeznamRadku& seznam = m_pUi->seznam->Seznam();
+    CCekaciKurzor kurzor;
+    try {
+        QList<CSeznamRadku::SRadek> radky;
+        CSetLide lide(Aplikace()->m_pDB);
+        lide.Open(QStringLiteral("SELECT * FROM LIDE WHERE LIDE.UKAZOVAT"));
+        for (; !lide.IsEOF(); lide.MoveNext()) {
+            radky.append({{lide.m_KOD, lide.m_JMENO, lide.m_PRIJMENI}, lide.m_ID_LIDE_LIDE});
+        }
+        seznam.Nastav(std::move(radky));
+        return 0;
+    } catch (const CDatabazovaChyba&) {
+        seznam.Vymaz();
+        return nChybaKlientu;
+    } catch (const std::bad_alloc&) {
+        seznam.Vymaz();
+        return nChybaPameti;
+    }
+}
+
+void CDlgSeznamKlientu::PozadejDetail(int nRadek) {
+    if (nRadek < 0) {
+        return;
+    }
+    QMetaObject::invokeMethod(this, "OtevriDetail", Qt::QueuedConnection, Q_ARG(int, nRadek));
+}
+
+void CDlgSeznamKlientu::OtevriDetail(int nRadek) {
+    const CSeznamRadku& seznam = m_pUi->seznam->Seznam();
+    if (nRadek < 0 || nRadek >= seznam.rowCount()) {
+        return;
+    }
+    CDlgDetailKlienta detail(this);
+    detail.m_nIdKlienta = seznam.Radek(nRadek).nId;
+    detail.exec();
+}
+
+// Enter in the list opens the details of the selected row instead of closing the dialog; with
+// no row selected it does nothing.
+bool CDlgSeznamKlientu::eventFilter(QObject* pObjekt, QEvent* pUdalost) {
+    if (pObjekt == m_pUi->seznam && pUdalost->type() == QEvent::KeyPress) {
+        const int nKlavesa = static_cast<QKeyEvent*>(pUdalost)->key();
+        if (nKlavesa == Qt::Key_Return || nKlavesa == Qt::Key_Enter) {
+            PozadejDetail(m_pUi->seznam->VybranyRadek());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(pObjekt, pUdalost);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+namespace Ui {
+class CDlgSeznamKlientu;
+}
+
+// "Seznam klientů": the active clients, with the details of a row on a double click or Enter.
+class CDlgSeznamKlientu : public QDialog {
+    Q_OBJECT
+public:
+    explicit CDlgSeznamKlientu(QWidget* pParent = nullptr);
+    ~CDlgSeznamKlientu() override;
+
+    // Fills the list first; ends with Rejected at once, without showing the dialog, when it
+    // cannot be filled (message 13 or 49 shown).
+    int exec() override;
+
+    // The details of the row's client; queued from the list's own notifications, so that the
+    // list has finished with them before the details dialog runs.
+    Q_INVOKABLE void OtevriDetail(int nRadek);
+
+protected:
+    bool eventFilter(QObject* pObjekt, QEvent* pUdalost) override;
+
+private:
+    // 0, or the message of the failure (the list is left empty).
+    int Napln();
+    void PozadejDetail(int nRadek);
+
+    std::unique_ptr<Ui::CDlgSeznamKlientu> m_pUi;
+};

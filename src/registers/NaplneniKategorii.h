@@ -1,0 +1,9 @@
+#pragma once
+
+class CDatabaze;
+class QComboBox;
+
+// Fills the drop-down list with the active categories in Czech order, each item carrying its
+// identifier, none chosen; 0, or the message: 4 a database failure, 49 no memory (the list is
+// left empty).
+int NaplnKategorie(CDatabaze& db, QComboBox* pSeznam);

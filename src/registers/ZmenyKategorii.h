@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class CDatabaze;
+
+// The writes of the category registers. Each checks the name again right before it writes,
+// runs in one transaction and returns 0 or the number of the message to show (nothing is
+// stored then): 5 the name is taken, 6 it belonged to a removed category, 4 a database failure.
+
+// The status of a category name in the whole table as the dialogs report it: 0 free,
+// otherwise the message 5, 6 or 4.
+int StavNazvuKategorie(CDatabaze& db, const QString& strNazev);
+
+// A new active category with the next identifier of the counter (returned in nId).
+int VlozKategorii(CDatabaze& db, const QString& strNazev, qint32& nId);
+// The category of the current name strStary gets the name strNovy (its identifier in nId).
+int PrejmenujKategorii(CDatabaze& db, const QString& strStary, const QString& strNovy, qint32& nId);
+// The category stays in the table, inactive.
+int OdstranKategorii(CDatabaze& db, qint32 nId);
+
+// A book and the category it is to have.
+struct SPresunKnihy {
+    qint32 nIdKnihy;
+    qint32 nIdKategorie;
+};
+// Gives each book its category, all in one transaction: 0, or message 34 with nothing
+// written (a missing book counts as a failure).
+int PresunKnihy(CDatabaze& db, const QList<SPresunKnihy>& presuny);
