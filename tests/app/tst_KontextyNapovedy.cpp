@@ -14,6 +14,16 @@
 #include "desk/Page.h"
 #include "desk/Sheet.h"
 #include "desk/ViewZadavani.h"
+#include "registers/DlgDetailKlienta.h"
+#include "registers/DlgNovaKategorie.h"
+#include "registers/DlgNovyKlient.h"
+#include "registers/DlgOdstraneniKategorie.h"
+#include "registers/DlgOdstraneniKlienta.h"
+#include "registers/DlgOpravaKategorie.h"
+#include "registers/DlgOpravaKlienta.h"
+#include "registers/DlgPresunKategorie.h"
+#include "registers/DlgSeznamKategorii.h"
+#include "registers/DlgSeznamKlientu.h"
 #include "reports/DlgDatumProdleni.h"
 #include "reports/DlgKategorieSestavy.h"
 #include "reports/DlgKodKlienta.h"
@@ -76,6 +86,7 @@ class TestKontextyNapovedy : public QObject {
     std::unique_ptr<CPracovniSlozka> m_pSlozka;
     std::unique_ptr<CMainFrame> m_pRam;
     qint32 m_nKniha = 0;
+    qint32 m_nKlient = 0;
 
 private Q_SLOTS:
     void initTestCase() {
@@ -83,8 +94,8 @@ private Q_SLOTS:
         CDatabaze& db = m_pSlozka->Db();
         Aplikace()->m_pDB = &db;
         // A client with a loan and a book on the shelf, so that every list has a row to show.
-        const qint32 nKlient = PridejKlienta(db, QStringLiteral("K1"), QStringLiteral("Jana"),
-                                             QStringLiteral("Nováková"));
+        const qint32 nKlient = m_nKlient = PridejKlienta(
+            db, QStringLiteral("K1"), QStringLiteral("Jana"), QStringLiteral("Nováková"));
         m_nKniha = PridejKnihu(db, {QStringLiteral("B1")});
         const qint32 nPujcena = PridejKnihu(db, {QStringLiteral("B2")});
         Pujc(db, nKlient, {nPujcena}, 20240102, -1);
@@ -134,6 +145,21 @@ private Q_SLOTS:
         QTest::newRow("DlgDetailKnihy") << FnDialog([nKniha](QWidget* pRodic) {
             auto pDialog = std::make_unique<CDlgDetailKnihy>(pRodic);
             pDialog->m_nIdKnihy = nKniha;
+            return std::unique_ptr<QDialog>(std::move(pDialog));
+        }) << 13;
+        QTest::newRow("DlgNovyKlient") << Dialog<CDlgNovyKlient>() << 12;
+        QTest::newRow("DlgOpravaKlienta") << Dialog<CDlgOpravaKlienta>() << 12;
+        QTest::newRow("DlgOdstraneniKlienta") << Dialog<CDlgOdstraneniKlienta>() << 12;
+        QTest::newRow("DlgSeznamKlientu") << Dialog<CDlgSeznamKlientu>() << 12;
+        QTest::newRow("DlgNovaKategorie") << Dialog<CDlgNovaKategorie>() << 12;
+        QTest::newRow("DlgOpravaKategorie") << Dialog<CDlgOpravaKategorie>() << 12;
+        QTest::newRow("DlgOdstraneniKategorie") << Dialog<CDlgOdstraneniKategorie>() << 12;
+        QTest::newRow("DlgSeznamKategorii") << Dialog<CDlgSeznamKategorii>() << 12;
+        QTest::newRow("DlgPresunKategorie") << Dialog<CDlgPresunKategorie>() << 12;
+        const qint32 nKlient = m_nKlient;
+        QTest::newRow("DlgDetailKlienta") << FnDialog([nKlient](QWidget* pRodic) {
+            auto pDialog = std::make_unique<CDlgDetailKlienta>(pRodic);
+            pDialog->m_nIdKlienta = nKlient;
             return std::unique_ptr<QDialog>(std::move(pDialog));
         }) << 13;
         QTest::newRow("DlgProdlouzeniVypujcky") << Dialog<CDlgProdlouzeniVypujcky>() << 14;
