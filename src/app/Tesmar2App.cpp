@@ -5,6 +5,7 @@
 #include "controls/VzhledJenProCteni.h"
 #include "reports/TiskProtokoluVraceni.h"
 #include "reports/TiskProtokoluVypujcky.h"
+#include "reports/TiskUpominek.h"
 
 #include <QPrinter>
 #include <csignal>
@@ -12,7 +13,8 @@
 CTesmar2App::CTesmar2App(int& argc, char** argv)
     : QApplication(argc, argv)
     , m_pTiskProtokoluVypujcky(std::make_unique<CTiskProtokoluVypujcky>())
-    , m_pTiskProtokoluVraceni(std::make_unique<CTiskProtokoluVraceni>()) {
+    , m_pTiskProtokoluVraceni(std::make_unique<CTiskProtokoluVraceni>())
+    , m_pTiskUpominek(std::make_unique<CTiskUpominek>()) {
     // Under a file-size limit the kernel would end the program at the write past it, in the
     // middle of a loan; ignored, the write fails with EFBIG and the operation reports it with
     // its own message and rolls back.
@@ -32,6 +34,10 @@ CTiskProtokoluVypujcky& CTesmar2App::TiskProtokoluVypujcky() {
 
 CTiskProtokoluVraceni& CTesmar2App::TiskProtokoluVraceni() {
     return *m_pTiskProtokoluVraceni;
+}
+
+CTiskUpominek& CTesmar2App::TiskUpominek() {
+    return *m_pTiskUpominek;
 }
 
 // Made on first use: looking up the printers takes a moment and many runs never print.

@@ -12,6 +12,7 @@ class CMainFrame;
 class CTesmar2Doc;
 class CTiskProtokoluVypujcky;
 class CTiskProtokoluVraceni;
+class CTiskUpominek;
 class QPrinter;
 
 // The application object: what lives for the whole run.
@@ -27,11 +28,12 @@ public:
     CDatabaze* m_pDB = nullptr;
     CNastaveni m_Nastaveni;
     CHistoriePoli m_HistoriePoli;
-    int m_nRezimTisku = 0; // 0 report, 1 loan protocol, 2 return protocol
+    int m_nRezimTisku = 0; // 0 report, 1 loan protocol, 2 return protocol, 3 notices
 
     CTesmar2Doc* Dokument() const { return m_pDokument.get(); }
     CTiskProtokoluVypujcky& TiskProtokoluVypujcky();
     CTiskProtokoluVraceni& TiskProtokoluVraceni();
+    CTiskUpominek& TiskUpominek();
 
     // The one printer of the run: print setup changes it, every printout prints on it, so
     // the printer and paper chosen once stay chosen.
@@ -46,6 +48,7 @@ Q_SIGNALS:
 private:
     std::unique_ptr<CTiskProtokoluVypujcky> m_pTiskProtokoluVypujcky;
     std::unique_ptr<CTiskProtokoluVraceni> m_pTiskProtokoluVraceni;
+    std::unique_ptr<CTiskUpominek> m_pTiskUpominek;
     std::unique_ptr<QPrinter> m_pTiskarna;
     std::unique_ptr<CTesmar2Doc> m_pDokument;
     QPointer<CMainFrame> m_pRamec;

@@ -318,6 +318,10 @@ QString TextZpravy(ETextZpravy eText) {
                               "kategorie\nvyřazena navždy z databáze. Pouze o ní zůstanou "
                               "informace pro archivní účely.\n Skutečně chcete tuto kategorii "
                               "vyřadit?");
+    case ETextZpravy::OtazkaOtevritPdf:
+        return QStringLiteral("Sestava byla uložena do souboru PDF. Přejete si ji otevřít?");
+    case ETextZpravy::ZadnaKniha:
+        return QStringLiteral("Nebyla nalezena žádná odpovídající kniha");
     }
     return {};
 }

@@ -35,6 +35,10 @@ enum class ETextZpravy {
     // The registers' warnings before an irreversible removal.
     VarovaniOdstraneniKlienta,
     VarovaniOdstraneniKategorie,
+    OtazkaOtevritPdf,
+    // The report's footer when it holds no book; also the notices' answer to a day without
+    // an overdue book.
+    ZadnaKniha,
 };
 QString TextZpravy(ETextZpravy eText);
 

@@ -28,9 +28,10 @@ constexpr int nVelikostObrazku = 32;
 } // namespace
 
 CDlgParametruSestavy::CDlgParametruSestavy(QWidget* pRodic)
-    : QDialog(pRodic) {
+    : QDialog(pRodic)
+    , m_nKontextNapovedy(nKontextNapovedy) {
     new QShortcut(QKeySequence::HelpContents, this, this,
-                  [this] { OtevriNapovedu(nKontextNapovedy, this); });
+                  [this] { OtevriNapovedu(m_nKontextNapovedy, this); });
 }
 
 void CDlgParametruSestavy::Pripoj(CxShadeButton* pOk, CxShadeButton* pStorno, CZREdit* pPoleEnter,

@@ -18,6 +18,8 @@ class CDlgParametruSestavy : public QDialog, public CRodicPole {
     Q_OBJECT
 public:
     bool PoleEnter(CZREdit* pPole) override;
+    // The help page F1 opens; the reports' own unless a command names another.
+    void NastavKontextNapovedy(int nKontext) { m_nKontextNapovedy = nKontext; }
 
 protected:
     explicit CDlgParametruSestavy(QWidget* pRodic);
@@ -40,4 +42,5 @@ protected:
 
 private:
     CZREdit* m_pPoleEnter = nullptr;
+    int m_nKontextNapovedy;
 };

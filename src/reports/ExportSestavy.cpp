@@ -1,35 +1,10 @@
 #include "reports/ExportSestavy.h"
 
-#include "app/Tesmar2App.h"
 #include "common/Zpravy.h"
 #include "controls/CekaciKurzor.h"
-#include "controls/SouborovyDialog.h"
-#include "data/Databaze.h"
+#include "reports/CilExportu.h"
 #include "reports/HtmlTabulka.h"
 #include "reports/ModelSestavy.h"
-
-#include <QDir>
-#include <QFileInfo>
-#include <filesystem>
-#include <system_error>
-
-namespace {
-
-// The same file as the open database, also through a symbolic or a hard link: writing the
-// page there would destroy the data.
-bool JeDatabaze(const QString& strCesta) {
-    const CDatabaze* pDb = Aplikace() != nullptr ? Aplikace()->m_pDB : nullptr;
-    if (pDb == nullptr || pDb->Cesta().isEmpty()) {
-        return false;
-    }
-    std::error_code chyba;
-    return std::filesystem::equivalent(QFileInfo(strCesta).filesystemAbsoluteFilePath(),
-                                       QFileInfo(pDb->Cesta()).filesystemAbsoluteFilePath(),
-                                       chyba) &&
-           !chyba;
-}
-
-} // namespace
 
 bool ZapisSestavuHtml(const QString& strCesta, const QString& strNadpis, const CModelSestavy& model,
                       const QString& strSouhrn) {
@@ -62,19 +37,14 @@ bool ZapisSestavuHtml(const QString& strCesta, const QString& strNadpis, const C
 
 void ExportujSestavuHtml(QWidget* pRodic, const QString& strNadpis, const CModelSestavy& model,
                          const QString& strSouhrn) {
-    const QDir slozka(QDir::current().filePath(QStringLiteral("Export")));
-    QDir::current().mkdir(QStringLiteral("Export"));
-    QString strCesta = SouborUlozitJako(pRodic, QStringLiteral("Zadejte jméno výstupního souboru"),
-                                        slozka.filePath(QStringLiteral("sestava.html")),
-                                        QStringLiteral("WWW stránky v HTML (*.html)"));
+    const QString strCesta =
+        VyberCilExportu(pRodic, QStringLiteral("sestava.html"),
+                        QStringLiteral("WWW stránky v HTML (*.html)"), QStringLiteral("html"));
     if (strCesta.isEmpty()) {
         return;
     }
-    if (QFileInfo(strCesta).suffix().isEmpty()) {
-        strCesta += QStringLiteral(".html");
-    }
     bool bZapsano = false;
-    if (!JeDatabaze(strCesta)) {
+    if (!JeSouborDatabaze(strCesta)) {
         const CCekaciKurzor kurzor;
         bZapsano = ZapisSestavuHtml(strCesta, strNadpis, model, strSouhrn);
     }

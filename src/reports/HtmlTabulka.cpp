@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr qsizetype nVelikostBufferu = 1 << 16;
-
 // The Windows-1250 byte of every character of the Basic Multilingual Plane, 0 where the code
 // page has none (NUL itself is never in a text of the data).
 const std::array<quint8, 0x10000>& TabulkaWin1250() {
@@ -122,29 +120,15 @@ void CHtmlTabulka::PridejKodovane(const QString& strText, QByteArray& cil) {
 }
 
 bool CHtmlTabulka::Otevri(const QString& strCesta) {
-    m_soubor.setFileName(strCesta);
-    m_bChyba = false;
-    m_buffer.clear();
-    // Unbuffered, so that a short write (a full disk) shows in the count write returns: the
-    // device's own buffer would lose it at the flush and commit a cut-off page.
-    return m_soubor.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-}
-
-bool CHtmlTabulka::Vyprazdni() {
-    if (!m_buffer.isEmpty() && m_soubor.write(m_buffer) != m_buffer.size()) {
-        m_bChyba = true;
-    }
-    m_buffer.clear();
-    return !m_bChyba;
+    return m_soubor.Otevri(strCesta);
 }
 
 bool CHtmlTabulka::ZapisRadek(const QString& strText) {
-    if (m_bChyba || !m_soubor.isOpen()) {
-        m_bChyba = true;
+    if (m_soubor.Chyba()) {
         return false;
     }
-    PridejKodovane(strText, m_buffer);
-    return m_buffer.size() < nVelikostBufferu || Vyprazdni();
+    PridejKodovane(strText, m_soubor.Buffer());
+    return m_soubor.Zapsano();
 }
 
 bool CHtmlTabulka::ZacniTabulku() {
@@ -182,13 +166,5 @@ bool CHtmlTabulka::ZapisRadekTabulky(const QStringList& bunky) {
 }
 
 bool CHtmlTabulka::Zavri() {
-    if (!m_soubor.isOpen()) {
-        return false;
-    }
-    if (!Vyprazdni()) {
-        m_soubor.cancelWriting();
-        m_soubor.commit();
-        return false;
-    }
-    return m_soubor.commit();
+    return m_soubor.Zavri();
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "reports/CilExportu.h"
+
 #include <QByteArray>
-#include <QSaveFile>
 #include <QString>
 #include <QStringList>
 
@@ -33,11 +34,8 @@ public:
 
 private:
     static void PridejKodovane(const QString& strText, QByteArray& cil);
-    bool Vyprazdni();
 
-    QSaveFile m_soubor;
-    QByteArray m_buffer;
-    bool m_bChyba = false;
+    CZapisExportu m_soubor;
     QString m_strAtributy;
     QString m_strPredpona;
     QString m_strPripona;

@@ -2,16 +2,41 @@
 
 #include "app/Prikazy.h"
 #include "app/Tesmar2App.h"
+#include "reports/DlgDatumProdleni.h"
 #include "reports/DlgVyberVraceni.h"
 #include "reports/DlgVyberVypujcky.h"
 #include "reports/TiskProtokoluVraceni.h"
 #include "reports/TiskProtokoluVypujcky.h"
+#include "reports/TiskUpominek.h"
 #include "reports/TiskovaCesta.h"
 
 namespace {
 
+// The help of the notices and of the reports' CSV and PDF files.
+constexpr int nKontextUpominek = 15;
+
 bool JeNahled(int nId) {
-    return nId == ID_NAHLED_PROTOKOL_PUJCKA || nId == ID_NAHLED_PROTOKOL_VRACENI;
+    return nId == ID_NAHLED_PROTOKOL_PUJCKA || nId == ID_NAHLED_PROTOKOL_VRACENI ||
+           nId == ID_NAHLED_UPOMINKY;
+}
+
+// The day asked, then the notices loaded once, so that a day without an overdue book says so
+// before any print dialog and prints nothing.
+bool ZvolDenUpominek(QWidget* pPohled) {
+    CDlgDatumProdleni dialog(pPohled);
+    dialog.NastavKontextNapovedy(nKontextUpominek);
+    if (dialog.exec() != QDialog::Accepted) {
+        return false;
+    }
+    CTiskUpominek& tisk = Aplikace()->TiskUpominek();
+    tisk.Reset();
+    tisk.NastavDen(dialog.m_nDatum);
+    if (!tisk.Nacti()) {
+        tisk.Reset();
+        return false;
+    }
+    Aplikace()->m_nRezimTisku = 3;
+    return true;
 }
 
 // Runs the choice; once it is made, the print mode and the printer's number follow it.
@@ -33,6 +58,8 @@ bool JePrikazProtokolu(int nId) {
     case ID_NAHLED_PROTOKOL_PUJCKA:
     case ID_TISK_PROTOKOL_VRACENI:
     case ID_NAHLED_PROTOKOL_VRACENI:
+    case ID_TISK_UPOMINKY:
+    case ID_NAHLED_UPOMINKY:
         return true;
     default:
         return false;
@@ -57,6 +84,12 @@ void ProvedPrikazProtokolu(int nId, QWidget* pPohled) {
         }
         break;
     }
+    case ID_TISK_UPOMINKY:
+    case ID_NAHLED_UPOMINKY:
+        if (!ZvolDenUpominek(pPohled)) {
+            return;
+        }
+        break;
     default:
         return;
     }

@@ -3,7 +3,8 @@
 class QWidget;
 
 // The protocol commands that every view serves: print and preview of a loan protocol
-// (32775, 32779) and of a return protocol (32776, 32780).
+// (32775, 32779), of a return protocol (32776, 32780) and of the overdue notices (32853,
+// 32854).
 bool JePrikazProtokolu(int nId);
 // Runs the choice dialog, then sets the print mode, the printer and its number, and prints
 // or previews from pPohled.

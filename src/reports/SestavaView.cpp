@@ -10,9 +10,11 @@
 #include "common/Zpravy.h"
 #include "controls/CekaciKurzor.h"
 #include "data/DatabazovaChyba.h"
+#include "reports/CsvSestavy.h"
 #include "reports/DotazySestav.h"
 #include "reports/ExportSestavy.h"
 #include "reports/ModelSestavy.h"
+#include "reports/PdfSestavy.h"
 #include "reports/PrikazyProtokolu.h"
 #include "reports/PrikazySestav.h"
 #include "reports/TiskovaCesta.h"
@@ -136,6 +138,8 @@ bool CSestavaView::ObsluhujePrikaz(int nId) const {
     case ID_TISK_SESTAVA:
     case ID_NAHLED_SESTAVA:
     case ID_TISK_SESTAVA_HTML:
+    case ID_TISK_SESTAVA_CSV:
+    case ID_TISK_SESTAVA_PDF:
     case ID_ZRUSENI_VYRAZENI:
         return true;
     default:
@@ -213,6 +217,17 @@ void CSestavaView::ProvedPrikaz(int nId) {
         case ID_TISK_SESTAVA_HTML:
             ExportujSestavuHtml(this, Nadpis(), *m_pModel, Souhrn());
             break;
+        case ID_TISK_SESTAVA_CSV:
+            ExportujSestavuCsv(this, m_nDruhSestavy, *m_pModel, PoradiSloupcu());
+            break;
+        case ID_TISK_SESTAVA_PDF:
+            ExportujSestavuPdf(this, m_nDruhSestavy, [this](QPrinter& tiskarna) {
+                Aplikace()->m_nRezimTisku = 0;
+                m_tisk.Reset();
+                m_tisk.NastavSirkySeznamu(SirkySloupcu());
+                return CTiskovaCesta(this, &m_tisk).TiskniNa(tiskarna);
+            });
+            break;
         case ID_ZRUSENI_VYRAZENI: {
             CDlgZruseniVyrazeni dialog(this);
             dialog.exec();
@@ -273,7 +288,7 @@ void CSestavaView::Napln() {
     }
     const int nPocet = m_pModel->rowCount();
     if (nPocet == 0) {
-        m_pPaticka->setText(QStringLiteral("Nebyla nalezena žádná odpovídající kniha"));
+        m_pPaticka->setText(TextZpravy(ETextZpravy::ZadnaKniha));
         return;
     }
     m_pPaticka->setText(QString::asprintf("Nalezeno %d knih v celkové hodnotě %.2f Kč", nPocet,
@@ -371,6 +386,15 @@ QList<int> CSestavaView::SirkySloupcu() const {
         sirky.append(m_pSeznam->columnWidth(i));
     }
     return sirky;
+}
+
+QList<int> CSestavaView::PoradiSloupcu() const {
+    QList<int> poradi;
+    const QHeaderView* pZahlavi = m_pSeznam->horizontalHeader();
+    for (int i = 0; i < pZahlavi->count(); ++i) {
+        poradi.append(pZahlavi->logicalIndex(i));
+    }
+    return poradi;
 }
 
 void CSestavaView::Tiskni(bool bNahled) {

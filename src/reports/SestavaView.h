@@ -53,6 +53,8 @@ public:
     void VyberRadek(int nRadek);
     // The widths of the five columns now.
     QList<int> SirkySloupcu() const;
+    // The model's columns as the list shows them from the left.
+    QList<int> PoradiSloupcu() const;
 
 protected:
     void resizeEvent(QResizeEvent* pUdalost) override;

@@ -6,6 +6,7 @@
 #include "controls/CekaciKurzor.h"
 #include "reports/PismaTisku.h"
 #include "reports/Platno.h"
+#include "reports/RamovanyTitul.h"
 
 #include <utility>
 
@@ -122,16 +123,10 @@ void CTiskProtokolu::KresliStranku() {
 void CTiskProtokolu::KresliHlavicku() {
     CPlatno& platno = *m_pPlatno;
     const int nW = m_nSirkaStranky;
+    KresliRamovanyTitul(platno, nW, 3 * m_nVyskaRadku, m_rozvrh.strTitul);
+
     const SPero predchoziPero = platno.VyberPero(SPero{});
-    for (int i = 0; i < 5; ++i) {
-        platno.Obdelnik({i, i, nW - i, 3 * m_nVyskaRadku - i});
-    }
-
-    const SPismo predchoziPismo = platno.VyberPismo(pismoTitul);
-    platno.Text({4, 4, nW - 4, 3 * m_nVyskaRadku - 4}, m_rozvrh.strTitul,
-                Qt::AlignHCenter | Qt::AlignVCenter | nJedenRadek);
-
-    platno.VyberPismo(pismoNadpis);
+    const SPismo predchoziPismo = platno.VyberPismo(pismoNadpis);
     const int nDvojtecka = platno.RozmerTextu(m_rozvrh.strMiraPopisku).width();
     const int nHodnota = nDvojtecka + 4 * m_nPrumernaSirka;
     const QStringList hodnoty = Hodnoty();

@@ -1,9 +1,11 @@
 #include "reports/TiskovaCesta.h"
 
 #include "app/Tesmar2App.h"
+#include "common/Datum.h"
 #include "reports/PlatnoTiskarny.h"
 #include "reports/TiskProtokoluVraceni.h"
 #include "reports/TiskProtokoluVypujcky.h"
+#include "reports/TiskUpominek.h"
 #include "reports/TiskovyDokument.h"
 
 #include <QAction>
@@ -103,6 +105,10 @@ QString NavrhSouboru() {
     } else if (pAplikace->m_nRezimTisku == 2) {
         szDruh = "vraceni";
         nCislo = pAplikace->TiskProtokoluVraceni().Cislo();
+    } else if (pAplikace->m_nRezimTisku == 3) {
+        return QDir::current().absoluteFilePath(
+            QStringLiteral("Export/upominky-%1.pdf")
+                .arg(CisloNaDatum(pAplikace->TiskUpominek().Den()).toString(Qt::ISODate)));
     } else {
         return QString();
     }
@@ -148,6 +154,8 @@ CTiskovyDokument* CTiskovaCesta::Dokument() const {
         return &Aplikace()->TiskProtokoluVypujcky();
     case 2:
         return &Aplikace()->TiskProtokoluVraceni();
+    case 3:
+        return &Aplikace()->TiskUpominek();
     default:
         return nullptr;
     }

@@ -5,8 +5,8 @@ class QPrinter;
 class QWidget;
 
 // The print and preview route the three views share. The print mode of the application
-// object picks the document: 1 the loan protocol, 2 the return protocol, 0 the report of the
-// view that has one (the others print nothing in mode 0).
+// object picks the document: 1 the loan protocol, 2 the return protocol, 3 the overdue
+// notices, 0 the report of the view that has one (the others print nothing in mode 0).
 class CTiskovaCesta {
 public:
     explicit CTiskovaCesta(QWidget* pPohled, CTiskovyDokument* pSestava = nullptr);

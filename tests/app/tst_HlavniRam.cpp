@@ -122,9 +122,17 @@ private Q_SLOTS:
             << QStringList{
                    "&Tisk",   "Náhled &před tiskem",    "Na&stavení tisku...", "-", "&Zálohování",
                    "S&lužby", "&Nastavení programu...", "&Uzamčení",           "-", "&Konec"};
-        QTest::newRow("print") << "&Soubor/&Tisk"
-                               << QStringList{"&Sestava...", "Protokol o &půjčce...",
-                                              "Protokol o &vrácení...", "-", "&Sestava do HTML..."};
+        QTest::newRow("print") << "&Soubor/&Tisk" << QStringList{"&Sestava...",
+                                                                 "Protokol o &půjčce...",
+                                                                 "Protokol o &vrácení...",
+                                                                 "&Upomínky...",
+                                                                 "-",
+                                                                 "&Sestava do HTML...",
+                                                                 "Sestava do &CSV...",
+                                                                 "Sestava do &PDF..."};
+        QTest::newRow("preview") << "&Soubor/Náhled &před tiskem"
+                                 << QStringList{"&Sestava...", "Protokol o &půjčce...",
+                                                "Protokol o &vrácení...", "&Upomínky..."};
         QTest::newRow("services") << "&Soubor/S&lužby"
                                   << QStringList{"&Zrušení vyřazení knihy...",
                                                  "&Prodloužení výpůjčky..."};
@@ -237,7 +245,7 @@ private Q_SLOTS:
         const CMainFrame ram(nullptr, TestovaciTovarna());
         QList<QAction*> prikazy;
         SebranePrikazy(ram.menuBar()->actions(), prikazy);
-        QCOMPARE(prikazy.size(), 53);
+        QCOMPARE(prikazy.size(), 57);
         QSet<int> idcka;
         for (QAction* pAkce : prikazy) {
             const int nId = pAkce->data().toInt();

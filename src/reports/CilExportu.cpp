@@ -1,0 +1,112 @@
+#include "reports/CilExportu.h"
+
+#include "app/Tesmar2App.h"
+#include "common/Hodiny.h"
+#include "controls/SouborovyDialog.h"
+#include "data/Databaze.h"
+#include "reports/DotazySestav.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+constexpr qsizetype nVelikostBufferu = 1 << 16;
+
+QLatin1String ZkratkaDruhu(int nDruh) {
+    switch (nDruh) {
+    case SESTAVA_VYHLEDAVANI:
+        return QLatin1String("vyhledavani");
+    case SESTAVA_VYPUJCKY_KLIENTA:
+        return QLatin1String("vypujcky-klienta");
+    case SESTAVA_KATEGORIE:
+        return QLatin1String("kategorie");
+    case SESTAVA_HISTORIE_KLIENTA:
+        return QLatin1String("historie-klienta");
+    case SESTAVA_PRODLENI:
+        return QLatin1String("prodleni");
+    case SESTAVA_VYPUJCENE:
+        return QLatin1String("vypujcene");
+    case SESTAVA_VYRAZENE:
+        return QLatin1String("vyrazene");
+    case SESTAVA_V_KNIHOVNE:
+        return QLatin1String("v-knihovne");
+    case SESTAVA_VSECHNY:
+        return QLatin1String("vsechny");
+    case SESTAVA_PRODLENI_KLIENTA:
+        return QLatin1String("prodleni-klienta");
+    default:
+        return QLatin1String("sestava");
+    }
+}
+
+} // namespace
+
+bool JeSouborDatabaze(const QString& strCesta) {
+    const CDatabaze* pDb = Aplikace() != nullptr ? Aplikace()->m_pDB : nullptr;
+    if (pDb == nullptr || pDb->Cesta().isEmpty()) {
+        return false;
+    }
+    std::error_code chyba;
+    return std::filesystem::equivalent(QFileInfo(strCesta).filesystemAbsoluteFilePath(),
+                                       QFileInfo(pDb->Cesta()).filesystemAbsoluteFilePath(),
+                                       chyba) &&
+           !chyba;
+}
+
+QString NavrhJmenaExportu(int nDruh, const QString& strPripona) {
+    return QStringLiteral("sestava-%1-%2.%3")
+        .arg(ZkratkaDruhu(nDruh), CHodiny::Dnes().toString(Qt::ISODate), strPripona);
+}
+
+QString VyberCilExportu(QWidget* pRodic, const QString& strJmeno, const QString& strFiltr,
+                        const QString& strPripona) {
+    const QDir slozka(QDir::current().filePath(QStringLiteral("Export")));
+    QDir::current().mkdir(QStringLiteral("Export"));
+    QString strCesta = SouborUlozitJako(pRodic, QStringLiteral("Zadejte jméno výstupního souboru"),
+                                        slozka.filePath(strJmeno), strFiltr);
+    if (!strCesta.isEmpty() && QFileInfo(strCesta).suffix().isEmpty()) {
+        strCesta += QLatin1Char('.') + strPripona;
+    }
+    return strCesta;
+}
+
+bool CZapisExportu::Otevri(const QString& strCesta) {
+    m_soubor.setFileName(strCesta);
+    m_bChyba = false;
+    m_buffer.clear();
+    // Unbuffered, so that a short write (a full disk) shows in the count write returns: the
+    // device's own buffer would lose it at the flush and commit a cut-off file.
+    return m_soubor.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+}
+
+bool CZapisExportu::Vyprazdni() {
+    if (!m_buffer.isEmpty() && m_soubor.write(m_buffer) != m_buffer.size()) {
+        m_bChyba = true;
+    }
+    m_buffer.clear();
+    return !m_bChyba;
+}
+
+bool CZapisExportu::Zapsano() {
+    if (m_bChyba || !m_soubor.isOpen()) {
+        m_bChyba = true;
+        m_buffer.clear();
+        return false;
+    }
+    return m_buffer.size() < nVelikostBufferu || Vyprazdni();
+}
+
+bool CZapisExportu::Zavri() {
+    if (!m_soubor.isOpen()) {
+        return false;
+    }
+    if (m_bChyba || !Vyprazdni()) {
+        m_soubor.cancelWriting();
+        m_soubor.commit();
+        return false;
+    }
+    return m_soubor.commit();
+}
