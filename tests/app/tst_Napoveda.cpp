@@ -79,7 +79,7 @@ private Q_SLOTS:
 
     // Every help context a form of the program asks for has its own page.
     void kazdyKontextMaStranku() {
-        for (const int nKontext : {1, 3, 4, 5, 6, 7, 8, 9, 12, 13, 14}) {
+        for (const int nKontext : {1, 3, 4, 5, 6, 7, 8, 9, 12, 13, 14, 15, 16}) {
             QCOMPARE(CNapovedaOkno::AdresaKontextu(nKontext).fileName(),
                      QString::number(nKontext) + QStringLiteral(".html"));
         }
