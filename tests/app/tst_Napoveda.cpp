@@ -77,14 +77,32 @@ private Q_SLOTS:
         QCOMPARE(nOken, 1);
     }
 
-    // Every link of every page leads to a page, and the contents lead to every topic.
+    // Every help context a form of the program asks for has its own page.
+    void kazdyKontextMaStranku() {
+        for (const int nKontext : {1, 3, 4, 5, 6, 7, 8, 9, 12, 13, 14, 15, 16}) {
+            QCOMPARE(CNapovedaOkno::AdresaKontextu(nKontext).fileName(),
+                     QString::number(nKontext) + QStringLiteral(".html"));
+        }
+    }
+
+    // Every link of every page leads to a page (and to a place on it when it names one), and
+    // the contents lead to every topic.
     void odkazy() {
         const QStringList stranky = QDir(QStringLiteral(":/napoveda")).entryList();
         QVERIFY(stranky.contains(QStringLiteral("obsah.html")));
         for (const QString& strStranka : stranky) {
             for (const QString& strOdkaz : Odkazy(Stranka(strStranka))) {
-                QVERIFY2(stranky.contains(strOdkaz),
-                         qPrintable(strStranka + QStringLiteral(" -> ") + strOdkaz));
+                const QString strCil = strOdkaz.section(u'#', 0, 0);
+                const QString strMisto = strOdkaz.section(u'#', 1);
+                const QString strPopis = strStranka + QStringLiteral(" -> ") + strOdkaz;
+                QVERIFY2(stranky.contains(strCil.isEmpty() ? strStranka : strCil),
+                         qPrintable(strPopis));
+                if (!strMisto.isEmpty()) {
+                    const QString strCilova = Stranka(strCil.isEmpty() ? strStranka : strCil);
+                    QVERIFY2(strCilova.contains(QStringLiteral("name=\"%1\"").arg(strMisto)) ||
+                                 strCilova.contains(QStringLiteral("id=\"%1\"").arg(strMisto)),
+                             qPrintable(strPopis));
+                }
             }
         }
 

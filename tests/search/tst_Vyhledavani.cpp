@@ -8,6 +8,8 @@
 #include "data/Databaze.h"
 #include "desk/SeznamDotazu.h"
 #include "desk/ViewZadavani.h"
+#include "reports/ModelSestavy.h"
+#include "reports/SestavaView.h"
 #include "support/Fixtura.h"
 #include "support/ModalniDialog.h"
 #include "support/PracovniSlozka.h"
@@ -684,6 +686,29 @@ private Q_SLOTS:
         QVERIFY(bOtevren);
         QCOMPARE(m_pRam->AktivniPohled(), m_pRam->Pohled(3));
         QCOMPARE(formular.Pole("editNazev")->text(), QStringLiteral("Babička"));
+    }
+
+    // The real report view shows what the search found: every book of the fixture for an
+    // empty form, discarded ones included, and a containment search's books alone.
+    void vysledekVSestave() {
+        m_pRam = std::make_unique<CMainFrame>(nullptr, CTovarnaPohledu::Program());
+        CFormular formular(Otevri());
+        formular.Stiskni("btnVyhledat");
+        auto* pSestava = qobject_cast<CSestavaView*>(m_pRam->AktivniPohled());
+        QVERIFY(pSestava != nullptr);
+        QCOMPARE(pSestava->Model().rowCount(), int(std::size(aKnihy)));
+        QCOMPARE(pSestava->Nadpis(), QStringLiteral("Výsledek pokročilého vyhledávání"));
+
+        CFormular znovu(Otevri());
+        znovu.Klikni("chkPresneNazev").Napis("editNazev", QStringLiteral("ČEŠ"));
+        znovu.Stiskni("btnVyhledat");
+        QCOMPARE(m_pRam->AktivniPohled(), pSestava);
+        QVERIFY(pSestava->Model().rowCount() > 0);
+        for (int i = 0; i < pSestava->Model().rowCount(); ++i) {
+            QVERIFY(
+                pSestava->Model().Text(i, 1).contains(QStringLiteral("češ"), Qt::CaseInsensitive));
+        }
+        QCOMPARE(m_pZpravy->Cisla(), QList<int>());
     }
 
     // The report items ask for the same reports as in the entry view; the report view shows

@@ -1,0 +1,234 @@
+#include "app/MainFrame.h"
+#include "app/OknoNapovedy.h"
+#include "app/PozadavekPohledu.h"
+#include "app/Tesmar2App.h"
+#include "app/TovarnaPohledu.h"
+#include "backup/DlgExportDat.h"
+#include "backup/DlgImportDat.h"
+#include "catalogue/DlgDetailKnihy.h"
+#include "catalogue/DlgJdiNaKnihu.h"
+#include "catalogue/DlgZruseniVyrazeni.h"
+#include "desk/DlgProdlouzeniVypujcky.h"
+#include "desk/DlgVyberKlienta.h"
+#include "desk/DlgVyberKnihy.h"
+#include "desk/Page.h"
+#include "desk/Sheet.h"
+#include "desk/ViewZadavani.h"
+#include "registers/DlgDetailKlienta.h"
+#include "registers/DlgNovaKategorie.h"
+#include "registers/DlgNovyKlient.h"
+#include "registers/DlgOdstraneniKategorie.h"
+#include "registers/DlgOdstraneniKlienta.h"
+#include "registers/DlgOpravaKategorie.h"
+#include "registers/DlgOpravaKlienta.h"
+#include "registers/DlgPresunKategorie.h"
+#include "registers/DlgSeznamKategorii.h"
+#include "registers/DlgSeznamKlientu.h"
+#include "reports/DlgDatumProdleni.h"
+#include "reports/DlgKategorieSestavy.h"
+#include "reports/DlgKodKlienta.h"
+#include "reports/DlgProdleniKlienta.h"
+#include "reports/DlgSeznamVraceni.h"
+#include "reports/DlgSeznamVypujcek.h"
+#include "reports/DlgVyberVraceni.h"
+#include "reports/DlgVyberVypujcky.h"
+#include "settings/DlgKontrolaHesla.h"
+#include "settings/DlgNastaveni.h"
+#include "settings/DlgOProgramu.h"
+#include "settings/DlgZakladniNastaveni.h"
+#include "settings/DlgZamceni.h"
+#include "support/Fixtura.h"
+#include "support/ModalniDialog.h"
+#include "support/PracovniSlozka.h"
+#include "support/TestMain.h"
+#include "support/ZaznamZprav.h"
+
+#include <QDialog>
+#include <QHash>
+#include <QPointer>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using FnDialog = std::function<std::unique_ptr<QDialog>(QWidget* pRodic)>;
+
+template <class TDialog>
+FnDialog Dialog() {
+    return [](QWidget* pRodic) { return std::make_unique<TDialog>(pRodic); };
+}
+
+// The help key where the operator would press it: on the field that has the focus.
+void StiskniF1(QWidget* pOkno) {
+    QWidget* pFokus = pOkno->focusWidget();
+    QTest::keyClick(pFokus != nullptr ? pFokus : pOkno, Qt::Key_F1);
+}
+
+// The page the help window shows, or "" when the help key left it closed.
+QString UkazanaStranka() {
+    CNapovedaOkno* pNapoveda = CNapovedaOkno::Okno();
+    return pNapoveda->isVisible() ? pNapoveda->Stranka().fileName() : QString();
+}
+
+QString Stranka(int nKontext) {
+    return QString::number(nKontext) + QStringLiteral(".html");
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(FnDialog)
+
+// Every form of the program answers the help key with the page of its own help context.
+class TestKontextyNapovedy : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<CPracovniSlozka> m_pSlozka;
+    std::unique_ptr<CMainFrame> m_pRam;
+    qint32 m_nKniha = 0;
+    qint32 m_nKlient = 0;
+
+private Q_SLOTS:
+    void initTestCase() {
+        m_pSlozka = std::make_unique<CPracovniSlozka>();
+        CDatabaze& db = m_pSlozka->Db();
+        Aplikace()->m_pDB = &db;
+        // A client with a loan and a book on the shelf, so that every list has a row to show.
+        const qint32 nKlient = m_nKlient = PridejKlienta(
+            db, QStringLiteral("K1"), QStringLiteral("Jana"), QStringLiteral("Nováková"));
+        m_nKniha = PridejKnihu(db, {QStringLiteral("B1")});
+        const qint32 nPujcena = PridejKnihu(db, {QStringLiteral("B2")});
+        Pujc(db, nKlient, {nPujcena}, 20240102, -1);
+        m_pRam = std::make_unique<CMainFrame>(nullptr, CTovarnaPohledu::Program());
+        m_pRam->show();
+    }
+    void cleanupTestCase() {
+        CNapovedaOkno::Okno()->close();
+        m_pRam.reset();
+        Aplikace()->m_pDB = nullptr;
+        m_pSlozka.reset();
+    }
+    void init() {
+        CNapovedaOkno* pNapoveda = CNapovedaOkno::Okno();
+        pNapoveda->hide();
+        pNapoveda->Prohlizec()->setSource(CNapovedaOkno::AdresaKontextu(0));
+    }
+
+    void dialog_data() {
+        QTest::addColumn<FnDialog>("fnDialog");
+        QTest::addColumn<int>("nKontext");
+        QTest::newRow("DlgVyberKlienta") << Dialog<CDlgVyberKlienta>() << 1;
+        QTest::newRow("DlgVyberKnihy") << FnDialog([](QWidget* pRodic) {
+            auto pDialog = std::make_unique<CDlgVyberKnihy>(pRodic);
+            pDialog->m_strVyzva = QStringLiteral("Vyberte knihu.");
+            pDialog->m_strSQL = QStringLiteral("SELECT * FROM KNIHY");
+            return std::unique_ptr<QDialog>(std::move(pDialog));
+        }) << 1;
+        QTest::newRow("DlgOProgramu") << Dialog<CDlgOProgramu>() << 1;
+        QTest::newRow("DlgJdiNaKnihu") << Dialog<CDlgJdiNaKnihu>() << 3;
+        QTest::newRow("DlgZruseniVyrazeni") << Dialog<CDlgZruseniVyrazeni>() << 3;
+        QTest::newRow("DlgNastaveni") << Dialog<CDlgNastaveni>() << 4;
+        QTest::newRow("DlgZakladniNastaveni") << Dialog<CDlgZakladniNastaveni>() << 4;
+        QTest::newRow("DlgKontrolaHesla") << Dialog<CDlgKontrolaHesla>() << 4;
+        QTest::newRow("DlgZamceni") << Dialog<CDlgZamceni>() << 4;
+        QTest::newRow("DlgDatumProdleni") << Dialog<CDlgDatumProdleni>() << 5;
+        QTest::newRow("DlgKategorieSestavy") << Dialog<CDlgKategorieSestavy>() << 5;
+        QTest::newRow("DlgKodKlienta") << Dialog<CDlgKodKlienta>() << 5;
+        QTest::newRow("DlgProdleniKlienta") << Dialog<CDlgProdleniKlienta>() << 5;
+        QTest::newRow("DlgSeznamVypujcek") << Dialog<CDlgSeznamVypujcek>() << 8;
+        QTest::newRow("DlgSeznamVraceni") << Dialog<CDlgSeznamVraceni>() << 8;
+        QTest::newRow("DlgVyberVypujcky") << Dialog<CDlgVyberVypujcky>() << 8;
+        QTest::newRow("DlgVyberVraceni") << Dialog<CDlgVyberVraceni>() << 8;
+        QTest::newRow("DlgExportDat") << Dialog<CDlgExportDat>() << 9;
+        QTest::newRow("DlgImportDat") << Dialog<CDlgImportDat>() << 9;
+        const qint32 nKniha = m_nKniha;
+        QTest::newRow("DlgDetailKnihy") << FnDialog([nKniha](QWidget* pRodic) {
+            auto pDialog = std::make_unique<CDlgDetailKnihy>(pRodic);
+            pDialog->m_nIdKnihy = nKniha;
+            return std::unique_ptr<QDialog>(std::move(pDialog));
+        }) << 13;
+        QTest::newRow("DlgNovyKlient") << Dialog<CDlgNovyKlient>() << 12;
+        QTest::newRow("DlgOpravaKlienta") << Dialog<CDlgOpravaKlienta>() << 12;
+        QTest::newRow("DlgOdstraneniKlienta") << Dialog<CDlgOdstraneniKlienta>() << 12;
+        QTest::newRow("DlgSeznamKlientu") << Dialog<CDlgSeznamKlientu>() << 12;
+        QTest::newRow("DlgNovaKategorie") << Dialog<CDlgNovaKategorie>() << 12;
+        QTest::newRow("DlgOpravaKategorie") << Dialog<CDlgOpravaKategorie>() << 12;
+        QTest::newRow("DlgOdstraneniKategorie") << Dialog<CDlgOdstraneniKategorie>() << 12;
+        QTest::newRow("DlgSeznamKategorii") << Dialog<CDlgSeznamKategorii>() << 12;
+        QTest::newRow("DlgPresunKategorie") << Dialog<CDlgPresunKategorie>() << 12;
+        const qint32 nKlient = m_nKlient;
+        QTest::newRow("DlgDetailKlienta") << FnDialog([nKlient](QWidget* pRodic) {
+            auto pDialog = std::make_unique<CDlgDetailKlienta>(pRodic);
+            pDialog->m_nIdKlienta = nKlient;
+            return std::unique_ptr<QDialog>(std::move(pDialog));
+        }) << 13;
+        QTest::newRow("DlgProdlouzeniVypujcky") << Dialog<CDlgProdlouzeniVypujcky>() << 14;
+    }
+    void dialog() {
+        QFETCH(FnDialog, fnDialog);
+        QFETCH(int, nKontext);
+        CZaznamZprav zpravy;
+        std::unique_ptr<QDialog> pDialog = fnDialog(m_pRam.get());
+        bool bOtevren = false;
+        QString strStranka;
+        PriModalnimDialogu([&](QWidget* pOtevreny) {
+            bOtevren = pOtevreny == pDialog.get();
+            StiskniF1(pOtevreny);
+            strStranka = UkazanaStranka();
+            pDialog->done(QDialog::Rejected);
+        });
+        pDialog->exec();
+        QVERIFY2(bOtevren, qPrintable(QStringLiteral("zprávy %1").arg(zpravy.m_zpravy.size())));
+        QCOMPARE(strStranka, Stranka(nKontext));
+        QCOMPARE(zpravy.Cisla(), QList<int>());
+    }
+
+    // The pages of the desk sheet and the other views, each in the frame as the operator
+    // sees it, with the help key pressed in its own field.
+    void pohledy() {
+        PozadavekPohledu zadavani;
+        zadavani.nPohled = PozadavekPohledu::ZADAVANI;
+        m_pRam->PrepniPohled(zadavani);
+        m_pRam->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_pRam.get()));
+        auto* pZadavani = qobject_cast<CViewZadavani*>(m_pRam->AktivniPohled());
+        QVERIFY(pZadavani);
+        CSheet* pSheet = pZadavani->Sheet();
+        QVERIFY(pSheet->count() > 0);
+        // A new page of the sheet must be given its row here, with the help it opens.
+        const QHash<QString, int> kontextyStranek = {
+            {QStringLiteral("CPageVypujcky"), 3},   {QStringLiteral("CPageVraceni"), 3},
+            {QStringLiteral("CPageNoveknihy"), 3},  {QStringLiteral("CPageOpravy"), 3},
+            {QStringLiteral("CPageProhlizeni"), 3}, {QStringLiteral("CPageVyrazeni"), 3},
+        };
+        for (int nIndex = 0; nIndex < pSheet->count(); ++nIndex) {
+            CZaznamZprav zpravy;
+            QVERIFY(pSheet->NastavAktivniStranku(nIndex));
+            const QString strTrida =
+                QString::fromLatin1(pSheet->AktivniStranka()->metaObject()->className());
+            QVERIFY2(kontextyStranek.contains(strTrida), qPrintable(strTrida));
+            init();
+            StiskniF1(m_pRam.get());
+            QCOMPARE(UkazanaStranka() + u' ' + strTrida,
+                     Stranka(kontextyStranek.value(strTrida)) + u' ' + strTrida);
+        }
+
+        const std::pair<int, int> pohledy[] = {{PozadavekPohledu::SESTAVA, 5},
+                                               {PozadavekPohledu::VYHLEDAVANI, 6}};
+        for (const auto& [nPohled, nKontext] : pohledy) {
+            CZaznamZprav zpravy;
+            PozadavekPohledu pozadavek;
+            pozadavek.nPohled = nPohled;
+            m_pRam->PrepniPohled(pozadavek);
+            QCOMPARE(m_pRam->AktivniPohled(), m_pRam->Pohled(nPohled));
+            init();
+            m_pRam->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(m_pRam.get()));
+            StiskniF1(m_pRam.get());
+            QCOMPARE(UkazanaStranka(), Stranka(nKontext));
+        }
+    }
+};
+
+TESMAR_TEST(TestKontextyNapovedy)
+#include "tst_KontextyNapovedy.moc"
