@@ -8,7 +8,8 @@ CDlgVyberKlienta::CDlgVyberKlienta(QWidget* pParent)
     : CDlgVyberZeSeznamu(pParent)
     , m_pUi(std::make_unique<Ui::CDlgVyberKlienta>()) {
     m_pUi->setupUi(this);
-    Pripoj(m_pUi->ok, m_pUi->storno, m_pUi->seznam);
+    Pripoj(m_pUi->ok, m_pUi->storno, m_pUi->seznam, m_pUi->hledat,
+           {QStringLiteral("KOD"), QStringLiteral("JMENO"), QStringLiteral("PRIJMENI")});
     m_pUi->seznam->Model().NastavSloupce(QStringLiteral("LIDE"),
                                          {{QStringLiteral("Příjmení"), QStringLiteral("PRIJMENI")},
                                           {QStringLiteral("Jméno"), QStringLiteral("JMENO")},

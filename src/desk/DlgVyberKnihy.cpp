@@ -8,7 +8,8 @@ CDlgVyberKnihy::CDlgVyberKnihy(QWidget* pParent)
     : CDlgVyberZeSeznamu(pParent)
     , m_pUi(std::make_unique<Ui::CDlgVyberKnihy>()) {
     m_pUi->setupUi(this);
-    Pripoj(m_pUi->ok, m_pUi->storno, m_pUi->seznam);
+    Pripoj(m_pUi->ok, m_pUi->storno, m_pUi->seznam, m_pUi->hledat,
+           {QStringLiteral("KOD"), QStringLiteral("NAZEV"), QStringLiteral("AUTOR")});
     m_pUi->seznam->Model().NastavSloupce(QStringLiteral("KNIHY"),
                                          {{QStringLiteral("Kód"), QStringLiteral("KOD")},
                                           {QStringLiteral("Název"), QStringLiteral("NAZEV")},

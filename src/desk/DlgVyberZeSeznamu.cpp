@@ -8,6 +8,8 @@
 #include "data/DatabazovaChyba.h"
 #include "desk/SeznamDotazu.h"
 
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QShortcut>
 #include <new>
 
@@ -25,9 +27,14 @@ CDlgVyberZeSeznamu::CDlgVyberZeSeznamu(QWidget* pParent)
             [this] { OtevriNapovedu(nKontextNapovedy, this); });
 }
 
-void CDlgVyberZeSeznamu::Pripoj(CxShadeButton* pOK, CxShadeButton* pStorno,
-                                CSeznamDotazu* pSeznam) {
+void CDlgVyberZeSeznamu::Pripoj(CxShadeButton* pOK, CxShadeButton* pStorno, CSeznamDotazu* pSeznam,
+                                QLineEdit* pHledat, const QStringList& hledaneSloupce) {
     m_pSeznam = pSeznam;
+    m_pOK = pOK;
+    m_pHledat = pHledat;
+    m_hledaneSloupce = hledaneSloupce;
+    connect(pHledat, &QLineEdit::textEdited, this, &CDlgVyberZeSeznamu::Zuz);
+    pHledat->installEventFilter(this);
     pOK->SetIcon(nIkonaOK, CxShadeButton::BS_LEFT);
     pStorno->SetIcon(nIkonaStorno, CxShadeButton::BS_LEFT);
     pOK->SetShade(0, 0, 10, 0, 0);
@@ -50,6 +57,9 @@ void CDlgVyberZeSeznamu::done(int nVysledek) {
 
 bool CDlgVyberZeSeznamu::NaplnSeznam(const std::function<void()>& fnNapln, int nChybaDatabaze,
                                      int nChybaPameti) {
+    m_nChybaDatabaze = nChybaDatabaze;
+    m_nChybaPameti = nChybaPameti;
+    m_pHledat->clear();
     int nChyba = 0;
     {
         CCekaciKurzor kurzor;
@@ -79,4 +89,45 @@ int CDlgVyberZeSeznamu::VybranyRadek(const QString& strVarovani) const {
         ZRMessageBox(QString(), strVarovani, ZPRAVA_VAROVANI, TLACITKA_OK);
     }
     return nRadek;
+}
+
+void CDlgVyberZeSeznamu::Zuz(const QString& strText) {
+    int nChyba = 0;
+    {
+        CCekaciKurzor kurzor;
+        try {
+            m_pSeznam->Model().Zuz(m_hledaneSloupce, strText);
+        } catch (const CDatabazovaChyba&) {
+            nChyba = m_nChybaDatabaze;
+        } catch (const std::bad_alloc&) {
+            nChyba = m_nChybaPameti;
+        }
+    }
+    if (nChyba != 0) {
+        CZprava(nChyba).Zobraz();
+        return;
+    }
+    if (m_pSeznam->PocetRadku() > 0) {
+        m_pSeznam->VyberRadek(0);
+    }
+}
+
+// Down leaves the field for the list; Enter takes the selected row, or the only one left, as
+// "OK" does.
+bool CDlgVyberZeSeznamu::eventFilter(QObject* pObjekt, QEvent* pUdalost) {
+    if (pObjekt == m_pHledat && pUdalost->type() == QEvent::KeyPress) {
+        const int nKlavesa = static_cast<QKeyEvent*>(pUdalost)->key();
+        if (nKlavesa == Qt::Key_Down) {
+            m_pSeznam->setFocus();
+            return true;
+        }
+        if (nKlavesa == Qt::Key_Return || nKlavesa == Qt::Key_Enter) {
+            if (m_pSeznam->VybranyRadek() < 0 && m_pSeznam->PocetRadku() == 1) {
+                m_pSeznam->VyberRadek(0);
+            }
+            m_pOK->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(pObjekt, pUdalost);
 }

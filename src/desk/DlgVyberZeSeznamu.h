@@ -2,14 +2,16 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class CSeznamDotazu;
 class CxShadeButton;
+class QLineEdit;
 
 // What the book and the client lookup dialogs share: the faces of "OK" and "  Storno", help
 // context 1, the list filled as the dialog opens and emptied as it closes, and the warning of
-// "OK" without a row.
+// "OK" without a row, and the field "Hledat" that narrows the list as letters are typed.
 class CDlgVyberZeSeznamu : public QDialog {
     Q_OBJECT
 public:
@@ -21,8 +23,11 @@ public:
 
 protected:
     explicit CDlgVyberZeSeznamu(QWidget* pParent);
-    // Called once the form is set up.
-    void Pripoj(CxShadeButton* pOK, CxShadeButton* pStorno, CSeznamDotazu* pSeznam);
+    // Called once the form is set up; the field narrows the list to the rows where one of the
+    // columns (expressions of the model's table) contains its text.
+    void Pripoj(CxShadeButton* pOK, CxShadeButton* pStorno, CSeznamDotazu* pSeznam,
+                QLineEdit* pHledat, const QStringList& hledaneSloupce);
+    bool eventFilter(QObject* pObjekt, QEvent* pUdalost) override;
 
     // False ends the dialog at once with Cancel.
     virtual bool Napln() = 0;
@@ -34,4 +39,13 @@ protected:
     int VybranyRadek(const QString& strVarovani) const;
 
     CSeznamDotazu* m_pSeznam = nullptr;
+
+private:
+    void Zuz(const QString& strText);
+
+    CxShadeButton* m_pOK = nullptr;
+    QLineEdit* m_pHledat = nullptr;
+    QStringList m_hledaneSloupce;
+    int m_nChybaDatabaze = 0;
+    int m_nChybaPameti = 0;
 };

@@ -5,6 +5,7 @@
 #include "data/DotazNaRadky.h"
 #include "data/RozsireniSqlite.h"
 #include "data/UvolneniPameti.h"
+#include "data/VzorLike.h"
 #include "data/ZasobnikPrikazu.h"
 #include "desk/RazeniSeznamu.h"
 
@@ -45,6 +46,8 @@ void CModelDotazu::Napln(CDatabaze* pDB, const QString& strSQL, const QVariantLi
     beginResetModel();
     m_stranky.clear();
     std::vector<qint64>().swap(m_radky);
+    std::vector<qint64>().swap(m_vsechny);
+    m_nRazeno = -1;
     m_pDB = pDB;
     try {
         if (pDB == nullptr || !pDB->IsOpen()) {
@@ -64,13 +67,60 @@ void CModelDotazu::Napln(CDatabaze* pDB, const QString& strSQL, const QVariantLi
         std::reverse(m_radky.begin(), m_radky.end());
     }
     m_radky.shrink_to_fit();
+    m_vsechny = m_radky;
     endResetModel();
     UvolniPamet(pDB->Handle());
+}
+
+void CModelDotazu::Zuz(const QStringList& sloupce, const QString& strText) {
+    std::vector<qint64> radky;
+    if (strText.isEmpty() || sloupce.isEmpty()) {
+        radky = m_vsechny;
+    } else {
+        if (m_pDB == nullptr || !m_pDB->IsOpen()) {
+            throw CDatabazovaChyba(QStringLiteral("Databáze není otevřena."));
+        }
+        QStringList podminky;
+        QVariantList hodnoty;
+        const QString strVzor = VzorLike(QLatin1Char('*') + strText + QLatin1Char('*'));
+        for (const QString& strSloupec : sloupce) {
+            podminky.append(strSloupec + QLatin1String(" LIKE ? ") + QLatin1String(szEscapeLike));
+            hodnoty.append(strVzor);
+        }
+        // The engine finds the matching rows of the whole table at once; the rows filled are
+        // then kept in their order by a look-up among them.
+        std::vector<qint64> nalezene;
+        {
+            CPrikaz dotaz = m_pDB->Prikazy().Vezmi(QStringLiteral("SELECT rowid FROM %1 WHERE %2")
+                                                       .arg(m_strTabulka, podminky.join(" OR ")));
+            dotaz.Svaz(hodnoty);
+            while (dotaz.Krok()) {
+                nalezene.push_back(dotaz.Cislo(0));
+            }
+        }
+        std::sort(nalezene.begin(), nalezene.end());
+        for (const qint64 nRadek : m_vsechny) {
+            if (std::binary_search(nalezene.cbegin(), nalezene.cend(), nRadek)) {
+                radky.push_back(nRadek);
+            }
+        }
+    }
+    beginResetModel();
+    m_stranky.clear();
+    m_radky.swap(radky);
+    endResetModel();
+    if (m_nRazeno >= 0) {
+        const int nRazeno = m_nRazeno;
+        sort(nRazeno);
+    }
+    UvolniPamet(m_pDB != nullptr && m_pDB->IsOpen() ? m_pDB->Handle() : nullptr);
 }
 
 void CModelDotazu::Vyprazdni() {
     beginResetModel();
     std::vector<qint64>().swap(m_radky);
+    std::vector<qint64>().swap(m_vsechny);
+    m_nRazeno = -1;
     std::vector<SStranka>().swap(m_stranky);
     endResetModel();
     UvolniPamet(m_pDB != nullptr && m_pDB->IsOpen() ? m_pDB->Handle() : nullptr);
@@ -317,8 +367,11 @@ std::vector<int> SeradDlouhy(CDatabaze& db, const QString& strTabulka,
 } // namespace
 
 void CModelDotazu::sort(int nSloupec, Qt::SortOrder) {
-    if (nSloupec < 0 || nSloupec >= m_sloupce.size() || m_radky.size() < 2 || m_pDB == nullptr ||
-        !m_pDB->IsOpen()) {
+    if (nSloupec < 0 || nSloupec >= m_sloupce.size() || m_pDB == nullptr || !m_pDB->IsOpen()) {
+        return;
+    }
+    m_nRazeno = nSloupec;
+    if (m_radky.size() < 2) {
         return;
     }
     const SSloupec& sloupec = m_sloupce.at(nSloupec);

@@ -47,6 +47,12 @@ public:
     void Napln(CDatabaze* pDB, const QString& strSQL, const QVariantList& parametry = {},
                bool bObracene = false);
     void Vyprazdni();
+    // Narrows the rows filled to those where one of the columns (expressions of the row)
+    // contains the text as the search view's containment finds it: the connection's LIKE,
+    // letter case ignored, "%" and "_" standing for themselves. An empty text shows all rows
+    // filled. The rows keep the order they had, and the last sort is applied again. Throws
+    // CDatabazovaChyba and std::bad_alloc, the rows then as they were.
+    void Zuz(const QStringList& sloupce, const QString& strText);
 
     QString Text(int nRadek, int nSloupec) const;
     // The value of the data expression of the row.
@@ -81,6 +87,9 @@ private:
     QList<SSloupec> m_sloupce;
     QString m_strData;
     std::vector<qint64> m_radky;
+    // All the rows filled, in the query's order, while m_radky holds the narrowed ones.
+    std::vector<qint64> m_vsechny;
+    int m_nRazeno = -1;
     mutable std::vector<SStranka> m_stranky;
     mutable quint64 m_nPouziti = 0;
 };

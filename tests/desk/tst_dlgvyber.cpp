@@ -10,6 +10,7 @@
 #include "support/ZaznamZprav.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTest>
@@ -53,6 +54,22 @@ void KlikNaZahlavi(CSeznamDotazu* pSeznam, int nSloupec) {
     const int nX =
         pZahlavi->sectionViewportPosition(nSloupec) + pZahlavi->sectionSize(nSloupec) / 2;
     QTest::mouseClick(pZahlavi->viewport(), Qt::LeftButton, {}, QPoint(nX, pZahlavi->height() / 2));
+}
+
+QLineEdit* Hledat(QWidget* pDialog) {
+    return pDialog->findChild<QLineEdit*>(QStringLiteral("hledat"));
+}
+
+// Types the text into the field a letter at a time, Czech letters too.
+void Napis(QWidget* pDialog, const QString& strText) {
+    for (const QChar ch : strText) {
+        QTest::sendKeyEvent(QTest::Click, Hledat(pDialog), Qt::Key_A, QString(ch), Qt::NoModifier);
+    }
+}
+
+QStringList Serazene(QStringList texty) {
+    texty.sort();
+    return texty;
 }
 
 // The ways a row is chosen, as the data of a test.
@@ -301,6 +318,115 @@ private Q_SLOTS:
         JedinaVarovani(QStringLiteral("Musíte zvolit ze seznamu nějakého klienta!\n"
                                       "Pokud chcete akci stronovat, stiskněte storno."));
         QCOMPARE(dialog.m_nIndex, -1);
+    }
+
+    // Each letter typed narrows the list; letter case is ignored, diacritics count, and "%" and
+    // "_" stand for themselves.
+    void knihyHledani_data() {
+        QTest::addColumn<QString>("strText");
+        QTest::addColumn<QStringList>("kody");
+        QTest::newRow("prázdné") << "" << QStringList{"K001", "K002", "K003", "K004",
+                                                      "X%1",  "X51",  "Y1",   "ČÁP7"};
+        QTest::newRow("kód v jedné, název v druhé") << "čáp" << QStringList{"X51", "ČÁP7"};
+        QTest::newRow("autor velkými") << "NĚMC" << QStringList{"X51"};
+        QTest::newRow("bez háčku jinde") << "cap" << QStringList{"Y1"};
+        QTest::newRow("procento") << "%" << QStringList{"X%1"};
+        QTest::newRow("podtržítko") << "_" << QStringList{};
+        QTest::newRow("nic") << "xyz" << QStringList{};
+    }
+    void knihyHledani() {
+        QFETCH(QString, strText);
+        QFETCH(QStringList, kody);
+        PridejKnihu(Db(), {.strKod = "X%1", .strNazev = "Sto % jistoty", .strAutor = "Novák"});
+        PridejKnihu(Db(), {.strKod = "X51", .strNazev = "Čápi hnízdo", .strAutor = "Němcová"});
+        PridejKnihu(Db(), {.strKod = "ČÁP7", .strNazev = "Ptáci"});
+        PridejKnihu(Db(), {.strKod = "Y1", .strNazev = "Capa"});
+        CDlgVyberKnihy dialog;
+        dialog.m_strVyzva = strVyzva;
+        dialog.m_strSQL = strKnihyKPujceni;
+        QStringList zobrazene;
+        int nVybrany = -2;
+        bool bOtevrenPoOK = false;
+        PriModalnimDialogu([&](QWidget* pDialog) {
+            Napis(pDialog, strText);
+            zobrazene = Sloupec(Seznam(pDialog), 0);
+            nVybrany = Seznam(pDialog)->VybranyRadek();
+            if (kody.isEmpty()) {
+                Tlacitko(pDialog, "OK")->click();
+                bOtevrenPoOK = pDialog->isVisible();
+            }
+            Tlacitko(pDialog, "  Storno")->click();
+        });
+        QCOMPARE(dialog.exec(), QDialog::Rejected);
+        QCOMPARE(Serazene(zobrazene), Serazene(kody));
+        QCOMPARE(nVybrany, kody.isEmpty() ? -1 : 0);
+        if (kody.isEmpty()) {
+            QVERIFY(bOtevrenPoOK);
+            JedinaVarovani(QStringLiteral("Musíte zvolit ze seznamu nějakou knihu!\n"
+                                          "Pokud chcete akci stronovat, stiskněte storno."));
+        } else {
+            QVERIFY(m_pZpravy->m_zpravy.isEmpty());
+        }
+    }
+
+    // The list stays sorted by the column clicked, Down leaves the field for the list, and
+    // Enter takes the only row left.
+    void knihyHledaniRazeniAKlavesy() {
+        CDlgVyberKnihy dialog;
+        dialog.m_strVyzva = strVyzva;
+        dialog.m_strSQL = strKnihyKPujceni;
+        QStringList nazvy;
+        bool bSeznamMaFokus = false;
+        PriModalnimDialogu([&](QWidget* pDialog) {
+            CSeznamDotazu* pSeznam = Seznam(pDialog);
+            KlikNaZahlavi(pSeznam, 1);
+            QLineEdit* pHledat = Hledat(pDialog);
+            pHledat->setFocus();
+            Napis(pDialog, "c");
+            nazvy = Sloupec(pSeznam, 1);
+            QTest::keyClick(pHledat, Qt::Key_Down);
+            bSeznamMaFokus = pSeznam->hasFocus();
+            pHledat->setFocus();
+            Napis(pDialog, "ib");
+            pSeznam->clearSelection();
+            QTest::keyClick(pHledat, Qt::Key_Return);
+        });
+        QCOMPARE(dialog.exec(), QDialog::Accepted);
+        QCOMPARE(nazvy, QStringList({"Cibulka", "Čech", "Chalupa"}));
+        QVERIFY(bSeznamMaFokus);
+        QCOMPARE(dialog.m_strKod, QStringLiteral("K003"));
+        QCOMPARE(dialog.m_nIdKnihy, m_idKnih.value("K003"));
+    }
+
+    void klientiHledani_data() {
+        QTest::addColumn<QString>("strText");
+        QTest::addColumn<QStringList>("kody");
+        QTest::newRow("kód") << "c2" << QStringList{"C2"};
+        QTest::newRow("jméno velkými") << "EVA" << QStringList{"C2"};
+        QTest::newRow("příjmení jinou velikostí") << "čech" << QStringList{"C4"};
+        QTest::newRow("kód i jméno") << "a" << QStringList{"C1", "C2", "C5"};
+        QTest::newRow("nic") << "q" << QStringList{};
+    }
+    void klientiHledani() {
+        QFETCH(QString, strText);
+        QFETCH(QStringList, kody);
+        PridejKlienta(Db(), "C2", "Eva", "Hrubá");
+        PridejKlienta(Db(), "C4", "Jiří", "ČECHOVÁ");
+        PridejKlienta(Db(), "C5", "Ota", "Cibulk");
+        CDlgVyberKlienta dialog;
+        QStringList zobrazene;
+        PriModalnimDialogu([&](QWidget* pDialog) {
+            Napis(pDialog, strText);
+            zobrazene = Sloupec(Seznam(pDialog), 2);
+            QTest::keyClick(Hledat(pDialog), Qt::Key_Return);
+            if (pDialog->isVisible()) {
+                Tlacitko(pDialog, "  Storno")->click();
+            }
+        });
+        const int nVysledek = dialog.exec();
+        QCOMPARE(Serazene(zobrazene), Serazene(kody));
+        QCOMPARE(nVysledek, kody.isEmpty() ? QDialog::Rejected : QDialog::Accepted);
+        QCOMPARE(dialog.m_strKod, kody.isEmpty() ? QString() : zobrazene.value(0));
     }
 
     void klientiDatabazovaChyba() {
