@@ -19,6 +19,7 @@
 #include "data/SetKnihy.h"
 #include "data/SetVypujcky.h"
 #include "desk/DatabazeAplikace.h"
+#include "desk/SeznamKlicovychSlov.h"
 
 #include <QAction>
 #include <QCollator>
@@ -250,48 +251,11 @@ QString CFormularKnihy::KodovanaSlova() const {
 
 void CFormularKnihy::PridejSlovo() {
     CZREdit* pPole = m_pUi->editSlovo;
-    const QString strSlovo = VezmiText(pPole);
-    if (strSlovo.isEmpty()) {
-        CZprava(29).Zobraz();
-        pPole->setFocus();
-        return;
-    }
-    if (!KontrolaZnaku(strSlovo, pPole)) {
-        return;
-    }
-    if (strSlovo.contains(u'~')) {
-        CZprava(44).Zobraz();
-        pPole->setFocus();
-        return;
-    }
-    CRazenySeznam& seznam = *m_pUi->seznamSlov;
-    for (int nRadek = 0; nRadek < seznam.rowCount(); ++nRadek) {
-        if (seznam.item(nRadek, 0)->text().compare(strSlovo, Qt::CaseInsensitive) == 0) {
-            CZprava(39).Zobraz();
-            pPole->setFocus();
-            return;
-        }
-    }
-    const int nRadek = seznam.rowCount();
-    seznam.insertRow(nRadek);
-    seznam.setItem(nRadek, 0, CRazenySeznam::Bunka(strSlovo));
-    seznam.SeradPodle(0);
+    PridejKlicoveSlovo(*m_pUi->seznamSlov, VezmiText(pPole), pPole);
 }
 
 void CFormularKnihy::OdeberSlova() {
-    CRazenySeznam& seznam = *m_pUi->seznamSlov;
-    QList<int> radky;
-    for (const QModelIndex& index : seznam.selectionModel()->selectedRows()) {
-        radky.append(index.row());
-    }
-    if (radky.isEmpty()) {
-        CZprava(30).Zobraz();
-        return;
-    }
-    std::sort(radky.begin(), radky.end(), std::greater<>());
-    for (const int nRadek : radky) {
-        seznam.removeRow(nRadek);
-    }
+    OdeberKlicovaSlova(*m_pUi->seznamSlov);
 }
 
 bool CFormularKnihy::Zobraz(const SHodnotyKnihy& h, const QString& strKategorie) {

@@ -122,18 +122,8 @@ void CPageVyrazeni::Hledej() {
     if (!KontrolaZnaku(strKod, ui.editKodKnihy)) {
         return;
     }
-    int nZprava = 0;
-    try {
-        CCekaciKurzor kurzor;
-        CDatabaze& db = DatabazeAplikace();
-        CSetKnihy knihy(&db);
-        CSetKategorie kategorie(&db);
-        const ENalezKnihy eNalez = NajdiKnihu(strKod, knihy, kategorie);
-        if (eNalez == ENalezKnihy::ZadnaKniha) {
-            nZprava = 45;
-        } else if (eNalez == ENalezKnihy::ZadnaKategorie) {
-            nZprava = 46;
-        } else {
+    const int nZprava = HledejKnihuPodleKodu(
+        strKod, {45, 46, 47}, [&](const CSetKnihy& knihy, const CSetKategorie& kategorie) {
             m_nIdKnihy = knihy.m_ID_KNIHY_KNIHY;
             m_nIdKategorie = knihy.m_ID_KATEGORIE_KNIHY;
             m_nDatumPorizeni = knihy.m_DATUM_PORIZENI;
@@ -142,10 +132,7 @@ void CPageVyrazeni::Hledej() {
             ui.editKategorie->setText(kategorie.m_NAZEV);
             ui.editNazev->setText(knihy.m_NAZEV);
             ui.editPrirustek->setText(CeleCislo(knihy.m_PRIRUSTEK));
-        }
-    } catch (const CDatabazovaChyba&) {
-        nZprava = 47;
-    }
+        });
     if (nZprava != 0) {
         CZprava(nZprava).Zobraz();
         Vymaz(false);

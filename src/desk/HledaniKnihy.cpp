@@ -1,5 +1,6 @@
 #include "desk/HledaniKnihy.h"
 
+#include "controls/CekaciKurzor.h"
 #include "data/DatabazovaChyba.h"
 #include "data/SetKategorie.h"
 #include "data/SetKnihy.h"
@@ -45,4 +46,26 @@ bool ObnovKategoriiKnihy(qint32 nIdKnihy, qint32& nIdKategorie, QString& strNaze
     } catch (const CDatabazovaChyba&) {
         return false;
     }
+}
+
+int HledejKnihuPodleKodu(
+    const QString& strKod, const SZpravyNalezuKnihy& zpravy,
+    const std::function<void(const CSetKnihy&, const CSetKategorie&)>& fnNalezena) {
+    try {
+        CCekaciKurzor kurzor;
+        CDatabaze& db = DatabazeAplikace();
+        CSetKnihy knihy(&db);
+        CSetKategorie kategorie(&db);
+        const ENalezKnihy eNalez = NajdiKnihu(strKod, knihy, kategorie);
+        if (eNalez == ENalezKnihy::ZadnaKniha) {
+            return zpravy.nZadnaKniha;
+        }
+        if (eNalez == ENalezKnihy::ZadnaKategorie) {
+            return zpravy.nZadnaKategorie;
+        }
+        fnNalezena(knihy, kategorie);
+    } catch (const CDatabazovaChyba&) {
+        return zpravy.nChybaDatabaze;
+    }
+    return 0;
 }

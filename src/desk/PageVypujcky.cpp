@@ -219,29 +219,17 @@ void CPageVypujcky::HledejKnihu() {
     if (!KontrolaZnaku(m_strKodKnihy, m_pUi->editKodKnihy)) {
         return;
     }
-    int nZprava = 0;
-    try {
-        CCekaciKurzor kurzor;
-        CDatabaze& db = DatabazeAplikace();
-        CSetKnihy knihy(&db);
-        CSetKategorie kategorie(&db);
-        const ENalezKnihy eNalez = NajdiKnihu(m_strKodKnihy, knihy, kategorie);
-        if (eNalez == ENalezKnihy::ZadnaKniha) {
-            nZprava = 57;
-        } else if (eNalez == ENalezKnihy::ZadnaKategorie) {
-            nZprava = 58;
-        } else {
-            m_strNazev = knihy.m_NAZEV;
-            m_strAutor = knihy.m_AUTOR;
-            m_strKategorie = kategorie.m_NAZEV;
-            m_nIdKategorie = knihy.m_ID_KATEGORIE_KNIHY;
-            m_nIdKnihy = knihy.m_ID_KNIHY_KNIHY;
-            m_nDatumPorizeni = knihy.m_DATUM_PORIZENI;
-            m_strHledanyKod = m_strKodKnihy;
-        }
-    } catch (const CDatabazovaChyba&) {
-        nZprava = 59;
-    }
+    const int nZprava =
+        HledejKnihuPodleKodu(m_strKodKnihy, {57, 58, 59},
+                             [this](const CSetKnihy& knihy, const CSetKategorie& kategorie) {
+                                 m_strNazev = knihy.m_NAZEV;
+                                 m_strAutor = knihy.m_AUTOR;
+                                 m_strKategorie = kategorie.m_NAZEV;
+                                 m_nIdKategorie = knihy.m_ID_KATEGORIE_KNIHY;
+                                 m_nIdKnihy = knihy.m_ID_KNIHY_KNIHY;
+                                 m_nDatumPorizeni = knihy.m_DATUM_PORIZENI;
+                                 m_strHledanyKod = m_strKodKnihy;
+                             });
     if (nZprava != 0) {
         CZprava(nZprava).Zobraz();
         Vymaz(false);

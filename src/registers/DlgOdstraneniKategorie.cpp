@@ -25,13 +25,7 @@ CDlgOdstraneniKategorie::CDlgOdstraneniKategorie(QWidget* pParent)
 CDlgOdstraneniKategorie::~CDlgOdstraneniKategorie() = default;
 
 int CDlgOdstraneniKategorie::exec() {
-    if (const int nZprava = NaplnKategorie(*Aplikace()->m_pDB, m_pUi->comboKategorie)) {
-        CZprava(nZprava).Zobraz();
-        setResult(QDialog::Rejected);
-        return QDialog::Rejected;
-    }
-    m_pUi->comboKategorie->setFocus();
-    return QDialog::exec();
+    return OtevriSKategoriemi(*this, m_pUi->comboKategorie);
 }
 
 void CDlgOdstraneniKategorie::Odstran() {

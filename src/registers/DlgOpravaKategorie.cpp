@@ -24,13 +24,7 @@ CDlgOpravaKategorie::CDlgOpravaKategorie(QWidget* pParent)
 CDlgOpravaKategorie::~CDlgOpravaKategorie() = default;
 
 int CDlgOpravaKategorie::exec() {
-    if (const int nZprava = NaplnKategorie(*Aplikace()->m_pDB, m_pUi->comboKategorie)) {
-        CZprava(nZprava).Zobraz();
-        setResult(QDialog::Rejected);
-        return QDialog::Rejected;
-    }
-    m_pUi->comboKategorie->setFocus();
-    return QDialog::exec();
+    return OtevriSKategoriemi(*this, m_pUi->comboKategorie);
 }
 
 bool CDlgOpravaKategorie::PoleEnter(CZREdit* pPole) {

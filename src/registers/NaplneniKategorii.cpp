@@ -1,10 +1,13 @@
 #include "registers/NaplneniKategorii.h"
 
+#include "app/Tesmar2App.h"
+#include "common/Zpravy.h"
 #include "data/DatabazovaChyba.h"
 #include "data/SetKategorie.h"
 
 #include <QCollator>
 #include <QComboBox>
+#include <QDialog>
 #include <QLocale>
 #include <algorithm>
 #include <new>
@@ -43,4 +46,14 @@ int NaplnKategorie(CDatabaze& db, QComboBox* pSeznam) {
         pSeznam->clear();
         return nChybaPameti;
     }
+}
+
+int OtevriSKategoriemi(QDialog& dialog, QComboBox* pSeznam) {
+    if (const int nZprava = NaplnKategorie(*Aplikace()->m_pDB, pSeznam)) {
+        CZprava(nZprava).Zobraz();
+        dialog.setResult(QDialog::Rejected);
+        return QDialog::Rejected;
+    }
+    pSeznam->setFocus();
+    return dialog.QDialog::exec();
 }

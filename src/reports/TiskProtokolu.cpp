@@ -7,6 +7,7 @@
 #include "reports/PismaTisku.h"
 #include "reports/Platno.h"
 #include "reports/RamovanyTitul.h"
+#include "reports/RozmeryPlatna.h"
 
 #include <utility>
 
@@ -51,13 +52,11 @@ std::function<void()> CTiskProtokolu::Priprava() {
 
 void CTiskProtokolu::NastavPlatno(CPlatno& platno) {
     m_pPlatno = &platno;
-    const SPismo predchozi = platno.VyberPismo(pismoTelo);
-    const SMetrika metrika = platno.Metrika();
-    m_nPrumernaSirka = metrika.nPrumernaSirka;
-    m_nVyskaRadku = metrika.nVyska + metrika.nMeziradek;
-    platno.VyberPismo(predchozi);
-    m_nSirkaStranky = platno.Sirka();
-    m_nVyskaStranky = platno.Vyska();
+    const SRozmeryPlatna rozmery = ZmerPlatno(platno);
+    m_nPrumernaSirka = rozmery.nPrumernaSirka;
+    m_nVyskaRadku = rozmery.nVyskaRadku;
+    m_nSirkaStranky = rozmery.nSirkaStranky;
+    m_nVyskaStranky = rozmery.nVyskaStranky;
 }
 
 bool CTiskProtokolu::ZacniTisk(CPlatno& platno) {

@@ -8,6 +8,7 @@
 #include "reports/PismaTisku.h"
 #include "reports/Platno.h"
 #include "reports/RamovanyTitul.h"
+#include "reports/RozmeryPlatna.h"
 
 #include <utility>
 
@@ -98,13 +99,11 @@ int CTiskUpominek::ZacatekKnih(const SUpominka& upominka) const {
 
 bool CTiskUpominek::ZacniTisk(CPlatno& platno) {
     m_pPlatno = &platno;
-    const SPismo predchozi = platno.VyberPismo(pismoTelo);
-    const SMetrika metrika = platno.Metrika();
-    m_nPrumernaSirka = metrika.nPrumernaSirka;
-    m_nVyskaRadku = metrika.nVyska + metrika.nMeziradek;
-    platno.VyberPismo(predchozi);
-    m_nSirkaStranky = platno.Sirka();
-    m_nVyskaStranky = platno.Vyska();
+    const SRozmeryPlatna rozmery = ZmerPlatno(platno);
+    m_nPrumernaSirka = rozmery.nPrumernaSirka;
+    m_nVyskaRadku = rozmery.nVyskaRadku;
+    m_nSirkaStranky = rozmery.nSirkaStranky;
+    m_nVyskaStranky = rozmery.nVyskaStranky;
     m_sirky.clear();
     for (const int nProcent : aProcentaSloupcu) {
         m_sirky.append(static_cast<int>(nProcent * (m_nSirkaStranky * 0.01)));

@@ -17,6 +17,7 @@
 #include "desk/DatabazeAplikace.h"
 #include "desk/DlgVyberKlienta.h"
 #include "desk/PrikazyUprav.h"
+#include "desk/SeznamKlicovychSlov.h"
 #include "reports/PrikazyProtokolu.h"
 #include "reports/PrikazySestav.h"
 #include "ui_Vyhledavani.h"
@@ -273,50 +274,13 @@ void CVyhledavani::PrepniVypujceno() {
 
 void CVyhledavani::PridejSlovo() {
     CZREdit* pPole = m_pUi->editKlicoveSlovo;
-    const QString strSlovo = Vycisti(pPole->text());
-    int nZprava = 0;
-    if (!KontrolaZnaku(strSlovo, pPole)) {
-        return;
-    }
-    CRazenySeznam& seznam = *m_pUi->seznamKlicovychSlov;
-    if (strSlovo.isEmpty()) {
-        nZprava = 29;
-    } else if (strSlovo.contains(QLatin1Char('~'))) {
-        nZprava = 44;
-    } else {
-        for (int nRadek = 0; nRadek < seznam.rowCount(); ++nRadek) {
-            if (seznam.item(nRadek, 0)->text().compare(strSlovo, Qt::CaseInsensitive) == 0) {
-                nZprava = 39;
-                break;
-            }
-        }
-    }
-    if (nZprava != 0) {
-        CZprava(nZprava).Zobraz();
+    if (PridejKlicoveSlovo(*m_pUi->seznamKlicovychSlov, Vycisti(pPole->text()), pPole)) {
         pPole->setFocus();
-        return;
     }
-    const int nRadek = seznam.rowCount();
-    seznam.insertRow(nRadek);
-    seznam.setItem(nRadek, 0, CRazenySeznam::Bunka(strSlovo));
-    seznam.SeradPodle(0);
-    pPole->setFocus();
 }
 
 void CVyhledavani::OdeberSlova() {
-    CRazenySeznam& seznam = *m_pUi->seznamKlicovychSlov;
-    QList<int> radky;
-    for (const QModelIndex& index : seznam.selectionModel()->selectedRows()) {
-        radky.append(index.row());
-    }
-    if (radky.isEmpty()) {
-        CZprava(30).Zobraz();
-        return;
-    }
-    std::sort(radky.begin(), radky.end(), std::greater<>());
-    for (const int nRadek : radky) {
-        seznam.removeRow(nRadek);
-    }
+    OdeberKlicovaSlova(*m_pUi->seznamKlicovychSlov);
 }
 
 void CVyhledavani::Nalistuj() {

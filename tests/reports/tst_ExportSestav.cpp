@@ -1,4 +1,5 @@
 #include "PracovniDatabaze.h"
+#include "RamSestavy.h"
 #include "app/MainFrame.h"
 #include "app/Prikazy.h"
 #include "common/MessageBox.h"
@@ -81,18 +82,8 @@ QString Spust(const QString& strProgram, const QStringList& argumenty) {
 
 } // namespace
 
-class CTestExportSestav : public QObject {
+class CTestExportSestav : public QObject, CRamSestavy {
     Q_OBJECT
-
-    std::unique_ptr<CPracovniDatabaze> m_pDatabaze;
-    std::unique_ptr<CMainFrame> m_pRam;
-
-    CSestavaView* Sestava() const {
-        return qobject_cast<CSestavaView*>(m_pRam->Pohled(PozadavekPohledu::SESTAVA));
-    }
-    QString Cesta(const QString& strJmeno) const {
-        return QDir(m_pDatabaze->Cesta()).filePath(strJmeno);
-    }
 
 private Q_SLOTS:
     void initTestCase() {

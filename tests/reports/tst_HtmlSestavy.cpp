@@ -1,4 +1,5 @@
 #include "PracovniDatabaze.h"
+#include "RamSestavy.h"
 #include "app/MainFrame.h"
 #include "app/Prikazy.h"
 #include "controls/SouborovyDialog.h"
@@ -58,20 +59,11 @@ QByteArray Ocekavana(const QString& strNadpis, const QList<QStringList>& radky,
 
 } // namespace
 
-class CTestHtmlSestavy : public QObject {
+class CTestHtmlSestavy : public QObject, CRamSestavy {
     Q_OBJECT
 
-    std::unique_ptr<CPracovniDatabaze> m_pDatabaze;
-    std::unique_ptr<CMainFrame> m_pRam;
     SKlientSestavy m_klient{-1, QStringLiteral("K1"), QStringLiteral("Eva"),
                             QStringLiteral("Malá & syn")};
-
-    CSestavaView* Sestava() const {
-        return qobject_cast<CSestavaView*>(m_pRam->Pohled(PozadavekPohledu::SESTAVA));
-    }
-    QString Cesta(const QString& strJmeno) const {
-        return QDir(m_pDatabaze->Cesta()).filePath(strJmeno);
-    }
 
 private Q_SLOTS:
     void initTestCase() {
