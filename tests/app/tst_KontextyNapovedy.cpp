@@ -62,7 +62,10 @@ FnDialog Dialog() {
 // The help key where the operator would press it: on the field that has the focus.
 void StiskniF1(QWidget* pOkno) {
     // Shortcuts answer only in the active window, and a busy machine activates it later.
-    QVERIFY(QTest::qWaitForWindowActive(pOkno->window()));
+    QWidget* pHlavni = pOkno->window();
+    pHlavni->activateWindow();
+    QApplication::setActiveWindow(pHlavni);
+    QVERIFY(QTest::qWaitForWindowActive(pHlavni));
     QWidget* pFokus = pOkno->focusWidget();
     QTest::keyClick(pFokus != nullptr ? pFokus : pOkno, Qt::Key_F1);
 }
