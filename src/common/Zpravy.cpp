@@ -2,6 +2,7 @@
 
 #include "common/MessageBox.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -216,15 +217,29 @@ constexpr int nPocetZprav = static_cast<int>(std::size(aTextyZprav));
 static_assert(nPocetZprav == 124);
 
 // The messages of what the program does beyond the desk it was first made with. They are
-// numbered from 201 on, so the first catalogue keeps its numbers and its end for good.
-constexpr int nPrvniDoplnek = 201;
-constexpr const char16_t* aTextyDoplnku[] = {
-    /* 201 */ u"Zadaná kniha není vypůjčena, její výpůjčku nelze prodloužit!",
-    /* 202 */ u"Nové datum vrácení není platné, opravte jej!",
-    /* 203 */ u"Nové datum vrácení nesmí být dřívější než datum výpůjčky, opravte jej!",
-    /* 204 */ u"Došlo k databázové chybě, výpůjčka nebyla prodloužena!",
+// numbered from 201 on, so the first catalogue keeps its numbers and its end for good; each
+// addition takes a block of its own, so a number once given never moves.
+struct SDoplnek {
+    int nCislo;
+    const char16_t* szText;
 };
-constexpr int nPocetDoplnku = static_cast<int>(std::size(aTextyDoplnku));
+constexpr SDoplnek aDoplnky[] = {
+    {201, u"Zadaná kniha není vypůjčena, její výpůjčku nelze prodloužit!"},
+    {202, u"Nové datum vrácení není platné, opravte jej!"},
+    {203, u"Nové datum vrácení nesmí být dřívější než datum výpůjčky, opravte jej!"},
+    {204, u"Došlo k databázové chybě, výpůjčka nebyla prodloužena!"},
+};
+
+constexpr bool JsouVzestupne() {
+    for (std::size_t i = 1; i < std::size(aDoplnky); ++i) {
+        if (aDoplnky[i - 1].nCislo >= aDoplnky[i].nCislo) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(aDoplnky[0].nCislo > nPocetZprav && JsouVzestupne(),
+              "the additions are numbered after the first catalogue, in ascending order");
 
 } // namespace
 
@@ -232,8 +247,14 @@ QString TextZpravy(int nCislo) {
     const char16_t* szText = nullptr;
     if (nCislo >= 1 && nCislo <= nPocetZprav) {
         szText = aTextyZprav[nCislo - 1];
-    } else if (nCislo >= nPrvniDoplnek && nCislo < nPrvniDoplnek + nPocetDoplnku) {
-        szText = aTextyDoplnku[nCislo - nPrvniDoplnek];
+    } else {
+        const auto* pKonec = std::end(aDoplnky);
+        const auto* pDoplnek =
+            std::lower_bound(std::begin(aDoplnky), pKonec, nCislo,
+                             [](const SDoplnek& doplnek, int n) { return doplnek.nCislo < n; });
+        if (pDoplnek != pKonec && pDoplnek->nCislo == nCislo) {
+            szText = pDoplnek->szText;
+        }
     }
     return szText == nullptr ? QString() : QString::fromUtf16(szText);
 }
