@@ -1,55 +1,8 @@
 #include "support/TestMain.h"
 
 #include "app/Tesmar2App.h"
-#include "common/MessageBox.h"
-#include "support/NecekanaZprava.h"
-
-#include <QTest>
-#include <utility>
-#include <vector>
-
-namespace {
-
-// Boxes shown while no test has installed its recorder.
-class CNecekaneZpravy : public CZobrazovacZprav {
-public:
-    int Zobraz(const SZpravaBox& zprava) override { return NecekanaZprava(zprava); }
-};
-
-struct STest {
-    const char* szJmeno;
-    std::function<std::unique_ptr<QObject>()> fnVytvor;
-};
-
-std::vector<STest>& Testy() {
-    static std::vector<STest> testy;
-    return testy;
-}
-
-} // namespace
-
-bool RegistrujTest(const char* szJmeno, std::function<std::unique_ptr<QObject>()> fnVytvor) {
-    Testy().push_back({szJmeno, std::move(fnVytvor)});
-    return true;
-}
 
 int SpustTesty(int argc, char** argv) {
     CTesmar2App app(argc, argv);
-    CNecekaneZpravy necekane;
-    NastavZobrazovacZprav(&necekane);
-    QStringList argumenty = app.arguments();
-    QString strJenTrida;
-    if (argumenty.size() > 1 && !argumenty.at(1).startsWith('-')) {
-        strJenTrida = argumenty.takeAt(1);
-    }
-    int nSelhalo = 0;
-    for (const STest& test : Testy()) {
-        if (!strJenTrida.isEmpty() && strJenTrida != QLatin1String(test.szJmeno)) {
-            continue;
-        }
-        std::unique_ptr<QObject> pTest = test.fnVytvor();
-        nSelhalo += QTest::qExec(pTest.get(), argumenty);
-    }
-    NastavZobrazovacZprav(nullptr);
-    return nSelhalo == 0 ? 0 : 1;
+    return SpustRegistrovaneTesty(app);
 }

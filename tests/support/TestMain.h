@@ -4,10 +4,14 @@
 #include <functional>
 #include <memory>
 
+class QCoreApplication;
+
 // One test program per source folder, made of several test classes. Each test file registers
 // its class with TESMAR_TEST(Class); the program's main runs them all inside one application
-// object (CTesmar2App), or only the class named by the first argument.
+// object (CTesmar2App, or a bare QCoreApplication for the core's folders), or only the class
+// named by the first argument.
 bool RegistrujTest(const char* szJmeno, std::function<std::unique_ptr<QObject>()> fnVytvor);
+int SpustRegistrovaneTesty(const QCoreApplication& app);
 int SpustTesty(int argc, char** argv);
 
 #define TESMAR_TEST(Trida)                                                                         \
