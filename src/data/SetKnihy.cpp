@@ -20,6 +20,11 @@ CSetKnihy::CSetKnihy(CDatabaze* pDB)
     , m_IS_ANOTACE(false)
     , m_IS_KLICOVESLOVO(false) {}
 
+bool CSetKnihy::OtevriKnihu(qint32 nIdKnihy) {
+    Open(QStringLiteral("SELECT * FROM KNIHY WHERE KNIHY.ID_KNIHY_KNIHY = ?"), {nIdKnihy});
+    return !IsEOF();
+}
+
 QString CSetKnihy::GetDefaultSQL() const {
     return QStringLiteral("KNIHY");
 }

@@ -7,6 +7,11 @@
 class CSetKnihy : public CRecordSet {
 public:
     explicit CSetKnihy(CDatabaze* pDB);
+
+    // Opens the set on the one book with this identifier; false (and an empty set) when the
+    // book is gone, as when another operation has deleted it meanwhile.
+    bool OtevriKnihu(qint32 nIdKnihy);
+
     qint32 m_ID_KNIHY_KNIHY;
     qint32 m_ID_KATEGORIE_KNIHY;
     qint32 m_ID_LIDE_KNIHY;
