@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -129,8 +130,8 @@ private Q_SLOTS:
         QWidget* pViewport = pOblast->viewport();
         QWidget* pStranka = Sheet()->widget(nStranka);
         const QList<QWidget*> prvky = PrvkyStranky(pStranka);
-        QVERIFY(std::any_of(prvky.cbegin(), prvky.cend(), [](const QWidget* p) {
-            return qobject_cast<const QAbstractButton*>(p);
+        QVERIFY(std::any_of(prvky.cbegin(), prvky.cend(), [](const QWidget* pPrvek) {
+            return qobject_cast<const QAbstractButton*>(pPrvek) != nullptr;
         }));
         for (const QWidget* pPrvek : prvky) {
             const QRect obdelnik(pPrvek->mapTo(pViewport, QPoint(0, 0)), pPrvek->size());
@@ -175,8 +176,8 @@ private Q_SLOTS:
         QTest::newRow("Ctrl+Shift+Tab dokola") << EVstup::CtrlShiftTabDokola;
     }
     // Entering the browsing page enables the toolbar's navigation at once, by the book shown
-    // (the newest, so only the way back), and leaving it disables it again; the focus stays
-    // where it was, so nothing but the page change can tell the frame.
+    // (the newest, so only the way back), and leaving it disables it again. The focus moves
+    // while the sheet still shows the page being left, so it cannot be what tells the frame.
     void prikazyPoVstupuNaProhlizeni() {
         QFETCH(EVstup, vstup);
         const int nOdkud = vstup == EVstup::CtrlTab ? CViewZadavani::STRANKA_OPRAVY
