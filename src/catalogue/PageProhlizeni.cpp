@@ -156,14 +156,15 @@ bool CPageProhlizeni::priAktivaci() {
         m_pKnihy.reset();
         return false;
     }
-    // The frame asks for the commands' states when the focus moves.
     m_pUi->editKodKnihy->setFocus();
+    Q_EMIT NavigaceZmenena();
     return true;
 }
 
 bool CPageProhlizeni::priDeaktivaci() {
     VymazPole();
     m_pKnihy.reset();
+    Q_EMIT NavigaceZmenena();
     return true;
 }
 
@@ -228,6 +229,7 @@ void CPageProhlizeni::Navigace(ENavigace eNavigace) {
     if (!k.IsBOF() && !k.IsEOF()) {
         ZobrazRadek();
     }
+    Q_EMIT NavigaceZmenena();
 }
 
 bool CPageProhlizeni::NavigacePovolena(ENavigace eNavigace) const {
@@ -275,6 +277,7 @@ void CPageProhlizeni::JdiNa() {
         return;
     }
     ZobrazRadek();
+    Q_EMIT NavigaceZmenena();
 }
 
 void CPageProhlizeni::KategorieZmeneny() {

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <cmath>
 
 namespace {
@@ -25,6 +26,10 @@ CZREdit::CZREdit(QWidget* pParent)
 
 void CZREdit::SetResType(ZRE_RESTYPE nTyp) {
     m_nTyp = nTyp;
+    if (nTyp == ZRE_INT && validator() == nullptr) {
+        static const QRegularExpression reCele(QStringLiteral("\\s*[+-]?[0-9]*\\s*"));
+        setValidator(new QRegularExpressionValidator(reCele, this));
+    }
 }
 
 bool CZREdit::GetAsInt(qint32& nHodnota) const {

@@ -22,6 +22,9 @@ public:
 
     explicit CZREdit(QWidget* pParent = nullptr);
 
+    // Given once, as the form is built. A whole-number field takes, as it is typed or pasted,
+    // only what can still become a whole number (a title typed into it lands nowhere); the
+    // text the program puts in is not filtered, and the getters judge the whole text.
     void SetResType(ZRE_RESTYPE nTyp);
     ZRE_RESTYPE ResType() const { return m_nTyp; }
 

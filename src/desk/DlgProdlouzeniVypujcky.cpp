@@ -60,15 +60,23 @@ bool CDlgProdlouzeniVypujcky::PoleEnter(CZREdit* pPole) {
     return false;
 }
 
-// Everything but the code field, and the proposed date: today and the loan length.
+// Everything but the code field, and the proposed date: today and the loan length. Nothing
+// can be renewed until a loan is found again.
 void CDlgProdlouzeniVypujcky::Vymaz() {
     m_vypujcka = SVypujckaKnihy();
+    PovolProdlouzeni(false);
     m_pUi->m_pNazev->clear();
     m_pUi->m_pKlient->clear();
     m_pUi->m_pPujceno->clear();
     m_pUi->m_pVratitDo->clear();
     const qint32 nDnu = Aplikace() ? Aplikace()->m_Nastaveni.nDnuVypujcky : 30;
     m_pUi->m_pNoveDatum->setText(DatumNaText(DnuPozdeji(CHodiny::Dnes(), nDnu)));
+}
+
+void CDlgProdlouzeniVypujcky::PovolProdlouzeni(bool bPovolit) {
+    m_pUi->m_pPopisNoveDatum->setEnabled(bPovolit);
+    m_pUi->m_pNoveDatum->setEnabled(bPovolit);
+    m_pUi->m_pProdlouzit->setEnabled(bPovolit);
 }
 
 void CDlgProdlouzeniVypujcky::Zobraz() {
@@ -80,8 +88,11 @@ void CDlgProdlouzeniVypujcky::Zobraz() {
                                                      : QStringLiteral("neomezeno"));
 }
 
+// The line of the last renewal goes with each look-up, so that a refusal never stands under
+// an earlier success.
 bool CDlgProdlouzeniVypujcky::Najdi() {
     Vymaz();
+    m_pUi->m_pVysledek->clear();
     const QString strKod = Vycisti(m_pUi->m_pKod->text());
     m_pUi->m_pKod->setText(strKod);
     int nZprava = 0;
@@ -113,6 +124,7 @@ bool CDlgProdlouzeniVypujcky::Najdi() {
         return false;
     }
     Zobraz();
+    PovolProdlouzeni(true);
     m_pUi->m_pNoveDatum->setFocus();
     m_pUi->m_pNoveDatum->selectAll();
     return true;

@@ -30,6 +30,8 @@ private:
     void Nalistuj();
     void Prodluz();
     void Vymaz();
+    // The new date and "  Prodloužit" work only while a found loan is shown.
+    void PovolProdlouzeni(bool bPovolit);
     void Zobraz();
 
     std::unique_ptr<Ui::CDlgProdlouzeniVypujcky> m_pUi;

@@ -52,4 +52,9 @@ public:
     // Puts a stored history value into a field that has a history number, replacing what it
     // held (the keyword field puts it into the page's keyword list instead).
     virtual void VlozHistorii(QWidget* /*pPole*/, const QString& /*strHodnota*/) {}
+
+Q_SIGNALS:
+    // What NavigacePovolena answers may have changed without a command of the frame (the page
+    // was entered or left, or it shows another record).
+    void NavigaceZmenena();
 };

@@ -1,5 +1,6 @@
 #include "desk/Sheet.h"
 
+#include "app/MainFrame.h"
 #include "desk/Page.h"
 
 #include <QGridLayout>
@@ -89,17 +90,34 @@ bool CSheet::NastavAktivniStranku(int nIndex) {
     if (pStara != nullptr && !pStara->priDeaktivaci()) {
         return false;
     }
-    if (!pNova->priAktivaci()) {
-        if (pStara != nullptr) {
-            pStara->priAktivaci();
-        }
-        return false;
+    const bool bVstoupeno = pNova->priAktivaci();
+    if (bVstoupeno) {
+        m_bMenim = true;
+        setCurrentIndex(nIndex);
+        m_bMenim = false;
+        m_pAktivni = pNova;
+    } else if (pStara != nullptr) {
+        pStara->priAktivaci();
     }
-    m_bMenim = true;
-    setCurrentIndex(nIndex);
-    m_bMenim = false;
-    m_pAktivni = pNova;
-    return true;
+    // The pages tell the frame while they are entered, when the sheet still shows the page
+    // being left; now the sheet shows the page at work.
+    ObnovPrikazyRamu();
+    return bVstoupeno;
+}
+
+void CSheet::tabInserted(int nIndex) {
+    QTabWidget::tabInserted(nIndex);
+    if (auto* pStranka = qobject_cast<CPage*>(widget(nIndex))) {
+        connect(pStranka, &CPage::NavigaceZmenena, this, &CSheet::ObnovPrikazyRamu,
+                Qt::UniqueConnection);
+    }
+}
+
+// Whichever page spoke, the frame asks the active one.
+void CSheet::ObnovPrikazyRamu() {
+    if (auto* pRam = qobject_cast<CMainFrame*>(window())) {
+        pRam->AktualizujPrikazy();
+    }
 }
 
 // A change that bypassed NastavAktivniStranku (the mouse wheel over the tabs, a tab
@@ -190,6 +208,7 @@ void CSheet::showEvent(QShowEvent* pUdalost) {
         m_bAktivovano = true;
         if (CPage* pStranka = AktivniStranka()) {
             pStranka->priAktivaci();
+            ObnovPrikazyRamu();
         }
     }
 }

@@ -8,7 +8,8 @@ class CPage;
 // The desk sheet: the tabbed pages of the entry view. A page that refuses to be left or
 // entered keeps the sheet where it was. Every way of changing the page (a click on a tab, the
 // arrow keys on the tabs, Ctrl+Tab and Ctrl+PgUp/PgDn, a direct setCurrentIndex) goes
-// through the same checks.
+// through the same checks. The frame's command states follow every change of the page, and
+// every change a page reports of its own navigation, without waiting for the focus to move.
 class CSheet : public QTabWidget {
     Q_OBJECT
 public:
@@ -27,6 +28,7 @@ public:
     bool NastavAktivniStranku(int nIndex);
 
 protected:
+    void tabInserted(int nIndex) override;
     bool eventFilter(QObject* pObjekt, QEvent* pUdalost) override;
     void keyPressEvent(QKeyEvent* pUdalost) override;
     void showEvent(QShowEvent* pUdalost) override;
@@ -36,6 +38,8 @@ private:
     // The next enabled tab from nOd in the direction nKrok; -1 when there is none.
     int DalsiPovolena(int nOd, int nKrok, bool bDokola) const;
     void PriZmeneBezKontroly(int nIndex);
+    // The frame's commands (the toolbar's navigation above all) depend on the page at work.
+    void ObnovPrikazyRamu();
 
     // The page the pages agreed on last.
     QPointer<QWidget> m_pAktivni;

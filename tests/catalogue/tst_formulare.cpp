@@ -6,6 +6,7 @@
 #include "catalogue/PageVyrazeni.h"
 #include "support/TestMain.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +40,10 @@ private Q_SLOTS:
     void limity_poli_data();
     void limity_poli();
     void sloupce_seznamu_vyrazeni();
+    void poradi_tabulatoru_data();
+    void poradi_tabulatoru();
+    void mezera_za_popiskem_data();
+    void mezera_za_popiskem();
 };
 
 void CTestFormulare::popisky_a_tlacitka_data() {
@@ -136,6 +141,75 @@ void CTestFormulare::sloupce_seznamu_vyrazeni() {
         QVERIFY(pSeznam->columnWidth(i) >= sloupce[i].second);
     }
     QCOMPARE(pSeznam->selectionMode(), QAbstractItemView::ExtendedSelection);
+}
+
+void CTestFormulare::poradi_tabulatoru_data() {
+    QTest::addColumn<FnFormular>("fnFormular");
+    QTest::addColumn<QStringList>("poradi");
+    // The order of the Parts' field tables, which jumps between the two columns of the page.
+    QTest::newRow("nové knihy") << FnFormular([] {
+        return new CPageNoveknihy;
+    }) << QStringList{"editKodKnihy",   "editPrirustek",   "editDatum",        "editNazev",
+                      "editAutor",      "comboKategorie",  "btnNovaKategorie", "editVydavatel",
+                      "editRok",        "editStrany",      "editCena",         "editSlovo",
+                      "btnPridatSlovo", "btnOdebratSlovo", "seznamSlov",       "editAnotace",
+                      "btnOK",          "btnStorno"};
+    QTest::newRow("prohlížení") << FnFormular([] {
+        return new CPageProhlizeni;
+    }) << QStringList{"editKodKnihy",  "editPrirustek", "editDatum",   "editNazev", "editAutor",
+                      "editKategorie", "editVydavatel", "editCena",    "editRok",   "editStrany",
+                      "editKlient",    "seznamSlov",    "editAnotace", "btnJdiNa"};
+}
+
+// Tab walks the fields in the order of their table, then the buttons, and comes round again.
+void CTestFormulare::poradi_tabulatoru() {
+    QFETCH(FnFormular, fnFormular);
+    QFETCH(QStringList, poradi);
+    std::unique_ptr<QWidget> pFormular(fnFormular());
+    pFormular->show();
+    pFormular->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(pFormular.get()));
+    // A button that works only inside the program's frame takes no focus here.
+    poradi.removeIf([&](const QString& strPrvek) {
+        return !pFormular->findChild<QWidget*>(strPrvek)->isEnabled();
+    });
+    pFormular->findChild<QWidget*>(poradi.first())->setFocus();
+    QStringList prosle;
+    for (qsizetype i = 0; i <= poradi.size(); ++i) {
+        prosle.append(QApplication::focusWidget()->objectName());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(prosle, poradi + QStringList{poradi.first()});
+}
+
+void CTestFormulare::mezera_za_popiskem_data() {
+    QTest::addColumn<FnFormular>("fnFormular");
+    QTest::newRow("nové knihy") << FnFormular([] { return new CPageNoveknihy; });
+    QTest::newRow("opravy") << FnFormular([] { return new CPageOpravy; });
+    QTest::newRow("prohlížení") << FnFormular([] { return new CPageProhlizeni; });
+    QTest::newRow("vyřazení") << FnFormular([] { return new CPageVyrazeni; });
+}
+
+// No label touches the field it names: each keeps the grid's gap before its field.
+void CTestFormulare::mezera_za_popiskem() {
+    QFETCH(FnFormular, fnFormular);
+    std::unique_ptr<QWidget> pFormular(fnFormular());
+    pFormular->show();
+    QVERIFY(QTest::qWaitForWindowExposed(pFormular.get()));
+    int nPopisku = 0;
+    for (const QLabel* pPopisek : pFormular->findChildren<QLabel*>()) {
+        const QWidget* pPole = pPopisek->buddy();
+        if (pPole == nullptr) {
+            continue;
+        }
+        const QRect popisek(pPopisek->mapTo(pFormular.get(), QPoint(0, 0)), pPopisek->size());
+        const QRect pole(pPole->mapTo(pFormular.get(), QPoint(0, 0)), pPole->size());
+        if (pole.left() > popisek.left() && pole.top() < popisek.bottom()) {
+            ++nPopisku;
+            QVERIFY2(pole.left() - popisek.right() - 1 >= 6, qPrintable(pPopisek->text()));
+        }
+    }
+    QVERIFY(nPopisku > 0);
 }
 
 TESMAR_TEST(CTestFormulare)

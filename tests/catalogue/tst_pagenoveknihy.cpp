@@ -42,6 +42,8 @@ private Q_SLOTS:
     void volitelne_udaje_prazdne();
     void kontrola_formulare_data();
     void kontrola_formulare();
+    void cela_cisla_neberou_pismena_data();
+    void cela_cisla_neberou_pismena();
     void klicova_slova_data();
     void klicova_slova();
     void razeni_cesky();
@@ -215,14 +217,14 @@ void CTestPageNoveknihy::kontrola_formulare_data() {
     QTest::newRow("bez kategorie") << Z{{"comboKategorie", ""}} << 32 << "comboKategorie";
     QTest::newRow("bez ceny") << Z{{"editCena", ""}} << 32 << "editCena";
     QTest::newRow("apostrof v kódu") << Z{{"editKodKnihy", "O'K"}} << 119 << "editKodKnihy";
-    QTest::newRow("číslo není číslo") << Z{{"editPrirustek", "4a"}} << 33 << "editPrirustek";
+    QTest::newRow("číslo je jen znaménko") << Z{{"editPrirustek", "-"}} << 33 << "editPrirustek";
     QTest::newRow("kód vyřazené") << Z{{"editKodKnihy", "stara"}} << 35 << "editKodKnihy";
     QTest::newRow("kód ve skladu") << Z{{"editKodKnihy", "SKLAD"}} << 36 << "editKodKnihy";
     QTest::newRow("číslo vyřazené") << Z{{"editPrirustek", "6"}} << 37 << "editPrirustek";
     QTest::newRow("číslo ve skladu") << Z{{"editPrirustek", "5"}} << 38 << "editPrirustek";
     QTest::newRow("neplatné datum") << Z{{"editDatum", "31.2.2005"}} << 33 << "editDatum";
     QTest::newRow("záporný rok") << Z{{"editRok", "-1"}} << 33 << "editRok";
-    QTest::newRow("rok není číslo") << Z{{"editRok", "1x"}} << 33 << "editRok";
+    QTest::newRow("rok je jen znaménko") << Z{{"editRok", "+"}} << 33 << "editRok";
     QTest::newRow("záporné strany") << Z{{"editStrany", "-3"}} << 33 << "editStrany";
     QTest::newRow("záporná cena") << Z{{"editCena", "-0,5"}} << 33 << "editCena";
     QTest::newRow("cena není číslo") << Z{{"editCena", "zdarma"}} << 33 << "editCena";
@@ -232,7 +234,7 @@ void CTestPageNoveknihy::kontrola_formulare_data() {
     QTest::newRow("prázdná cena před apostrofem")
         << Z{{"editKodKnihy", "O'K"}, {"editCena", ""}} << 32 << "editCena";
     QTest::newRow("apostrof před číslem")
-        << Z{{"editKodKnihy", "O'K"}, {"editPrirustek", "x"}} << 119 << "editKodKnihy";
+        << Z{{"editKodKnihy", "O'K"}, {"editPrirustek", "-"}} << 119 << "editKodKnihy";
     QTest::newRow("kód před číslem")
         << Z{{"editKodKnihy", "SKLAD"}, {"editPrirustek", "6"}} << 36 << "editKodKnihy";
     QTest::newRow("duplicita před datem")
@@ -240,7 +242,7 @@ void CTestPageNoveknihy::kontrola_formulare_data() {
     QTest::newRow("datum před rokem")
         << Z{{"editDatum", "x"}, {"editRok", "-1"}} << 33 << "editDatum";
     QTest::newRow("strany před cenou")
-        << Z{{"editStrany", "x"}, {"editCena", "-1"}} << 33 << "editStrany";
+        << Z{{"editStrany", "-"}, {"editCena", "-1"}} << 33 << "editStrany";
 }
 
 // A refused form keeps what was typed and writes nothing.
@@ -264,6 +266,27 @@ void CTestPageNoveknihy::kontrola_formulare() {
         QCOMPARE(m_pK->Snimek(), pred);
         QCOMPARE(m_pK->Pole<QLineEdit>("editKodKnihy")->text(), strKod.trimmed());
     }
+}
+
+void CTestPageNoveknihy::cela_cisla_neberou_pismena_data() {
+    QTest::addColumn<QString>("strPole");
+    QTest::newRow("přírůstkové číslo") << "editPrirustek";
+    QTest::newRow("rok vydání") << "editRok";
+    QTest::newRow("počet stran") << "editStrany";
+}
+
+// Tab goes from the accession number to the right-hand column, so a title typed on there
+// would land in a number: the whole-number fields refuse letters as they are typed.
+void CTestPageNoveknihy::cela_cisla_neberou_pismena() {
+    QFETCH(QString, strPole);
+    auto* pPole = m_pK->Pole<QLineEdit>(strPole.toLatin1().constData());
+    pPole->setText(QStringLiteral("41"));
+    pPole->setFocus();
+    pPole->end(false);
+    Napis(pPole, QStringLiteral("Babička"));
+    QCOMPARE(pPole->text(), QStringLiteral("41"));
+    Napis(pPole, QStringLiteral("R2D2"));
+    QCOMPARE(pPole->text(), QStringLiteral("4122"));
 }
 
 void CTestPageNoveknihy::klicova_slova_data() {

@@ -4,7 +4,9 @@
 #include "support/TestMain.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -75,6 +77,8 @@ class TestZREdit : public QObject {
 private Q_SLOTS:
     void celeCislo_data();
     void celeCislo();
+    void celeCisloPriPsani_data();
+    void celeCisloPriPsani();
     void desetinneCislo_data();
     void desetinneCislo();
     void datum_data();
@@ -126,6 +130,57 @@ void TestZREdit::celeCislo() {
     QCOMPARE(pole.GetAsLong(nLong), bPlatne);
     QCOMPARE(nInt, bPlatne ? nHodnota : nPuvodni);
     QCOMPARE(nLong, nInt);
+}
+
+void TestZREdit::celeCisloPriPsani_data() {
+    QTest::addColumn<int>("nDruh");
+    QTest::addColumn<bool>("bVlozit");
+    QTest::addColumn<QString>("strVstup");
+    QTest::addColumn<QString>("strText");
+
+    QTest::newRow("číslice") << int(ZRE_INT) << false << "501"
+                             << "501";
+    QTest::newRow("titul nepadne do čísla") << int(ZRE_INT) << false << "Babicka"
+                                            << "";
+    QTest::newRow("písmena mezi číslicemi") << int(ZRE_INT) << false << "12ab3"
+                                            << "123";
+    QTest::newRow("znaménko") << int(ZRE_INT) << false << "-5"
+                              << "-5";
+    QTest::newRow("znaménko za číslicí") << int(ZRE_INT) << false << "5-"
+                                         << "5";
+    QTest::newRow("mezery kolem") << int(ZRE_INT) << false << " 42 "
+                                  << " 42 ";
+    QTest::newRow("desetinná tečka") << int(ZRE_INT) << false << "1.5"
+                                     << "15";
+    QTest::newRow("vložené číslo") << int(ZRE_INT) << true << " 42"
+                                   << " 42";
+    QTest::newRow("vložený text") << int(ZRE_INT) << true << "12ab3"
+                                  << "";
+    QTest::newRow("text bere vše") << int(ZRE_TEXT) << false << "12ab3"
+                                   << "12ab3";
+    QTest::newRow("desetinné číslo píše volně") << int(ZRE_FLOAT) << false << "1.5x"
+                                                << "1.5x";
+    QTest::newRow("datum píše volně") << int(ZRE_DATE) << false << "dnes"
+                                      << "dnes";
+}
+
+// Only whole-number fields filter what is typed; the others are judged when they are read.
+void TestZREdit::celeCisloPriPsani() {
+    QFETCH(int, nDruh);
+    QFETCH(bool, bVlozit);
+    QFETCH(QString, strVstup);
+    QFETCH(QString, strText);
+    CZREdit pole;
+    pole.SetResType(static_cast<ZRE_RESTYPE>(nDruh));
+    pole.show();
+    pole.setFocus();
+    if (bVlozit) {
+        QGuiApplication::clipboard()->setText(strVstup);
+        pole.paste();
+    } else {
+        QTest::keyClicks(&pole, strVstup);
+    }
+    QCOMPARE(pole.text(), strText);
 }
 
 void TestZREdit::desetinneCislo_data() {

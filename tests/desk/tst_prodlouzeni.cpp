@@ -30,6 +30,9 @@ private Q_SLOTS:
     void odmitnuti_nic_nezmeni();
     void chyba_databaze_nic_nezmeni();
     void zobrazi_vypujcku_a_navrhne_datum();
+    void prodlouzit_lze_jen_nalezenou();
+    void vysledek_zmizi_s_dalsim_hledanim_data();
+    void vysledek_zmizi_s_dalsim_hledanim();
     void protokol_ukaze_nove_datum();
 
 private:
@@ -40,8 +43,12 @@ private:
     CZREdit* Kod() const { return Pole<CZREdit>("m_pKod"); }
     CZREdit* NoveDatum() const { return Pole<CZREdit>("m_pNoveDatum"); }
     QString Text(const char* szPole) const { return Pole<QLineEdit>(szPole)->text(); }
+    // The new date, its label and "  Prodloužit" are enabled together or not at all.
+    bool ProdlouzeniPovoleno() const;
     // Types the code and Enter, then the date (unless empty) and Enter, as the keyboard does.
     void Prodluz(const QString& strKod, const QString& strDatum = {});
+    // Types the code and Enter only.
+    void Najdi(const QString& strKod);
     CDatabaze& Db() const { return m_pSlozka->Db(); }
 
     std::unique_ptr<CPracovniSlozka> m_pSlozka;
@@ -93,11 +100,15 @@ void CTestProdlouzeni::cleanup() {
     CHodiny::Obnov();
 }
 
-void CTestProdlouzeni::Prodluz(const QString& strKod, const QString& strDatum) {
+void CTestProdlouzeni::Najdi(const QString& strKod) {
     Kod()->setFocus();
     Kod()->clear();
     Napis(Kod(), strKod);
     QTest::keyClick(Kod(), Qt::Key_Return);
+}
+
+void CTestProdlouzeni::Prodluz(const QString& strKod, const QString& strDatum) {
+    Najdi(strKod);
     if (!strDatum.isEmpty() && NoveDatum()->hasFocus()) {
         NoveDatum()->clear();
         Napis(NoveDatum(), strDatum);
@@ -205,6 +216,66 @@ void CTestProdlouzeni::zobrazi_vypujcku_a_navrhne_datum() {
     QCOMPARE(Text("m_pVratitDo"), QStringLiteral("neomezeno"));
     QCOMPARE(NoveDatum()->text(), QStringLiteral(" 9. 4.2005"));
     QVERIFY(NoveDatum()->hasFocus());
+}
+
+bool CTestProdlouzeni::ProdlouzeniPovoleno() const {
+    const bool bPovoleno = NoveDatum()->isEnabled();
+    if (Pole<QPushButton>("m_pProdlouzit")->isEnabled() != bPovoleno ||
+        Pole<QLabel>("m_pPopisNoveDatum")->isEnabled() != bPovoleno) {
+        qFatal("the new date and its button disagree");
+    }
+    return bPovoleno;
+}
+
+// Nothing can be renewed before a lent book is found, nor after a look-up that found none or
+// a renewal done: the next book has to be looked up first.
+void CTestProdlouzeni::prodlouzit_lze_jen_nalezenou() {
+    QVERIFY(!ProdlouzeniPovoleno());
+    Najdi(QStringLiteral("B1"));
+    QVERIFY(ProdlouzeniPovoleno());
+    QVERIFY(NoveDatum()->hasFocus());
+
+    Najdi(QStringLiteral("B4"));
+    QCOMPARE(m_pZpravy->Cisla(), QList<int>{201});
+    QVERIFY(!ProdlouzeniPovoleno());
+
+    Prodluz(QStringLiteral("B2"), QStringLiteral("20.3.2005"));
+    QCOMPARE(m_pZpravy->Cisla(), QList<int>{201});
+    QVERIFY(!Pole<QLabel>("m_pVysledek")->text().isEmpty());
+    QVERIFY(!ProdlouzeniPovoleno());
+    QVERIFY(Kod()->hasFocus());
+}
+
+void CTestProdlouzeni::vysledek_zmizi_s_dalsim_hledanim_data() {
+    QTest::addColumn<QString>("strKod");
+    QTest::addColumn<QString>("strDatum");
+    QTest::addColumn<QList<int>>("zpravy");
+    QTest::newRow("unknown book") << "X9"
+                                  << "" << QList<int>{70};
+    QTest::newRow("book in the library") << "B4"
+                                         << "" << QList<int>{201};
+    QTest::newRow("another lent book") << "B3"
+                                       << "" << QList<int>{};
+    QTest::newRow("a date refused") << "B3"
+                                    << "31.1.2005" << QList<int>{203};
+}
+
+// The line that told the last renewal goes as soon as the next book is looked up.
+void CTestProdlouzeni::vysledek_zmizi_s_dalsim_hledanim() {
+    QFETCH(QString, strKod);
+    QFETCH(QString, strDatum);
+    QFETCH(QList<int>, zpravy);
+    Prodluz(QStringLiteral("B1"), QStringLiteral("20.3.2005"));
+    QVERIFY(!Pole<QLabel>("m_pVysledek")->text().isEmpty());
+
+    Najdi(strKod);
+    if (!strDatum.isEmpty()) {
+        NoveDatum()->clear();
+        Napis(NoveDatum(), strDatum);
+        QTest::keyClick(NoveDatum(), Qt::Key_Return);
+    }
+    QCOMPARE(m_pZpravy->Cisla(), zpravy);
+    QCOMPARE(Pole<QLabel>("m_pVysledek")->text(), QString());
 }
 
 // The loan protocol printed again reads the renewed date.
