@@ -4,8 +4,8 @@
 #include "desk/Page.h"
 #include "desk/PageVraceni.h"
 #include "desk/PageVypujcky.h"
+#include "operace/ZmenyKategorii.h"
 #include "registers/TabulkaRadku.h"
-#include "registers/ZmenyKategorii.h"
 #include "support/Fixtura.h"
 #include "support/TestMain.h"
 

@@ -6,10 +6,10 @@
 #include "controls/ZREdit.h"
 #include "desk/PageVraceni.h"
 #include "desk/PageVypujcky.h"
+#include "operace/ZmenyKlientu.h"
 #include "registers/DlgDetailKlienta.h"
 #include "registers/DlgNovyKlient.h"
 #include "registers/DlgOdstraneniKlienta.h"
-#include "registers/ZmenyKlientu.h"
 #include "support/Fixtura.h"
 #include "support/TestMain.h"
 
