@@ -84,6 +84,7 @@ private Q_SLOTS:
         QTest::newRow("volný") << "N1" << 0;
         QTest::newRow("existuje") << "K1" << 11;
         QTest::newRow("jinou velikostí") << "k1" << 11;
+        QTest::newRow("jiného jinou velikostí") << "k2" << 11;
         QTest::newRow("odstraněného") << "K9" << 12;
         QTest::newRow("odstraněného jinou velikostí") << "k9" << 12;
     }

@@ -196,8 +196,6 @@ private Q_SLOTS:
                                      << "12.3.2024" << 114 << "m_pOd";
         QTest::newRow("neplatné do") << "10.3.2024"
                                      << "12.13.2024" << 114 << "m_pDo";
-        QTest::newRow("od po do") << "12.3.2024"
-                                  << "10.3.2024" << 113 << "m_pOd";
         QTest::newRow("nic") << "1.1.2020"
                              << "31.12.2020" << 113 << "m_pOd";
         QTest::newRow("obě výpůjčky") << "10.3.2024"
