@@ -12,10 +12,10 @@
 #include "data/Databaze.h"
 #include "data/Prikaz.h"
 #include "data/Schema.h"
-#include "reports/DotazySestav.h"
 #include "reports/ExportSestavy.h"
 #include "reports/ModelSestavy.h"
 #include "reports/PlatnoTiskarny.h"
+#include "reports/PozadavekSestavy.h"
 #include "reports/SestavaView.h"
 #include "reports/TiskSestavy.h"
 

@@ -14,7 +14,7 @@
 #include "data/Prikaz.h"
 #include "data/RozsireniSqlite.h"
 #include "data/Schema.h"
-#include "search/DotazVyhledavani.h"
+#include "operace/DotazVyhledavani.h"
 
 #include <QCollator>
 #include <QCoreApplication>

@@ -7,6 +7,12 @@ CSetKategorie::CSetKategorie(CDatabaze* pDB)
     , m_ID_KATEGORIE_KATEGORIE(0)
     , m_UKAZOVAT(false) {}
 
+bool CSetKategorie::OtevriKategorii(qint32 nIdKategorie) {
+    Open(QStringLiteral("SELECT * FROM KATEGORIE WHERE KATEGORIE.ID_KATEGORIE_KATEGORIE = ?"),
+         {nIdKategorie});
+    return !IsEOF();
+}
+
 QString CSetKategorie::GetDefaultSQL() const {
     return QStringLiteral("KATEGORIE");
 }

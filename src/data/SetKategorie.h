@@ -7,6 +7,10 @@
 class CSetKategorie : public CRecordSet {
 public:
     explicit CSetKategorie(CDatabaze* pDB);
+
+    // As CSetLide::OtevriKlienta, on the category with this identifier.
+    bool OtevriKategorii(qint32 nIdKategorie);
+
     qint32 m_ID_KATEGORIE_KATEGORIE;
     QString m_NAZEV;
     bool m_UKAZOVAT;

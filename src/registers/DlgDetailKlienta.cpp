@@ -1,12 +1,10 @@
 #include "registers/DlgDetailKlienta.h"
 
 #include "app/Tesmar2App.h"
-#include "common/Datum.h"
 #include "common/Zpravy.h"
 #include "controls/CekaciKurzor.h"
 #include "controls/Ikony.h"
-#include "data/DatabazovaChyba.h"
-#include "data/SetLide.h"
+#include "operace/CteniKlientu.h"
 #include "registers/VzhledRegistru.h"
 #include "ui_DlgDetailKlienta.h"
 
@@ -28,25 +26,24 @@ int CDlgDetailKlienta::exec() {
         return QDialog::Rejected;
     }
     Ui::CDlgDetailKlienta& ui = *m_pUi;
-    try {
+    SUdajeKlienta udaje;
+    int nZprava = 0;
+    {
         CCekaciKurzor kurzor;
-        CSetLide lide(Aplikace()->m_pDB);
-        lide.Open(QStringLiteral("SELECT * FROM LIDE WHERE LIDE.ID_LIDE_LIDE = ?"), {m_nIdKlienta});
-        if (!lide.IsEOF()) {
-            ui.kod->setText(lide.m_KOD);
-            ui.jmeno->setText(lide.m_JMENO);
-            ui.prijmeni->setText(lide.m_PRIJMENI);
-            ui.doklad->setText(lide.m_IS_DOKLAD ? lide.m_DOKLAD : QString());
-            ui.narozeni->setText(lide.m_IS_NAROZENI ? CisloNaText(lide.m_DATUM_NAROZENI)
-                                                    : QString());
-            ui.adresa->setPlainText(lide.m_IS_ADRESA ? lide.m_ADRESA : QString());
-            ui.funkce->setText(lide.m_IS_FUNKCE ? lide.m_FUNKCE : QString());
-        }
-    } catch (const CDatabazovaChyba&) {
-        CZprava(13).Zobraz();
+        nZprava = NactiDetailKlienta(*Aplikace()->m_pDB, m_nIdKlienta, udaje);
+    }
+    if (nZprava != 0) {
+        CZprava(nZprava).Zobraz();
         setResult(QDialog::Rejected);
         return QDialog::Rejected;
     }
+    ui.kod->setText(udaje.strKod);
+    ui.jmeno->setText(udaje.strJmeno);
+    ui.prijmeni->setText(udaje.strPrijmeni);
+    ui.doklad->setText(udaje.strDoklad);
+    ui.narozeni->setText(udaje.strNarozeni);
+    ui.adresa->setPlainText(udaje.strAdresa);
+    ui.funkce->setText(udaje.strFunkce);
     for (QLineEdit* pPole : findChildren<QLineEdit*>()) {
         pPole->setCursorPosition(0);
     }

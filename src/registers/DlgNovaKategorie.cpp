@@ -5,8 +5,8 @@
 #include "common/Zpravy.h"
 #include "controls/Ikony.h"
 #include "controls/KontrolaZnaku.h"
+#include "operace/ZmenyKategorii.h"
 #include "registers/VzhledRegistru.h"
-#include "registers/ZmenyKategorii.h"
 #include "ui_DlgNovaKategorie.h"
 
 namespace {

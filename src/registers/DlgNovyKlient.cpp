@@ -3,8 +3,8 @@
 #include "app/Tesmar2App.h"
 #include "common/Zpravy.h"
 #include "controls/Ikony.h"
+#include "operace/ZmenyKlientu.h"
 #include "registers/VzhledRegistru.h"
-#include "registers/ZmenyKlientu.h"
 #include "ui_DlgNovyKlient.h"
 
 CDlgNovyKlient::CDlgNovyKlient(QWidget* pParent)

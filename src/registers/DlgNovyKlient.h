@@ -1,6 +1,6 @@
 #pragma once
 
-#include "registers/UdajeKlienta.h"
+#include "operace/UdajeKlienta.h"
 
 #include <QDialog>
 #include <memory>

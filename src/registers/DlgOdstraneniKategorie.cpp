@@ -5,8 +5,7 @@
 #include "common/Zpravy.h"
 #include "controls/CekaciKurzor.h"
 #include "controls/Ikony.h"
-#include "data/DatabazovaChyba.h"
-#include "data/SetKnihy.h"
+#include "operace/ZmenyKategorii.h"
 #include "registers/NaplneniKategorii.h"
 #include "registers/VzhledRegistru.h"
 #include "ui_DlgOdstraneniKategorie.h"
@@ -38,15 +37,9 @@ void CDlgOdstraneniKategorie::Odstran() {
     m_nIdKategorie = pSeznam->currentData().toInt();
     m_strNazev = pSeznam->currentText();
     int nZprava = 0;
-    try {
+    {
         CCekaciKurzor kurzor;
-        CSetKnihy knihy(Aplikace()->m_pDB);
-        knihy.Open(QStringLiteral("SELECT * FROM KNIHY WHERE KNIHY.ID_KATEGORIE_KNIHY = ? AND "
-                                  "NOT KNIHY.VYRAZENO"),
-                   {m_nIdKategorie});
-        nZprava = knihy.IsEOF() ? 0 : 90;
-    } catch (const CDatabazovaChyba&) {
-        nZprava = 4;
+        nZprava = OverOdstraneniKategorie(*Aplikace()->m_pDB, m_nIdKategorie);
     }
     if (nZprava != 0) {
         CZprava(nZprava).Zobraz();

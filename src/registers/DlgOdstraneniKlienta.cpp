@@ -7,17 +7,13 @@
 #include "controls/CekaciKurzor.h"
 #include "controls/Ikony.h"
 #include "controls/KontrolaZnaku.h"
-#include "data/DatabazovaChyba.h"
-#include "data/SetKnihy.h"
-#include "data/SetLide.h"
 #include "desk/DlgVyberKlienta.h"
+#include "operace/ZmenyKlientu.h"
 #include "registers/VzhledRegistru.h"
 #include "ui_DlgOdstraneniKlienta.h"
 
 namespace {
 
-constexpr int nNenalezen = 15;
-constexpr int nMaKnihu = 89;
 constexpr int nChybaKlientu = 13;
 
 } // namespace
@@ -58,21 +54,7 @@ void CDlgOdstraneniKlienta::Nalistuj() {
 
 int CDlgOdstraneniKlienta::Over(const QString& strKod) {
     CCekaciKurzor kurzor;
-    try {
-        // Removed clients are found too: removing one again changes nothing.
-        CSetLide lide(Aplikace()->m_pDB);
-        lide.Open(QStringLiteral("SELECT * FROM LIDE WHERE LIDE.KOD = ?"), {strKod});
-        if (lide.IsEOF()) {
-            return nNenalezen;
-        }
-        m_nIdKlienta = lide.m_ID_LIDE_LIDE;
-        CSetKnihy knihy(Aplikace()->m_pDB);
-        knihy.Open(QStringLiteral("SELECT * FROM KNIHY WHERE KNIHY.ID_LIDE_KNIHY = ?"),
-                   {m_nIdKlienta});
-        return knihy.IsEOF() ? 0 : nMaKnihu;
-    } catch (const CDatabazovaChyba&) {
-        return nChybaKlientu;
-    }
+    return OverOdstraneniKlienta(*Aplikace()->m_pDB, strKod, m_nIdKlienta);
 }
 
 void CDlgOdstraneniKlienta::Odstran() {

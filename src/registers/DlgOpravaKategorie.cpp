@@ -5,9 +5,9 @@
 #include "common/Zpravy.h"
 #include "controls/Ikony.h"
 #include "controls/KontrolaZnaku.h"
+#include "operace/ZmenyKategorii.h"
 #include "registers/NaplneniKategorii.h"
 #include "registers/VzhledRegistru.h"
-#include "registers/ZmenyKategorii.h"
 #include "ui_DlgOpravaKategorie.h"
 
 CDlgOpravaKategorie::CDlgOpravaKategorie(QWidget* pParent)

@@ -1,22 +1,21 @@
 #include "registers/DlgOpravaKlienta.h"
 
 #include "app/Tesmar2App.h"
-#include "common/Datum.h"
 #include "common/Vstup.h"
 #include "common/Zpravy.h"
 #include "controls/CekaciKurzor.h"
 #include "controls/Ikony.h"
 #include "controls/KontrolaZnaku.h"
-#include "data/DatabazovaChyba.h"
-#include "data/SetLide.h"
 #include "desk/DlgVyberKlienta.h"
+#include "operace/CteniKlientu.h"
+#include "operace/ZmenyKlientu.h"
 #include "registers/VzhledRegistru.h"
-#include "registers/ZmenyKlientu.h"
 #include "ui_DlgOpravaKlienta.h"
 
 namespace {
 
 constexpr int nDelkaNarozeni = 20;
+constexpr int nChybaKlientu = 13;
 
 } // namespace
 
@@ -78,39 +77,15 @@ void CDlgOpravaKlienta::Nacti() {
     qint32 nId = -1;
     {
         CCekaciKurzor kurzor;
-        try {
-            CSetLide lide(Aplikace()->m_pDB);
-            lide.Open(QStringLiteral("SELECT * FROM LIDE WHERE LIDE.KOD = ?"), {strKod});
-            if (lide.IsEOF()) {
-                nZprava = 15;
-            } else if (!lide.m_UKAZOVAT) {
-                nZprava = 16;
-            } else {
-                nId = lide.m_ID_LIDE_LIDE;
-                udaje.strKod = lide.m_KOD;
-                udaje.strJmeno = lide.m_JMENO;
-                udaje.strPrijmeni = lide.m_PRIJMENI;
-                udaje.bRozsirene = lide.m_ROZSIRENE;
-                udaje.bIsDoklad = lide.m_IS_DOKLAD;
-                udaje.bIsAdresa = lide.m_IS_ADRESA;
-                udaje.bIsFunkce = lide.m_IS_FUNKCE;
-                udaje.bIsNarozeni = lide.m_IS_NAROZENI;
-                udaje.bRozsireneUlozit = lide.m_ROZSIRENE;
-                udaje.strDoklad = lide.m_IS_DOKLAD ? lide.m_DOKLAD : QString();
-                udaje.strAdresa = lide.m_IS_ADRESA ? lide.m_ADRESA : QString();
-                udaje.strFunkce = lide.m_IS_FUNKCE ? lide.m_FUNKCE : QString();
-                udaje.strNarozeni =
-                    lide.m_IS_NAROZENI ? CisloNaText(lide.m_DATUM_NAROZENI) : QString();
-            }
-        } catch (const CDatabazovaChyba&) {
-            CZprava(13).Zobraz();
-            return;
-        }
+        nZprava = NactiKlienta(*Aplikace()->m_pDB, strKod, nId, udaje);
     }
     if (nZprava != 0) {
         CZprava(nZprava).Zobraz();
-        Zapomen();
-        ui.editHledany->setFocus();
+        // A failed read leaves the dialog as it was; an unknown or removed client unloads it.
+        if (nZprava != nChybaKlientu) {
+            Zapomen();
+            ui.editHledany->setFocus();
+        }
         return;
     }
     m_nIdKlienta = nId;

@@ -4,22 +4,21 @@
 #include "common/Zpravy.h"
 #include "controls/CekaciKurzor.h"
 #include "controls/Ikony.h"
-#include "data/DatabazovaChyba.h"
-#include "data/SetKnihy.h"
+#include "operace/CteniKategorii.h"
+#include "operace/ZmenyKategorii.h"
 #include "registers/NaplneniKategorii.h"
 #include "registers/SeznamRadku.h"
 #include "registers/VzhledRegistru.h"
-#include "registers/ZmenyKategorii.h"
 #include "ui_DlgPresunKategorie.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QStyle>
 #include <new>
+#include <utility>
 
 namespace {
 
-constexpr int nChybaKnih = 34;
 constexpr int nChybaPameti = 49;
 
 } // namespace
@@ -102,21 +101,14 @@ void CDlgPresunKategorie::Zvol(int nStrana) {
     int nZprava = 0;
     if (m_anKategorie[nStrana] != -1) {
         CCekaciKurzor kurzor;
+        QList<SKnihaKategorie> knihy;
+        nZprava = NactiKnihyKategorie(*Aplikace()->m_pDB, m_anKategorie[nStrana], knihy);
         try {
-            // Read descending and put each at the top, as the list always takes its rows.
             QList<CSeznamRadku::SRadek> radky;
-            CSetKnihy knihy(Aplikace()->m_pDB);
-            knihy.Open(QStringLiteral("SELECT * FROM KNIHY WHERE KNIHY.ID_KATEGORIE_KNIHY = ? AND "
-                                      "NOT KNIHY.VYRAZENO ORDER BY KNIHY.KOD DESC"),
-                       {m_anKategorie[nStrana]});
-            for (; !knihy.IsEOF(); knihy.MoveNext()) {
-                radky.prepend({{knihy.m_KOD, knihy.m_NAZEV},
-                               knihy.m_ID_KNIHY_KNIHY,
-                               knihy.m_ID_KATEGORIE_KNIHY});
+            for (const SKnihaKategorie& kniha : std::as_const(knihy)) {
+                radky.append({{kniha.strKod, kniha.strNazev}, kniha.nId, kniha.nKategorie});
             }
             seznam.Nastav(std::move(radky));
-        } catch (const CDatabazovaChyba&) {
-            nZprava = nChybaKnih;
         } catch (const std::bad_alloc&) {
             nZprava = nChybaPameti;
         }

@@ -4,13 +4,13 @@
 #include "common/Zpravy.h"
 #include "controls/CekaciKurzor.h"
 #include "controls/Ikony.h"
-#include "data/DatabazovaChyba.h"
-#include "data/SetKategorie.h"
+#include "operace/CteniKategorii.h"
 #include "registers/SeznamRadku.h"
 #include "registers/VzhledRegistru.h"
 #include "ui_DlgSeznamKategorii.h"
 
 #include <new>
+#include <utility>
 
 CDlgSeznamKategorii::CDlgSeznamKategorii(QWidget* pParent)
     : QDialog(pParent)
@@ -29,16 +29,14 @@ int CDlgSeznamKategorii::exec() {
     int nZprava = 0;
     try {
         CCekaciKurzor kurzor;
+        QList<SKategorie> kategorie;
+        nZprava = NactiKategorie(*Aplikace()->m_pDB, kategorie);
         QList<CSeznamRadku::SRadek> radky;
-        CSetKategorie kategorie(Aplikace()->m_pDB);
-        kategorie.Open(QStringLiteral("SELECT * FROM KATEGORIE WHERE KATEGORIE.UKAZOVAT"));
-        for (; !kategorie.IsEOF(); kategorie.MoveNext()) {
-            radky.append({{kategorie.m_NAZEV}, kategorie.m_ID_KATEGORIE_KATEGORIE});
+        for (const SKategorie& polozka : std::as_const(kategorie)) {
+            radky.append({{polozka.strNazev}, polozka.nId});
         }
         seznam.Nastav(std::move(radky));
         seznam.sort(0);
-    } catch (const CDatabazovaChyba&) {
-        nZprava = 4;
     } catch (const std::bad_alloc&) {
         nZprava = 49;
     }

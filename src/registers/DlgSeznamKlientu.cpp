@@ -4,8 +4,7 @@
 #include "common/Zpravy.h"
 #include "controls/CekaciKurzor.h"
 #include "controls/Ikony.h"
-#include "data/DatabazovaChyba.h"
-#include "data/SetLide.h"
+#include "operace/CteniKlientu.h"
 #include "registers/DlgDetailKlienta.h"
 #include "registers/SeznamRadku.h"
 #include "registers/VzhledRegistru.h"
@@ -13,10 +12,10 @@
 
 #include <QKeyEvent>
 #include <new>
+#include <utility>
 
 namespace {
 
-constexpr int nChybaKlientu = 13;
 constexpr int nChybaPameti = 49;
 
 } // namespace
@@ -58,17 +57,14 @@ int CDlgSeznamKlientu::Napln() {
     CSeznamRadku& seznam = m_pUi->seznam->Seznam();
     CCekaciKurzor kurzor;
     try {
+        QList<SKlient> klienti;
+        const int nZprava = NactiKlienty(*Aplikace()->m_pDB, klienti);
         QList<CSeznamRadku::SRadek> radky;
-        CSetLide lide(Aplikace()->m_pDB);
-        lide.Open(QStringLiteral("SELECT * FROM LIDE WHERE LIDE.UKAZOVAT"));
-        for (; !lide.IsEOF(); lide.MoveNext()) {
-            radky.append({{lide.m_KOD, lide.m_JMENO, lide.m_PRIJMENI}, lide.m_ID_LIDE_LIDE});
+        for (const SKlient& klient : std::as_const(klienti)) {
+            radky.append({{klient.strKod, klient.strJmeno, klient.strPrijmeni}, klient.nId});
         }
         seznam.Nastav(std::move(radky));
-        return 0;
-    } catch (const CDatabazovaChyba&) {
-        seznam.Vymaz();
-        return nChybaKlientu;
+        return nZprava;
     } catch (const std::bad_alloc&) {
         seznam.Vymaz();
         return nChybaPameti;

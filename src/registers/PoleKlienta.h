@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/RodicPole.h"
-#include "registers/UdajeKlienta.h"
+#include "operace/UdajeKlienta.h"
 
 #include <QWidget>
 #include <memory>

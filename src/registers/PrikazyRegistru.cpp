@@ -8,6 +8,8 @@
 #include "desk/PageVypujcky.h"
 #include "desk/Sheet.h"
 #include "desk/ViewZadavani.h"
+#include "operace/ZmenyKategorii.h"
+#include "operace/ZmenyKlientu.h"
 #include "registers/DlgNovaKategorie.h"
 #include "registers/DlgNovyKlient.h"
 #include "registers/DlgOdstraneniKategorie.h"
@@ -17,8 +19,6 @@
 #include "registers/DlgPresunKategorie.h"
 #include "registers/DlgSeznamKategorii.h"
 #include "registers/DlgSeznamKlientu.h"
-#include "registers/ZmenyKategorii.h"
-#include "registers/ZmenyKlientu.h"
 
 #include <QApplication>
 #include <QPointer>

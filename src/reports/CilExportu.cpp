@@ -4,7 +4,7 @@
 #include "common/Hodiny.h"
 #include "controls/SouborovyDialog.h"
 #include "data/Databaze.h"
-#include "reports/DotazySestav.h"
+#include "operace/DotazySestav.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -4,14 +4,9 @@
 #include "common/Zpravy.h"
 #include "controls/CekaciKurzor.h"
 #include "controls/Ikony.h"
-#include "data/DatabazovaChyba.h"
-#include "data/SetKategorie.h"
+#include "operace/CteniKategorii.h"
 #include "ui_DlgKategorieSestavy.h"
 
-#include <QCollator>
-#include <QLocale>
-#include <algorithm>
-#include <new>
 #include <utility>
 
 CDlgKategorieSestavy::CDlgKategorieSestavy(QWidget* pRodic)
@@ -35,27 +30,14 @@ int CDlgKategorieSestavy::Napln() {
     m_nIdKategorie = -1;
     m_strNazev.clear();
     const CCekaciKurzor kurzor;
-    try {
-        QList<std::pair<QString, qint32>> kategorie;
-        CSetKategorie set(Aplikace()->m_pDB);
-        set.Open(QStringLiteral("SELECT * FROM KATEGORIE WHERE KATEGORIE.UKAZOVAT"));
-        for (; !set.IsEOF(); set.MoveNext()) {
-            kategorie.append({set.m_NAZEV, set.m_ID_KATEGORIE_KATEGORIE});
-        }
-        set.Close();
-        const QCollator kolator{QLocale(QLocale::Czech, QLocale::CzechRepublic)};
-        std::stable_sort(kategorie.begin(), kategorie.end(), [&](const auto& a, const auto& b) {
-            return kolator.compare(a.first, b.first) < 0;
-        });
-        for (const auto& [strNazev, nId] : std::as_const(kategorie)) {
-            m_pUi->m_pKategorie->addItem(strNazev, nId);
-        }
-        m_pUi->m_pKategorie->setCurrentIndex(-1);
-    } catch (const CDatabazovaChyba&) {
-        return 4;
-    } catch (const std::bad_alloc&) {
-        return 49;
+    QList<SKategorie> kategorie;
+    if (const int nZprava = NactiKategorie(*Aplikace()->m_pDB, kategorie)) {
+        return nZprava;
     }
+    for (const SKategorie& polozka : std::as_const(kategorie)) {
+        m_pUi->m_pKategorie->addItem(polozka.strNazev, polozka.nId);
+    }
+    m_pUi->m_pKategorie->setCurrentIndex(-1);
     return 0;
 }
 

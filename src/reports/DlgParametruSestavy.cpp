@@ -11,8 +11,7 @@
 #include "controls/KontrolaZnaku.h"
 #include "controls/ZREdit.h"
 #include "controls/xShadeButton.h"
-#include "data/DatabazovaChyba.h"
-#include "data/SetLide.h"
+#include "operace/CteniKlientu.h"
 
 #include <QKeySequence>
 #include <QLabel>
@@ -62,18 +61,7 @@ bool CDlgParametruSestavy::NajdiKlienta(CZREdit* pKod, SKlientSestavy& klient) {
     int nZprava = 0;
     {
         const CCekaciKurzor kurzor;
-        try {
-            CSetLide lide(Aplikace()->m_pDB);
-            lide.Open(QStringLiteral("SELECT * FROM LIDE WHERE LIDE.KOD = ?"), {strKod});
-            if (strKod.isEmpty() || lide.IsEmpty()) {
-                nZprava = 15;
-            } else {
-                klient = {lide.m_ID_LIDE_LIDE, lide.m_KOD, lide.m_JMENO, lide.m_PRIJMENI};
-            }
-            lide.Close();
-        } catch (const CDatabazovaChyba&) {
-            nZprava = 13;
-        }
+        nZprava = ::NajdiKlienta(*Aplikace()->m_pDB, strKod, false, klient);
     }
     if (nZprava != 0) {
         CZprava(nZprava).Zobraz();

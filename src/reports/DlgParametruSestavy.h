@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/RodicPole.h"
-#include "reports/DotazySestav.h"
+#include "operace/DotazySestav.h"
 
 #include <QDialog>
 #include <QList>

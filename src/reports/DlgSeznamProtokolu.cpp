@@ -5,10 +5,10 @@
 #include "common/Hodiny.h"
 #include "common/Vstup.h"
 #include "common/Zpravy.h"
+#include "controls/CekaciKurzor.h"
 #include "controls/Ikony.h"
 #include "controls/ZREdit.h"
 #include "controls/xShadeButton.h"
-#include "data/RecordSet.h"
 
 #include <QAbstractButton>
 #include <QKeySequence>
@@ -43,15 +43,6 @@ void CDlgSeznamProtokolu::Pripoj(const SOvladace& ovladace) {
 
 qint32 CDlgSeznamProtokolu::Vyber() {
     return exec() == QDialog::Accepted ? m_nCislo : -1;
-}
-
-int CDlgSeznamProtokolu::PreskocProtokol(CRecordSet& set, const qint32& nCisloRadku) {
-    const qint32 nCislo = nCisloRadku;
-    int nRadku = 0;
-    for (; !set.IsEOF() && nCisloRadku == nCislo; set.MoveNext()) {
-        ++nRadku;
-    }
-    return nRadku;
 }
 
 bool CDlgSeznamProtokolu::PoleEnter(CZREdit* pPole) {
@@ -103,7 +94,11 @@ void CDlgSeznamProtokolu::Zobraz() {
     }
 
     QList<SRadek> radky;
-    const int nZprava = NactiSeZpravou([&] { return Nalistuj(nOd, nDo, radky); }, m_nZpravaNic);
+    int nZprava = 0;
+    {
+        CCekaciKurzor kurzor;
+        nZprava = Nalistuj(nOd, nDo, radky);
+    }
     if (nZprava != 0) {
         CZprava(nZprava).Zobraz();
         // An empty period keeps its dates; a failed load starts over from today.

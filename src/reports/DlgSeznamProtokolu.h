@@ -1,14 +1,11 @@
 #pragma once
 
 #include "controls/RodicPole.h"
-#include "reports/NacteniProtokolu.h"
-
 #include "reports/SeznamProtokolu.h"
 
 #include <QDialog>
 #include <QList>
 
-class CRecordSet;
 class CxShadeButton;
 class QAbstractButton;
 
@@ -47,12 +44,9 @@ protected:
     // After the form is set up.
     void Pripoj(const SOvladace& ovladace);
 
-    // Reads the protocols of the period, one row each, in descending order of their numbers;
-    // Nenalezeno when there are none. Database and memory failures may be thrown.
-    virtual ENacteniProtokolu Nalistuj(qint32 nOd, qint32 nDo, QList<SRadek>& radky) = 0;
-    // Moves the set past the rows of the protocol it stands on; nCisloRadku is the set's field
-    // with the protocol number. How many rows it has.
-    static int PreskocProtokol(CRecordSet& set, const qint32& nCisloRadku);
+    // Reads the protocols of the period, one row each, in descending order of their numbers:
+    // 0, or the message to show (nZpravaNic when there are none).
+    virtual int Nalistuj(qint32 nOd, qint32 nDo, QList<SRadek>& radky) = 0;
 
 private:
     void Zobraz();

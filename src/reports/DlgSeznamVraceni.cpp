@@ -2,8 +2,10 @@
 
 #include "app/Tesmar2App.h"
 #include "common/Datum.h"
-#include "data/SetVraceni.h"
+#include "operace/ProtokolyObdobi.h"
 #include "ui_DlgSeznamVraceni.h"
+
+#include <utility>
 
 using ERazeni = CSeznamProtokolu::ERazeni;
 
@@ -22,24 +24,16 @@ CDlgSeznamVraceni::CDlgSeznamVraceni(QWidget* pParent)
 
 CDlgSeznamVraceni::~CDlgSeznamVraceni() = default;
 
-ENacteniProtokolu CDlgSeznamVraceni::Nalistuj(qint32 nOd, qint32 nDo, QList<SRadek>& radky) {
-    CSetVraceni vraceni(Aplikace()->m_pDB);
-    vraceni.Open(QStringLiteral("SELECT * FROM VRACENI WHERE VRACENI.DATUM_VRACENI >= ? AND "
-                                "VRACENI.DATUM_VRACENI <= ? "
-                                "ORDER BY VRACENI.ID_VRACENI_VRACENI DESC"),
-                 {nOd, nDo});
-    if (vraceni.IsEmpty()) {
-        return ENacteniProtokolu::Nenalezeno;
+int CDlgSeznamVraceni::Nalistuj(qint32 nOd, qint32 nDo, QList<SRadek>& radky) {
+    QList<SVraceniObdobi> vraceni;
+    if (const int nZprava = NactiVraceniObdobi(*Aplikace()->m_pDB, nOd, nDo, vraceni)) {
+        return nZprava;
     }
-
-    while (!vraceni.IsEOF()) {
-        const qint32 nCislo = vraceni.m_ID_VRACENI_VRACENI;
-        const qint32 nDatum = vraceni.m_DATUM_VRACENI;
-        const int nKnih = PreskocProtokol(vraceni, vraceni.m_ID_VRACENI_VRACENI);
-        radky.append({{{QString::number(nCislo), nCislo},
-                       {CisloNaText(nDatum), nDatum},
-                       {QString::number(nKnih), nKnih}},
-                      nCislo});
+    for (const SVraceniObdobi& radek : std::as_const(vraceni)) {
+        radky.append({{{QString::number(radek.nCislo), radek.nCislo},
+                       {CisloNaText(radek.nDatum), radek.nDatum},
+                       {QString::number(radek.nKnih), radek.nKnih}},
+                      radek.nCislo});
     }
-    return ENacteniProtokolu::Nacteno;
+    return 0;
 }

@@ -16,7 +16,7 @@ public:
     ~CDlgSeznamVraceni() override;
 
 protected:
-    ENacteniProtokolu Nalistuj(qint32 nOd, qint32 nDo, QList<SRadek>& radky) override;
+    int Nalistuj(qint32 nOd, qint32 nDo, QList<SRadek>& radky) override;
 
 private:
     std::unique_ptr<Ui::CDlgSeznamVraceni> m_pUi;

@@ -2,9 +2,10 @@
 
 #include "app/Tesmar2App.h"
 #include "common/Datum.h"
-#include "data/SetLide.h"
-#include "data/SetVypujcky.h"
+#include "operace/ProtokolyObdobi.h"
 #include "ui_DlgSeznamVypujcek.h"
+
+#include <utility>
 
 using ERazeni = CSeznamProtokolu::ERazeni;
 
@@ -25,33 +26,18 @@ CDlgSeznamVypujcek::CDlgSeznamVypujcek(QWidget* pParent)
 
 CDlgSeznamVypujcek::~CDlgSeznamVypujcek() = default;
 
-ENacteniProtokolu CDlgSeznamVypujcek::Nalistuj(qint32 nOd, qint32 nDo, QList<SRadek>& radky) {
-    CDatabaze* pDB = Aplikace()->m_pDB;
-    CSetVypujcky vypujcky(pDB);
-    vypujcky.Open(QStringLiteral("SELECT * FROM VYPUJCKY WHERE VYPUJCKY.DATUM_PUJCKY >= ? AND "
-                                 "VYPUJCKY.DATUM_PUJCKY <= ? "
-                                 "ORDER BY VYPUJCKY.ID_VYPUJCKY_VYPUJCKY DESC"),
-                  {nOd, nDo});
-    if (vypujcky.IsEmpty()) {
-        return ENacteniProtokolu::Nenalezeno;
+int CDlgSeznamVypujcek::Nalistuj(qint32 nOd, qint32 nDo, QList<SRadek>& radky) {
+    QList<SVypujckaObdobi> vypujcky;
+    if (const int nZprava = NactiVypujckyObdobi(*Aplikace()->m_pDB, nOd, nDo, vypujcky)) {
+        return nZprava;
     }
-
-    while (!vypujcky.IsEOF()) {
-        const qint32 nCislo = vypujcky.m_ID_VYPUJCKY_VYPUJCKY;
-        const qint32 nDatum = vypujcky.m_DATUM_PUJCKY;
-        const qint32 nKlient = vypujcky.m_ID_LIDE_VYPUJCKY;
-        const int nKnih = PreskocProtokol(vypujcky, vypujcky.m_ID_VYPUJCKY_VYPUJCKY);
-        CSetLide lide(pDB);
-        lide.Open(QStringLiteral("SELECT * FROM LIDE WHERE LIDE.ID_LIDE_LIDE = ?"), {nKlient});
-        if (lide.IsEmpty()) {
-            return ENacteniProtokolu::ChybaIntegrity;
-        }
-        radky.append({{{QString::number(nCislo), nCislo},
-                       {lide.m_KOD},
-                       {lide.m_PRIJMENI + ' ' + lide.m_JMENO},
-                       {CisloNaText(nDatum), nDatum},
-                       {QString::number(nKnih), nKnih}},
-                      nCislo});
+    for (const SVypujckaObdobi& vypujcka : std::as_const(vypujcky)) {
+        radky.append({{{QString::number(vypujcka.nCislo), vypujcka.nCislo},
+                       {vypujcka.strKod},
+                       {vypujcka.strKlient},
+                       {CisloNaText(vypujcka.nDatum), vypujcka.nDatum},
+                       {QString::number(vypujcka.nKnih), vypujcka.nKnih}},
+                      vypujcka.nCislo});
     }
-    return ENacteniProtokolu::Nacteno;
+    return 0;
 }

@@ -6,7 +6,7 @@
 #include "reports/DlgKategorieSestavy.h"
 #include "reports/DlgKodKlienta.h"
 #include "reports/DlgProdleniKlienta.h"
-#include "reports/DotazySestav.h"
+#include "reports/PozadavekSestavy.h"
 
 bool JePrikazSestavy(int nId) {
     return DruhSestavyPrikazu(nId) != SESTAVA_ZADNA;

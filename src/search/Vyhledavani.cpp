@@ -11,13 +11,12 @@
 #include "controls/CekaciKurzor.h"
 #include "controls/Ikony.h"
 #include "controls/KontrolaZnaku.h"
-#include "data/DatabazovaChyba.h"
-#include "data/SetKategorie.h"
-#include "data/SetLide.h"
 #include "desk/DatabazeAplikace.h"
 #include "desk/DlgVyberKlienta.h"
 #include "desk/PrikazyUprav.h"
 #include "desk/SeznamKlicovychSlov.h"
+#include "operace/CteniKategorii.h"
+#include "operace/CteniKlientu.h"
 #include "reports/PrikazyProtokolu.h"
 #include "reports/PrikazySestav.h"
 #include "ui_Vyhledavani.h"
@@ -27,6 +26,7 @@
 #include <QHeaderView>
 #include <QPointer>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -188,16 +188,15 @@ bool CVyhledavani::PripravZobrazeni() {
 }
 
 bool CVyhledavani::NaplnKategorie() {
-    try {
+    QList<SKategorie> kategorie;
+    {
         const CCekaciKurzor kurzor;
-        CSetKategorie kategorie(&DatabazeAplikace());
-        kategorie.Open(QStringLiteral(
-            "SELECT * FROM KATEGORIE WHERE KATEGORIE.UKAZOVAT ORDER BY KATEGORIE.NAZEV"));
-        for (; !kategorie.IsEOF(); kategorie.MoveNext()) {
-            m_pUi->comboKategorie->addItem(kategorie.m_NAZEV, kategorie.m_ID_KATEGORIE_KATEGORIE);
+        if (NactiKategorie(DatabazeAplikace(), kategorie) != 0) {
+            return false;
         }
-    } catch (const CDatabazovaChyba&) {
-        return false;
+    }
+    for (const SKategorie& polozka : std::as_const(kategorie)) {
+        m_pUi->comboKategorie->addItem(polozka.strNazev, polozka.nId);
     }
     m_pUi->comboKategorie->setCurrentIndex(-1);
     return true;
@@ -321,25 +320,18 @@ bool CVyhledavani::VezmiKriteria() {
     }
     const QString strKodKlienta = Vycistene(ui.editKodKlienta);
     if (dotaz.m_eVypujceno == EStav::Ano && !strKodKlienta.isEmpty()) {
+        SKlient klient;
         int nZprava = 0;
-        try {
+        {
             const CCekaciKurzor kurzor;
-            CSetLide lide(&DatabazeAplikace());
-            lide.Open(QStringLiteral("SELECT * FROM LIDE WHERE LIDE.KOD = ? AND LIDE.UKAZOVAT"),
-                      {strKodKlienta});
-            if (lide.IsEmpty()) {
-                nZprava = 15;
-            } else {
-                dotaz.m_nKlient = lide.m_ID_LIDE_LIDE;
-            }
-        } catch (const CDatabazovaChyba&) {
-            nZprava = 13;
+            nZprava = NajdiKlienta(DatabazeAplikace(), strKodKlienta, true, klient);
         }
         if (nZprava != 0) {
             CZprava(nZprava).Zobraz();
             ui.editKodKlienta->setFocus();
             return false;
         }
+        dotaz.m_nKlient = klient.nId;
     }
     if (!Datum(ui.editPorizeniDo, dotaz.m_nPorizeniDo) ||
         !Datum(ui.editPorizeniOd, dotaz.m_nPorizeniOd) ||

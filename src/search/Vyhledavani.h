@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Pohled.h"
-#include "search/DotazVyhledavani.h"
+#include "operace/DotazVyhledavani.h"
 
 #include <memory>
 

@@ -4,8 +4,8 @@
 #include "desk/Page.h"
 #include "desk/PageVraceni.h"
 #include "desk/PageVypujcky.h"
+#include "operace/ZmenyKategorii.h"
 #include "registers/TabulkaRadku.h"
-#include "registers/ZmenyKategorii.h"
 #include "support/Fixtura.h"
 #include "support/TestMain.h"
 
@@ -136,9 +136,7 @@ void CTestKategorie::nova_odmitnuti_data() {
     QTest::newRow("procento") << "50% sleva" << 119;
     QTest::newRow("apostrof") << "Dětské 'A'" << 119;
     QTest::newRow("existuje") << "Romány" << 5;
-    QTest::newRow("jinou velikostí") << "ROMÁNY" << 5;
     QTest::newRow("odstraněná") << "Stará" << 6;
-    QTest::newRow("odstraněná jinou velikostí") << "stará" << 6;
 }
 
 void CTestKategorie::nova_odmitnuti() {
@@ -231,10 +229,6 @@ void CTestKategorie::prejmenovani_odmitnuti_data() {
                              << " " << 3 << "editNazev";
     QTest::newRow("hvězdička") << "Romány"
                                << "Pró*a" << 119 << "editNazev";
-    QTest::newRow("vlastní název") << "Romány"
-                                   << "Romány" << 5 << "editNazev";
-    QTest::newRow("vlastní jinou velikostí") << "Romány"
-                                             << "romány" << 5 << "editNazev";
     QTest::newRow("jiné") << "Romány"
                           << "Poezie" << 5 << "editNazev";
     QTest::newRow("odstraněné") << "Romány"

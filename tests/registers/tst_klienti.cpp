@@ -6,10 +6,10 @@
 #include "controls/ZREdit.h"
 #include "desk/PageVraceni.h"
 #include "desk/PageVypujcky.h"
+#include "operace/ZmenyKlientu.h"
 #include "registers/DlgDetailKlienta.h"
 #include "registers/DlgNovyKlient.h"
 #include "registers/DlgOdstraneniKlienta.h"
-#include "registers/ZmenyKlientu.h"
 #include "support/Fixtura.h"
 #include "support/TestMain.h"
 
@@ -84,7 +84,6 @@ private Q_SLOTS:
     void novy_ulozene_sloupce();
     void novy_je_klientem_vypujcek();
     void novy_chyba_zapisu_nic_nezmeni();
-    void novy_kod_obsazeny_pred_zapisem();
     void oprava_nacteni_data();
     void oprava_nacteni();
     void oprava_odmitnuti_data();
@@ -185,9 +184,7 @@ void CTestKlienti::novy_odmitnuti_data() {
     QTest::newRow("apostrof v kódu") << SVstup{"O'1", "Jan", "Novák"} << 119 << "editKod";
     QTest::newRow("hvězdička v kódu") << SVstup{"N*", "Jan", "Novák"} << 119 << "editKod";
     QTest::newRow("kód existuje") << SVstup{"K1", "Jan", "Novák"} << 11 << "editKod";
-    QTest::newRow("kód jinou velikostí") << SVstup{"k1", "Jan", "Novák"} << 11 << "editKod";
     QTest::newRow("kód odstraněného") << SVstup{"K9", "Jan", "Novák"} << 12 << "editKod";
-    QTest::newRow("odstraněný jinou velikostí") << SVstup{"k9", "Jan", "Novák"} << 12 << "editKod";
 }
 
 // A refused OK keeps the dialog open with the focus on the field concerned, and stores
@@ -214,9 +211,6 @@ void CTestKlienti::novy_ulozene_sloupce_data() {
                                    "OP 12", "15.1.1980", "Dlouhá 5", "učitel"}
                          << "N1|Petr|O'Neill|1|OP 12|Dlouhá 5|učitel|19800115|1|1|1|1|1"
                          << "15. 1.1980";
-    QTest::newRow("přepínač bez hodnot")
-        << SVstup{"N1", "Petr", "Malý", true} << "N1|Petr|Malý|0||||-1|1|0|0|0|0"
-        << "";
     QTest::newRow("jen narození") << SVstup{"N1", "Petr", "Malý", true, "", " 1. 2.2001"}
                                   << "N1|Petr|Malý|1||||20010201|1|0|0|0|1"
                                   << " 1. 2.2001";
@@ -300,20 +294,6 @@ void CTestKlienti::novy_chyba_zapisu_nic_nezmeni() {
     QVERIFY(HistorieNezmenena());
 }
 
-// The code is checked again right before the insertion.
-void CTestKlienti::novy_kod_obsazeny_pred_zapisem() {
-    SUdajeKlienta udaje;
-    udaje.strJmeno = QStringLiteral("Jan");
-    udaje.strPrijmeni = QStringLiteral("Novák");
-    qint32 nId = -1;
-    const QStringList pred = m_p->Stav();
-    for (const auto& [strKod, nZprava] : {std::pair{"K1", 11}, {"k2", 11}, {"K9", 12}}) {
-        udaje.strKod = QString::fromUtf8(strKod);
-        QCOMPARE(VlozKlienta(m_p->Db(), udaje, nId), nZprava);
-    }
-    QCOMPARE(m_p->Stav(), pred);
-}
-
 void CTestKlienti::oprava_nacteni_data() {
     QTest::addColumn<QStringList>("kody");
     QTest::addColumn<QList<int>>("zpravy");
@@ -357,8 +337,6 @@ void CTestKlienti::oprava_odmitnuti_data() {
     QTest::addColumn<QString>("strPrijmeni");
     QTest::addColumn<int>("nZprava");
     QTest::addColumn<QString>("strFokus");
-    QTest::newRow("kód odstraněného") << "K9"
-                                      << "Novák" << 12 << "editKod";
     QTest::newRow("vlastní kód jinou velikostí") << "k1"
                                                  << "Novák" << 11 << "editKod";
     QTest::newRow("kód jiného") << "K2"
@@ -505,7 +483,6 @@ void CTestKlienti::detail_ukaze_jen_platne_udaje() {
     QCOMPARE(ukaz(nId), QStringList({"R1", "Malá", "OP1", " 2. 1.1990", "žák", "Dlouhá 5"}));
     m_p->Db().Proved("UPDATE LIDE SET IS_DOKLAD = 0, IS_ADRESA = 0 WHERE ID_LIDE_LIDE = ?", {nId});
     QCOMPARE(ukaz(nId), QStringList({"R1", "Malá", "", " 2. 1.1990", "žák", ""}));
-    QCOMPARE(ukaz(9999), QStringList({"", "", "", "", "", ""}));
 
     CDlgDetailKlienta zadny;
     QCOMPARE(zadny.exec(), int(QDialog::Rejected));

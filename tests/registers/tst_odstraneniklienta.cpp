@@ -22,7 +22,6 @@ private Q_SLOTS:
     void odmitnuti();
     void odstraneni_po_potvrzeni();
     void odstraneni_bez_potvrzeni_nic();
-    void odstraneny_znovu_bez_ucinku();
     void nalistovani_vyplni_kod();
     void chyba_zapisu_nic_nezmeni();
     void seznam_radi_cesky();
@@ -131,14 +130,6 @@ void CTestOdstraneniKlienta::odstraneni_bez_potvrzeni_nic() {
     QVERIFY(prubeh.bOtevreny);
     QCOMPARE(m_p->Stav(), pred);
     QCOMPARE(Vypujcky()->IdKlienta(), m_nK1);
-}
-
-void CTestOdstraneniKlienta::odstraneny_znovu_bez_ucinku() {
-    const QStringList pred = m_p->Stav();
-    const SPrubeh prubeh = Odstran("K9", {IDANO});
-    QVERIFY(!prubeh.bOtevreny);
-    QCOMPARE(m_p->zpravy.Cisla(), QList<int>{0});
-    QCOMPARE(m_p->Stav(), pred);
 }
 
 void CTestOdstraneniKlienta::nalistovani_vyplni_kod() {

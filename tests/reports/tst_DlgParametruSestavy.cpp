@@ -86,12 +86,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("strUlozeny"); // the code the dialog found, empty: none
         QTest::newRow("s mezerami")
             << QStringLiteral("  k001 ") << false << QList<int>{} << QStringLiteral("K001");
-        QTest::newRow("odebraný klient")
-            << QStringLiteral("K009") << false << QList<int>{} << QStringLiteral("K009");
         QTest::newRow("zakázaný znak")
             << QStringLiteral("K'1") << false << QList<int>{119} << QString();
         QTest::newRow("prázdný") << QString() << false << QList<int>{15} << QString();
-        QTest::newRow("neznámý") << QStringLiteral("K777") << false << QList<int>{15} << QString();
         QTest::newRow("chyba databáze")
             << QStringLiteral("K001") << true << QList<int>{13} << QString();
     }

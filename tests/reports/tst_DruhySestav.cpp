@@ -1,8 +1,8 @@
 #include "PracovniDatabaze.h"
 #include "app/MainFrame.h"
 #include "app/Prikazy.h"
-#include "reports/DotazySestav.h"
 #include "reports/ModelSestavy.h"
+#include "reports/PozadavekSestavy.h"
 #include "reports/SestavaView.h"
 #include "support/Fixtura.h"
 #include "support/TestMain.h"
@@ -99,43 +99,17 @@ private Q_SLOTS:
 
     void cleanupTestCase() { m_pDatabaze.reset(); }
 
+    // The report view's list shows the books a report's query finds, in ascending order of
+    // their codes; the queries' rules themselves are the operations' tests.
     void druhy_data() {
         QTest::addColumn<int>("nDruh");
         QTest::addColumn<SParametrySestavy>("parametry");
         QTest::addColumn<QStringList>("kody");
-
-        const auto kody = [](const char* szKody) {
-            return QString::fromLatin1(szKody).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        };
-        SParametrySestavy veda;
-        veda.nIdKategorie = m_nVeda;
-        SParametrySestavy beletrie;
-        beletrie.nIdKategorie = m_nBeletrie;
-        SParametrySestavy prodleni;
-        prodleni.nDatum = nDen;
-        SParametrySestavy novak;
-        novak.klient = m_novak;
-        SParametrySestavy stary;
-        stary.klient = m_stary;
-        SParametrySestavy prodleniNovak = prodleni;
+        SParametrySestavy prodleniNovak;
+        prodleniNovak.nDatum = nDen;
         prodleniNovak.klient = m_novak;
-        SParametrySestavy prodleniMala = prodleni;
-        prodleniMala.klient = m_mala;
-
-        QTest::newRow("v knihovně") << 7 << SParametrySestavy{} << kody("B01 B08 B09");
-        QTest::newRow("vypůjčené") << 5 << SParametrySestavy{} << kody("B02 B03 B04 B05 B07");
-        QTest::newRow("všechny") << 8 << SParametrySestavy{}
-                                 << kody("B01 B02 B03 B04 B05 B07 B08 B09");
-        QTest::newRow("vyřazené") << 6 << SParametrySestavy{} << kody("B06");
-        QTest::newRow("kategorie") << 2 << veda << kody("B09");
-        QTest::newRow("jiná kategorie") << 2 << beletrie << kody("B01 B02 B03 B04 B05 B07 B08");
-        QTest::newRow("s prodlením") << 4 << prodleni << kody("B02 B05");
-        QTest::newRow("výpůjčky klienta") << 1 << novak << kody("B02 B03 B07");
-        QTest::newRow("historie klienta") << 3 << novak << kody("B02 B03 B04 B07");
-        QTest::newRow("historie odebraného") << 3 << stary << kody("B08");
-        QTest::newRow("prodlení klienta") << 9 << prodleniNovak << kody("B02");
-        QTest::newRow("prodlení jiného klienta") << 9 << prodleniMala << kody("B05");
-        QTest::newRow("bez prodlení") << 9 << prodleni << kody("");
+        QTest::newRow("v knihovně") << 7 << SParametrySestavy{} << QStringList{"B01", "B08", "B09"};
+        QTest::newRow("prodlení klienta") << 9 << prodleniNovak << QStringList{"B02"};
     }
     void druhy() {
         QFETCH(int, nDruh);
@@ -144,39 +118,28 @@ private Q_SLOTS:
         QCOMPARE(Sestava(nDruh, parametry), kody);
     }
 
-    void nadpisy_data() {
-        QTest::addColumn<int>("nDruh");
-        QTest::addColumn<QString>("strNadpis");
-        QTest::newRow("7") << 7 << QStringLiteral("Knihy právě přítomné v knihovně");
-        QTest::newRow("5") << 5 << QStringLiteral("Knihy právě vypůjčené");
-        QTest::newRow("8") << 8
-                           << QStringLiteral("Knihy právě přítomné v knihovně a knihy právě "
-                                             "vypůjčené");
-        QTest::newRow("6") << 6 << QStringLiteral("Knihy vyřazené");
-        QTest::newRow("2") << 2 << QStringLiteral("Knihy v kategorii: Věda");
-        QTest::newRow("4") << 4
-                           << QStringLiteral("Knihy vypůjčené s prodlením počítaným ke dni: "
-                                             "15. 3.2024");
-        QTest::newRow("1") << 1
-                           << QStringLiteral("Aktuální výpůjčky klienta: K002  (Malá & spol Eva)");
-        QTest::newRow("3") << 3
-                           << QStringLiteral("Historie výpůjček klienta: K002  (Malá & spol Eva)");
-        QTest::newRow("9") << 9
-                           << QStringLiteral(
-                                  "Knihy klienta: Malá & spol Eva, vypůjčené s prodlením "
-                                  "ke dni: 15. 3.2024");
-    }
-    void nadpisy() {
-        QFETCH(int, nDruh);
-        QFETCH(QString, strNadpis);
+    // The request carries the report's query, values and heading to the report view, with its
+    // kind; a kind without a fixed report asks for nothing.
+    void pozadavek() {
         SParametrySestavy parametry;
+        parametry.nIdKategorie = m_nVeda;
         parametry.strKategorie = QStringLiteral("Věda");
+        parametry.nDatum = nDen;
         parametry.strDatum = QStringLiteral("15. 3.2024");
         parametry.klient = m_mala;
-        const PozadavekPohledu pozadavek = PozadavekSestavy(nDruh, parametry);
-        QCOMPARE(pozadavek.strNadpis, strNadpis);
-        QCOMPARE(pozadavek.nDruhSestavy, nDruh);
-        QCOMPARE(pozadavek.nPohled, 1);
+        for (int nDruh = 1; nDruh <= 9; ++nDruh) {
+            const PozadavekPohledu pozadavek = PozadavekSestavy(nDruh, parametry);
+            const SDotazSestavy dotaz = DotazSestavy(nDruh, parametry);
+            QVERIFY(!dotaz.strSQL.isEmpty());
+            QCOMPARE(pozadavek.strSQL, dotaz.strSQL);
+            QCOMPARE(pozadavek.aHodnoty, dotaz.aHodnoty);
+            QCOMPARE(pozadavek.strNadpis, dotaz.strNadpis);
+            QCOMPARE(pozadavek.nDruhSestavy, nDruh);
+            QCOMPARE(pozadavek.nPohled, 1);
+        }
+        const PozadavekPohledu zadny = PozadavekSestavy(SESTAVA_VYHLEDAVANI, parametry);
+        QCOMPARE(zadny.nPohled, int(PozadavekPohledu::ZADAVANI));
+        QVERIFY(zadny.strSQL.isEmpty());
     }
 
     // The view shows a report as the frame hands it over, and every failure of the fill leaves

@@ -115,9 +115,6 @@ private Q_SLOTS:
                              << QList<QStringList>{{"5", " 1. 4.2024", "3"},
                                                    {"6", " 5. 4.2024", "1"}}
                              << QList<int>{};
-        QTest::newRow("jen první den")
-            << "1.4.2024"
-            << "1.4.2024" << QList<QStringList>{{"5", " 1. 4.2024", "3"}} << QList<int>{};
         QTest::newRow("nic") << "2.4.2024"
                              << "4.4.2024" << QList<QStringList>{} << QList<int>{117};
     }

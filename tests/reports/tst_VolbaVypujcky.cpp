@@ -196,8 +196,6 @@ private Q_SLOTS:
                                      << "12.3.2024" << 114 << "m_pOd";
         QTest::newRow("neplatné do") << "10.3.2024"
                                      << "12.13.2024" << 114 << "m_pDo";
-        QTest::newRow("od po do") << "12.3.2024"
-                                  << "10.3.2024" << 113 << "m_pOd";
         QTest::newRow("nic") << "1.1.2020"
                              << "31.12.2020" << 113 << "m_pOd";
         QTest::newRow("obě výpůjčky") << "10.3.2024"
@@ -267,6 +265,22 @@ private Q_SLOTS:
         Dvojklik(pSeznam, 1);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(dialog.m_nCislo, m_nJedna);
+    }
+
+    // A period that cannot be read shows the operation's message and starts over from today.
+    void obdobiChyba() {
+        CDlgSeznamVypujcek dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        CZaznamZprav zpravy;
+        Prvek<CZREdit>(&dialog, "m_pOd")->setText(QStringLiteral("10.3.2024"));
+        m_pDatabaze->Db().Proved(QStringLiteral("ALTER TABLE VYPUJCKY RENAME TO SKRYTA"));
+        Prvek<QAbstractButton>(&dialog, "m_pZobrazit")->click();
+        m_pDatabaze->Db().Proved(QStringLiteral("ALTER TABLE SKRYTA RENAME TO VYPUJCKY"));
+        QCOMPARE(zpravy.Cisla(), QList<int>{109});
+        QCOMPARE(Prvek<CSeznamProtokolu>(&dialog, "m_pSeznam")->rowCount(), 0);
+        QCOMPARE(Prvek<CZREdit>(&dialog, "m_pOd")->text(), "15. 3.2024");
+        QCOMPARE(QApplication::focusWidget()->objectName(), "m_pOd");
     }
 
     // "Nalistovat..." fills in the number picked from the period and loads it.

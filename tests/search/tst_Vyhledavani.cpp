@@ -1,3 +1,4 @@
+#include "../operace/KnihyHledani.h"
 #include "Formular.h"
 #include "HledaciRam.h"
 
@@ -18,47 +19,11 @@
 
 #include <QHash>
 #include <QSet>
-#include <QSqlQuery>
 #include <QTest>
 #include <functional>
 #include <memory>
 
 namespace {
-
-// The fixture's books by name; each row catches a toy version of one criterion.
-struct SKnihaFixtury {
-    const char* szJmeno;
-    const char* szKod;
-    const char* szNazev;
-    const char* szAutor;
-    const char* szVydavatel;
-    float fCena;
-    int nKategorie; // index into the fixture's categories
-    qint32 nPrirustek;
-    qint32 nPorizeni;
-    const char* szSlova;
-    qint32 nVyrazeni; // -1 not discarded
-};
-
-const SKnihaFixtury aKnihy[] = {
-    {"cestina", "A1", "Čeština", "Novák", "Albatros", 12.30f, 0, 10, 20200101, "~čeština~~jazyk~",
-     -1},
-    {"cizinci", "A2", "čeština pro cizince", "Nováková", "Fraus", 0.10f, 1, 11, 20200315,
-     "~češtinář~", -1},
-    {"podtrzitko", "B1", "a_b", "Dvořák", "a_b tisk", 99.99f, 0, 12, 20210101, "", -1},
-    {"axb", "B2", "axb", "Dvořáček", "axb tisk", 12.29f, 0, 13, 20210102, "", -1},
-    {"vyrazena1", "C1", "Kniha", "ČAPEK", "Melantrich", 12.31f, 1, 14, 20191231, "", 20220101},
-    {"vyrazena2", "C2", "Kniha II", "Čapek Karel", "Melantrich", 99.99f, 1, 15, 20190101, "",
-     20220601},
-    {"pujcenaK1", "D1", "Román", "Havel", "Odeon", 100.0f, 0, 16, 20180101, "~jazyk~~slovník~", -1},
-    {"pujcenaK2", "D2", "Povídky", "Hrabal", "Odeon", 100.0f, 0, 17, 20180102, "~slovník~", -1},
-    {"pujcenaK3", "D3", "Básně", "Seifert", "Odeon", 100.0f, 2, 18, 20180103, "", -1},
-    {"slovnik", "E1", "Slovník", "Kolektiv", "Leda", 0.11f, 1, 19, 20230101,
-     "~jazyk~~slovník~~čeština~", -1},
-    {"chata", "E2", "Chata", "Chalupa", "Chvojka", 50.0f, 0, 20, 20230102, "~chata~", -1},
-    {"procento", "F1", "100% Kniha", "Procházka", "Svoboda", 0.09f, 0, 21, 20230103, "~jaz_yk~",
-     -1},
-};
 
 // A case of the criteria table: how the form is filled, and the books it must find.
 struct SPripad {
@@ -68,19 +33,11 @@ struct SPripad {
 };
 
 QStringList Vsechny() {
-    QStringList jmena;
-    for (const SKnihaFixtury& kniha : aKnihy) {
-        jmena.append(QLatin1String(kniha.szJmeno));
-    }
-    return jmena;
+    return VsechnyKnihyHledani();
 }
 
 QStringList Krome(const QStringList& vynechane) {
-    QStringList jmena = Vsechny();
-    for (const QString& strJmeno : vynechane) {
-        jmena.removeAll(strJmeno);
-    }
-    return jmena;
+    return KnihyHledaniKrome(vynechane);
 }
 
 // Exact switches are on after a reset; a text without its switch is a containment search.
@@ -100,12 +57,9 @@ const QList<SPripad>& Pripady() {
     using L = QStringList;
     static const QList<SPripad> pripady = {
         {"prázdný formulář: vše i vyřazené", [](CFormular&) {}, Vsechny()},
-        {"název přesně", Presne("editNazev", "čeština"), L{"cestina"}},
         {"název přesně, mezery kolem", Presne("editNazev", "  čeština "), L{"cestina"}},
-        {"název přesně, jiná velikost", Presne("editNazev", "ČEŠTINA"), L{"cestina"}},
         {"název obsahuje", Obsahuje("editNazev", "chkPresneNazev", "ČEŠTINA"),
          L{"cestina", "cizinci"}},
-        {"název: _ jen sám sebe", Obsahuje("editNazev", "chkPresneNazev", "a_b"), L{"podtrzitko"}},
         {"kód přesně, malá písmena", Presne("editKod", "a1"), L{"cestina"}},
         {"kód obsahuje", Obsahuje("editKod", "chkPresneKod", "1"),
          L{"cestina", "podtrzitko", "vyrazena1", "pujcenaK1", "slovnik", "procento"}},
@@ -120,31 +74,19 @@ const QList<SPripad>& Pripady() {
          L{"cestina", "cizinci", "axb", "slovnik", "procento"}},
         {"cena od 12.30", Presne("editCenaOd", "12,30"),
          Krome({"cizinci", "axb", "slovnik", "procento"})},
-        {"cena 12.30 až 12.30", Rozsah("editCenaOd", "12.30", "editCenaDo", "12.30"), L{"cestina"}},
-        {"cena 0.10 až 0.10", Rozsah("editCenaOd", "0.10", "editCenaDo", "0.10"), L{"cizinci"}},
-        {"cena 99.99 až 99.99", Rozsah("editCenaOd", "99.99", "editCenaDo", "99.99"),
-         L{"podtrzitko", "vyrazena2"}},
-        {"cena od nad do", Rozsah("editCenaOd", "50", "editCenaDo", "10"), L{}},
         {"přírůstek od do", Rozsah("editPrirustekOd", "12", "editPrirustekDo", "14"),
          L{"podtrzitko", "axb", "vyrazena1"}},
-        {"přírůstek jen do", Presne("editPrirustekDo", "11"), L{"cestina", "cizinci"}},
         {"pořízení od do", Rozsah("editPorizeniOd", "31.12.2019", "editPorizeniDo", " 1. 1.2020"),
          L{"cestina", "vyrazena1"}},
-        {"pořízení jen do", Presne("editPorizeniDo", "2.1.2018"), L{"pujcenaK1", "pujcenaK2"}},
         {"kategorie", [](CFormular& f) { f.VyberKategorii(QStringLiteral("Učebnice")); },
          L{"cizinci", "vyrazena1", "vyrazena2", "slovnik"}},
         {"klíčové slovo celé", [](CFormular& f) { f.PridejSlovo(QStringLiteral("ČEŠTINA")); },
          L{"cestina", "slovnik"}},
-        {"klíčové slovo jen celé", [](CFormular& f) { f.PridejSlovo(QStringLiteral("češ")); }, L{}},
-        {"klíčové slovo: _ jen sám sebe",
-         [](CFormular& f) { f.PridejSlovo(QStringLiteral("jaz_yk")); }, L{"procento"}},
         {"dvě klíčová slova obě",
          [](CFormular& f) {
              f.PridejSlovo(QStringLiteral("jazyk")).PridejSlovo(QStringLiteral("slovník"));
          },
          L{"pujcenaK1", "slovnik"}},
-        {"vyřazené", [](CFormular& f) { f.Klikni("chkZohlednovatVyrazeni").Klikni("chkVyrazeno"); },
-         L{"vyrazena1", "vyrazena2"}},
         {"vyřazené od do",
          [](CFormular& f) {
              f.Klikni("chkZohlednovatVyrazeni").Klikni("chkVyrazeno");
@@ -172,9 +114,6 @@ const QList<SPripad>& Pripady() {
              f.Klikni("chkZohlednovatVyrazeni");
          },
          Vsechny()},
-        {"vypůjčené",
-         [](CFormular& f) { f.Klikni("chkZohlednovatVypujceni").Klikni("chkVypujceno"); },
-         L{"pujcenaK1", "pujcenaK2", "pujcenaK3"}},
         {"vypůjčené klientem",
          [](CFormular& f) {
              f.Klikni("chkZohlednovatVypujceni").Klikni("chkVypujceno");
@@ -183,9 +122,6 @@ const QList<SPripad>& Pripady() {
          L{"pujcenaK1"}},
         {"v knihovně", [](CFormular& f) { f.Klikni("chkZohlednovatVypujceni"); },
          Krome({"pujcenaK1", "pujcenaK2", "pujcenaK3"})},
-        {"v knihovně a nevyřazené",
-         [](CFormular& f) { f.Klikni("chkZohlednovatVypujceni").Klikni("chkZohlednovatVyrazeni"); },
-         Krome({"pujcenaK1", "pujcenaK2", "pujcenaK3", "vyrazena1", "vyrazena2"})},
         {"více kritérií naráz",
          [](CFormular& f) {
              Obsahuje("editAutor", "chkPresneAutor", "nov")(f);
@@ -200,23 +136,7 @@ const QList<SPripad>& Pripady() {
 // The set of book names the handed-over query finds, run with its bound values.
 QSet<QString> Nalezene(CDatabaze& db, const PozadavekPohledu& pozadavek,
                        const QHash<qint32, QString>& jmena) {
-    QSqlQuery dotaz(db.Spojeni());
-    if (!dotaz.prepare(pozadavek.strSQL)) {
-        qWarning("%s", qPrintable(pozadavek.strSQL));
-        return {QStringLiteral("<chybný dotaz>")};
-    }
-    for (const QVariant& hodnota : pozadavek.aHodnoty) {
-        dotaz.addBindValue(hodnota);
-    }
-    QSet<QString> nalezene;
-    if (!dotaz.exec()) {
-        return {QStringLiteral("<chyba dotazu>")};
-    }
-    while (dotaz.next()) {
-        nalezene.insert(jmena.value(dotaz.value(QStringLiteral("ID_KNIHY_KNIHY")).toInt(),
-                                    QStringLiteral("?")));
-    }
-    return nalezene;
+    return NalezeneKnihy(db, pozadavek.strSQL, pozadavek.aHodnoty, jmena);
 }
 
 using FnVypln = std::function<void(CFormular&)>;
@@ -253,40 +173,10 @@ private:
 private Q_SLOTS:
     void initTestCase() {
         m_pSlozka = std::make_unique<CPracovniSlozka>();
-        CDatabaze& db = Db();
-        Aplikace()->m_pDB = &db;
-        const qint32 aKategorie[] = {
-            PridejKategorii(db, QStringLiteral("Beletrie")),
-            PridejKategorii(db, QStringLiteral("Učebnice")),
-            PridejKategorii(db, QStringLiteral("Zrušená"), false),
-        };
-        m_kategorie = {{QStringLiteral("Beletrie"), aKategorie[0]},
-                       {QStringLiteral("Učebnice"), aKategorie[1]}};
-        PridejKategorii(db, QStringLiteral("Cestopisy"));
-        QHash<QString, qint32> knihy;
-        for (const SKnihaFixtury& k : aKnihy) {
-            SKniha kniha;
-            kniha.strKod = QString::fromUtf8(k.szKod);
-            kniha.strNazev = QString::fromUtf8(k.szNazev);
-            kniha.strAutor = QString::fromUtf8(k.szAutor);
-            kniha.nKategorie = aKategorie[k.nKategorie];
-            kniha.nPrirustek = k.nPrirustek;
-            kniha.nDatumPorizeni = k.nPorizeni;
-            kniha.fCena = k.fCena;
-            const qint32 nId = PridejKnihu(db, kniha);
-            db.Proved(QStringLiteral("UPDATE KNIHY SET VYDAVATEL = ?, KLICOVA_SLOVA = ?, "
-                                     "VYRAZENO = ?, DATUM_VYRAZENI = ? WHERE ID_KNIHY_KNIHY = ?"),
-                      {QString::fromUtf8(k.szVydavatel), QString::fromUtf8(k.szSlova),
-                       k.nVyrazeni != -1, k.nVyrazeni, nId});
-            m_jmena.insert(nId, QLatin1String(k.szJmeno));
-            knihy.insert(QLatin1String(k.szJmeno), nId);
-        }
-        const qint32 nK1 = PridejKlienta(db, QStringLiteral("K1"), "Jan", "První");
-        const qint32 nK2 = PridejKlienta(db, QStringLiteral("K2"), "Eva", "Druhá");
-        const qint32 nK3 = PridejKlienta(db, QStringLiteral("K3"), "Petr", "Třetí", false);
-        Pujc(db, nK1, {knihy.value("pujcenaK1")}, 20240101, -1);
-        Pujc(db, nK2, {knihy.value("pujcenaK2")}, 20240101, -1);
-        Pujc(db, nK3, {knihy.value("pujcenaK3")}, 20240101, -1);
+        Aplikace()->m_pDB = &Db();
+        const SKnihovnaHledani knihovna = ZalozKnihovnuHledani(Db());
+        m_jmena = knihovna.jmena;
+        m_kategorie = knihovna.kategorie;
     }
     void cleanupTestCase() {
         Aplikace()->m_pDB = nullptr;
@@ -307,7 +197,8 @@ private Q_SLOTS:
             QTest::newRow(Pripady()[i].szNazev) << i;
         }
     }
-    // Each criterion by the books its query finds, and the form cleared after the search.
+    // Each field and switch reaches its criterion, as the books its query finds show (the
+    // query's own rules are the operation's tests), and the form is cleared after the search.
     void kriteria() {
         QFETCH(int, nPripad);
         const SPripad& pripad = Pripady()[nPripad];
@@ -335,21 +226,6 @@ private Q_SLOTS:
         QCOMPARE(m_pRam->AktivniPohled(), m_pRam->Pohled(1));
         QCOMPARE(formular.Stav(), prazdny);
         QCOMPARE(formular.Kategorie()->count(), 0);
-    }
-
-    // The found books come newest code first, as the report shows them.
-    void poradiPodleKoduSestupne() {
-        CFormular(Otevri()).Stiskni("btnVyhledat");
-        QSqlQuery dotaz(Db().Spojeni());
-        QVERIFY(dotaz.exec(Predane().front().strSQL));
-        QStringList kody;
-        while (dotaz.next()) {
-            kody.append(dotaz.value(QStringLiteral("KOD")).toString());
-        }
-        QStringList serazene = kody;
-        std::sort(serazene.begin(), serazene.end(), std::greater<>());
-        QCOMPARE(kody, serazene);
-        QCOMPARE(kody.size(), int(std::size(aKnihy)));
     }
 
     void validace_data() {
@@ -696,7 +572,7 @@ private Q_SLOTS:
         formular.Stiskni("btnVyhledat");
         auto* pSestava = qobject_cast<CSestavaView*>(m_pRam->AktivniPohled());
         QVERIFY(pSestava != nullptr);
-        QCOMPARE(pSestava->Model().rowCount(), int(std::size(aKnihy)));
+        QCOMPARE(pSestava->Model().rowCount(), int(std::size(aKnihyHledani)));
         QCOMPARE(pSestava->Nadpis(), QStringLiteral("Výsledek pokročilého vyhledávání"));
 
         CFormular znovu(Otevri());

@@ -20,6 +20,10 @@ int PrejmenujKategorii(CDatabaze& db, const QString& strStary, const QString& st
 // The category stays in the table, inactive.
 int OdstranKategorii(CDatabaze& db, qint32 nId);
 
+// Whether the category may be removed: 0, 90 a book of it is in the stock (not discarded),
+// 4 a database failure.
+int OverOdstraneniKategorie(CDatabaze& db, qint32 nId);
+
 // A book and the category it is to have.
 struct SPresunKnihy {
     qint32 nIdKnihy;

@@ -1,4 +1,4 @@
-#include "search/DotazVyhledavani.h"
+#include "operace/DotazVyhledavani.h"
 
 #include "data/VzorLike.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "registers/UdajeKlienta.h"
+#include "operace/UdajeKlienta.h"
 
 #include <QString>
 
@@ -22,3 +22,8 @@ int OdstranKlienta(CDatabaze& db, qint32 nId);
 // The status of a client code in the whole table as the dialogs report it: 0 free, otherwise
 // the message 11, 12 or 13.
 int StavKoduKlienta(CDatabaze& db, const QString& strKod);
+
+// Whether the client of the code may be removed: 0 (its identifier in nId), 15 no client has
+// the code, 89 a book is still lent to the client, 13 a database failure. Removed clients are
+// found too: removing one again changes nothing.
+int OverOdstraneniKlienta(CDatabaze& db, const QString& strKod, qint32& nId);

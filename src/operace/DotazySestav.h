@@ -1,8 +1,9 @@
 #pragma once
 
-#include "app/PozadavekPohledu.h"
+#include "operace/CteniKlientu.h"
 
 #include <QString>
+#include <QVariantList>
 #include <QtGlobal>
 
 // The report kinds: the menu item of the fixed report shown is disabled by comparing with it.
@@ -21,12 +22,7 @@ enum EDruhSestavy : int {
 };
 
 // What the parameter dialogs give the reports that need them.
-struct SKlientSestavy {
-    qint32 nId = -1;
-    QString strKod; // as stored
-    QString strJmeno;
-    QString strPrijmeni;
-};
+using SKlientSestavy = SKlient;
 
 struct SParametrySestavy {
     qint32 nIdKategorie = -1;
@@ -36,6 +32,13 @@ struct SParametrySestavy {
     SKlientSestavy klient;
 };
 
-// The request for the report view that shows report nDruh (1 to 9) with its query, its bound
-// values, its heading and its kind.
-PozadavekPohledu PozadavekSestavy(int nDruh, const SParametrySestavy& parametry = {});
+// A fixed report: the SELECT over KNIHY that fills it, the values bound to its placeholders in
+// order, and its heading.
+struct SDotazSestavy {
+    QString strSQL;
+    QVariantList aHodnoty;
+    QString strNadpis;
+};
+
+// The query of report nDruh (1 to 9) with its parameters; an empty one for another kind.
+SDotazSestavy DotazSestavy(int nDruh, const SParametrySestavy& parametry = {});

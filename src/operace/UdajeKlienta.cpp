@@ -1,4 +1,4 @@
-#include "registers/UdajeKlienta.h"
+#include "operace/UdajeKlienta.h"
 
 void SUdajeKlienta::SpoctiPritomnost() {
     // The optional fields are emptied while the switch is off, but a value typed before it
