@@ -1,20 +1,15 @@
 #include "catalogue/DlgDetailKnihy.h"
 
 #include "app/Napoveda.h"
-#include "app/Tesmar2App.h"
+#include "catalogue/NaDatabazi.h"
 #include "common/Datum.h"
 #include "common/Formaty.h"
 #include "common/KlicovaSlova.h"
 #include "common/Zpravy.h"
 #include "controls/CekaciKurzor.h"
-#include "data/DatabazovaChyba.h"
-#include "data/SetKategorie.h"
-#include "data/SetKnihy.h"
-#include "data/SetLide.h"
-#include "data/SetVypujcky.h"
+#include "operace/DetailKnihy.h"
 #include "ui_DlgDetailKnihy.h"
 
-#include <QHash>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QShortcut>
@@ -26,39 +21,7 @@ constexpr int nIkonaOK = 142;
 constexpr int nKontextNapovedy = 13;
 
 constexpr int nChybaKnihy = 34;
-constexpr int nChybaKategorie = 94;
-constexpr int nChybaKlienta = 96;
-constexpr int nChybaIntegrity = 97;
 constexpr int nChybaPameti = 49;
-
-// A failure that closes the dialog with its message.
-struct SChyba {
-    int nZprava;
-};
-
-struct SKlient {
-    QString strKod;
-    QString strJmeno;
-    QString strPrijmeni;
-};
-
-SKlient NactiKlienta(CDatabaze* pDB, qint32 nId) {
-    CSetLide lide(pDB);
-    lide.Open(QStringLiteral("SELECT * FROM LIDE WHERE ID_LIDE_LIDE = ?"), {nId});
-    if (lide.IsEOF()) {
-        throw SChyba{nChybaKlienta};
-    }
-    return {lide.m_KOD, lide.m_JMENO, lide.m_PRIJMENI};
-}
-
-// Days of delay: only for a limited loan returned after its latest return date; -1 for none.
-int DnuProdleni(const CSetVypujcky& vypujcka) {
-    if (!vypujcka.m_OMEZOVAT || !vypujcka.m_VRACENO ||
-        vypujcka.m_DATUM_VRACENI <= vypujcka.m_DATUM_MAX) {
-        return -1;
-    }
-    return DnuMezi(vypujcka.m_DATUM_MAX, vypujcka.m_DATUM_VRACENI);
-}
 
 QString TextData(qint32 nDatum) {
     return nDatum == nZadneDatum ? QString() : CisloNaText(nDatum);
@@ -123,95 +86,66 @@ int CDlgDetailKnihy::exec() {
 }
 
 int CDlgDetailKnihy::Napln() {
-    CDatabaze* pDB = Aplikace()->m_pDB;
-    Ui::CDlgDetailKnihy& ui = *m_pUi;
+    SDetailKnihy d;
+    if (const int nZprava = NaDatabazi(
+            nChybaKnihy, [&](CDatabaze& db) { return NactiDetailKnihy(db, m_nIdKnihy, d); });
+        nZprava != 0) {
+        return nZprava;
+    }
     try {
-        CSetKnihy kniha(pDB);
-        kniha.Open(QStringLiteral("SELECT * FROM KNIHY WHERE ID_KNIHY_KNIHY = ?"), {m_nIdKnihy});
-        if (kniha.IsEOF()) {
-            return nChybaKnihy;
-        }
-        ui.kod->setText(kniha.m_KOD);
-        ui.prirustek->setText(CeleCislo(kniha.m_PRIRUSTEK));
-        ui.datumPorizeni->setText(CisloNaText(kniha.m_DATUM_PORIZENI));
-        ui.nazev->setText(kniha.m_NAZEV);
-        ui.autor->setText(kniha.m_AUTOR);
-        ui.vydavatel->setText(kniha.m_IS_VYDAVATEL ? kniha.m_VYDAVATEL : QString());
-        ui.rokVydani->setText(kniha.m_IS_ROKVYDANI ? CeleCislo(kniha.m_ROK_VYDANI) : QString());
-        ui.pocetStran->setText(kniha.m_IS_POCETSTRAN ? CeleCislo(kniha.m_POCET_STRAN) : QString());
-        ui.cena->setText(Cena(kniha.m_CENA));
-        ui.anotace->setPlainText(kniha.m_IS_ANOTACE ? kniha.m_ANOTACE : QString());
-        const QStringList slova =
-            kniha.m_IS_KLICOVESLOVO ? DekodujKlicovaSlova(kniha.m_KLICOVA_SLOVA) : QStringList();
-        ui.klicovaSlova->setRowCount(static_cast<int>(slova.size()));
-        for (int nRadek = 0; nRadek < slova.size(); ++nRadek) {
-            ui.klicovaSlova->setItem(nRadek, 0, new QTableWidgetItem(slova.at(nRadek)));
-        }
-
-        CSetKategorie kategorie(pDB);
-        kategorie.Open(QStringLiteral("SELECT * FROM KATEGORIE WHERE ID_KATEGORIE_KATEGORIE = ?"),
-                       {kniha.m_ID_KATEGORIE_KNIHY});
-        if (kategorie.IsEOF()) {
-            return nChybaKategorie;
-        }
-        ui.kategorie->setText(kategorie.m_NAZEV);
-
-        ui.vypujceno->setChecked(kniha.m_VYPUJCENO);
-        if (kniha.m_VYPUJCENO) {
-            const SKlient klient = NactiKlienta(pDB, kniha.m_ID_LIDE_KNIHY);
-            ui.klient->setText(QStringLiteral("%1  (%2 %3)")
-                                   .arg(klient.strKod, klient.strPrijmeni, klient.strJmeno));
-            CSetVypujcky vypujcka(pDB);
-            vypujcka.Open(QStringLiteral("SELECT * FROM VYPUJCKY WHERE ID_VYPUJCKY_VYPUJCKY = ? "
-                                         "AND ID_KNIHY_VYPUJCKY = ?"),
-                          {kniha.m_ID_VYPUJCKY_KNIHY, m_nIdKnihy});
-            if (vypujcka.IsEOF()) {
-                return nChybaIntegrity;
-            }
-            ui.datumPujcky->setText(CisloNaText(vypujcka.m_DATUM_PUJCKY));
-            if (vypujcka.m_OMEZOVAT) {
-                ui.datumMax->setText(CisloNaText(vypujcka.m_DATUM_MAX));
-            }
-        }
-        ui.vyrazeno->setChecked(kniha.m_VYRAZENO);
-        if (kniha.m_VYRAZENO) {
-            ui.datumVyrazeni->setText(TextData(kniha.m_DATUM_VYRAZENI));
-        }
-
-        QHash<qint32, SKlient> klienti;
-        CSetVypujcky historie(pDB);
-        historie.Open(QStringLiteral("SELECT * FROM VYPUJCKY WHERE ID_KNIHY_VYPUJCKY = ? "
-                                     "ORDER BY DATUM_PUJCKY DESC, ID_VYPUJCKY_VYPUJCKY DESC"),
-                      {m_nIdKnihy});
-        CRazenySeznam* pSeznam = ui.historie;
-        for (; !historie.IsEOF(); historie.MoveNext()) {
-            auto it = klienti.find(historie.m_ID_LIDE_VYPUJCKY);
-            if (it == klienti.end()) {
-                it = klienti.insert(historie.m_ID_LIDE_VYPUJCKY,
-                                    NactiKlienta(pDB, historie.m_ID_LIDE_VYPUJCKY));
-            }
-            const int nProdleni = DnuProdleni(historie);
-            const int nRadek = pSeznam->rowCount();
-            pSeznam->insertRow(nRadek);
-            pSeznam->setItem(nRadek, 0, CRazenySeznam::Bunka(it->strKod));
-            pSeznam->setItem(nRadek, 1, CRazenySeznam::Bunka(it->strJmeno));
-            pSeznam->setItem(nRadek, 2, CRazenySeznam::Bunka(it->strPrijmeni));
-            pSeznam->setItem(
-                nRadek, 3,
-                CRazenySeznam::Bunka(TextData(historie.m_DATUM_PUJCKY), historie.m_DATUM_PUJCKY));
-            pSeznam->setItem(
-                nRadek, 4,
-                CRazenySeznam::Bunka(TextData(historie.m_DATUM_VRACENI), historie.m_DATUM_VRACENI));
-            pSeznam->setItem(
-                nRadek, 5,
-                CRazenySeznam::Bunka(nProdleni < 0 ? QString() : CeleCislo(nProdleni), nProdleni));
-        }
-    } catch (const SChyba& chyba) {
-        return chyba.nZprava;
-    } catch (const CDatabazovaChyba&) {
-        return nChybaKnihy;
+        Zobraz(d);
     } catch (const std::bad_alloc&) {
         return nChybaPameti;
     }
     return 0;
+}
+
+void CDlgDetailKnihy::Zobraz(const SDetailKnihy& d) {
+    Ui::CDlgDetailKnihy& ui = *m_pUi;
+    const SHodnotyKnihy& h = d.hodnoty;
+    ui.kod->setText(h.strKod);
+    ui.prirustek->setText(CeleCislo(h.nPrirustek));
+    ui.datumPorizeni->setText(CisloNaText(h.nDatum));
+    ui.nazev->setText(h.strNazev);
+    ui.autor->setText(h.strAutor);
+    ui.vydavatel->setText(h.strVydavatel);
+    ui.rokVydani->setText(h.bIsRok ? CeleCislo(h.nRok) : QString());
+    ui.pocetStran->setText(h.bIsStrany ? CeleCislo(h.nStrany) : QString());
+    ui.cena->setText(Cena(h.fCena));
+    ui.anotace->setPlainText(h.strAnotace);
+    const QStringList slova = DekodujKlicovaSlova(h.strSlova);
+    ui.klicovaSlova->setRowCount(static_cast<int>(slova.size()));
+    for (int nRadek = 0; nRadek < slova.size(); ++nRadek) {
+        ui.klicovaSlova->setItem(nRadek, 0, new QTableWidgetItem(slova.at(nRadek)));
+    }
+    ui.kategorie->setText(d.strKategorie);
+
+    ui.vypujceno->setChecked(d.bVypujceno);
+    if (d.bVypujceno) {
+        ui.klient->setText(d.strKlient);
+        ui.datumPujcky->setText(CisloNaText(d.nDatumPujcky));
+        if (d.bOmezovat) {
+            ui.datumMax->setText(CisloNaText(d.nDatumMax));
+        }
+    }
+    ui.vyrazeno->setChecked(d.bVyrazeno);
+    if (d.bVyrazeno) {
+        ui.datumVyrazeni->setText(TextData(d.nDatumVyrazeni));
+    }
+
+    CRazenySeznam* pSeznam = ui.historie;
+    for (const SVypujckaVHistorii& v : d.historie) {
+        const int nRadek = pSeznam->rowCount();
+        pSeznam->insertRow(nRadek);
+        pSeznam->setItem(nRadek, 0, CRazenySeznam::Bunka(v.strKod));
+        pSeznam->setItem(nRadek, 1, CRazenySeznam::Bunka(v.strJmeno));
+        pSeznam->setItem(nRadek, 2, CRazenySeznam::Bunka(v.strPrijmeni));
+        pSeznam->setItem(nRadek, 3, CRazenySeznam::Bunka(TextData(v.nDatumPujcky), v.nDatumPujcky));
+        pSeznam->setItem(nRadek, 4,
+                         CRazenySeznam::Bunka(TextData(v.nDatumVraceni), v.nDatumVraceni));
+        pSeznam->setItem(
+            nRadek, 5,
+            CRazenySeznam::Bunka(v.nDnuProdleni < 0 ? QString() : CeleCislo(v.nDnuProdleni),
+                                 v.nDnuProdleni));
+    }
 }

@@ -6,6 +6,7 @@
 namespace Ui {
 class CDlgDetailKnihy;
 }
+struct SDetailKnihy;
 
 // The details of one book with its loan history, read-only.
 class CDlgDetailKnihy : public QDialog {
@@ -24,6 +25,7 @@ public:
 private:
     // 0 when all was read, otherwise the number of the message to show.
     int Napln();
+    void Zobraz(const SDetailKnihy& detail);
 
     std::unique_ptr<Ui::CDlgDetailKnihy> m_pUi;
 };

@@ -3,14 +3,13 @@
 #include "ui_DlgJdiNaKnihu.h"
 
 #include "app/Napoveda.h"
+#include "catalogue/NaDatabazi.h"
 #include "common/Vstup.h"
 #include "common/Zpravy.h"
 #include "controls/CekaciKurzor.h"
 #include "controls/Ikony.h"
 #include "controls/KontrolaZnaku.h"
-#include "data/DatabazovaChyba.h"
-#include "data/SetKnihy.h"
-#include "desk/DatabazeAplikace.h"
+#include "operace/ProhlizeniKnih.h"
 
 #include <QShortcut>
 
@@ -62,19 +61,17 @@ void CDlgJdiNaKnihu::NaOK() {
     if (!KontrolaZnaku(strKod, pPole)) {
         return;
     }
-    try {
+    qint32 nIdKnihy = -1;
+    int nZprava = 0;
+    {
         CCekaciKurzor kurzor;
-        CSetKnihy knihy(&DatabazeAplikace());
-        knihy.Open(QStringLiteral("SELECT * FROM KNIHY WHERE KNIHY.KOD = ? AND NOT KNIHY.VYRAZENO"),
-                   {strKod});
-        if (knihy.IsEmpty()) {
-            fnOdmitni(81);
-            return;
-        }
-        m_nIdKnihy = knihy.m_ID_KNIHY_KNIHY;
-    } catch (const CDatabazovaChyba&) {
-        fnOdmitni(79);
+        nZprava =
+            NaDatabazi(79, [&](CDatabaze& db) { return NajdiKnihuNaSklade(db, strKod, nIdKnihy); });
+    }
+    if (nZprava != 0) {
+        fnOdmitni(nZprava);
         return;
     }
+    m_nIdKnihy = nIdKnihy;
     accept();
 }

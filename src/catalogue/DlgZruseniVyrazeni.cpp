@@ -3,18 +3,16 @@
 #include "ui_DlgZruseniVyrazeni.h"
 
 #include "app/Napoveda.h"
+#include "catalogue/NaDatabazi.h"
 #include "common/Datum.h"
 #include "common/Vstup.h"
 #include "common/Zpravy.h"
 #include "controls/CekaciKurzor.h"
 #include "controls/Ikony.h"
 #include "controls/KontrolaZnaku.h"
-#include "data/Databaze.h"
-#include "data/DatabazovaChyba.h"
-#include "data/SetKategorie.h"
-#include "data/SetKnihy.h"
-#include "desk/DatabazeAplikace.h"
 #include "desk/DlgVyberKnihy.h"
+#include "operace/CteniKatalogu.h"
+#include "operace/ZruseniVyrazeni.h"
 
 #include <QShortcut>
 #include <new>
@@ -23,6 +21,8 @@ namespace {
 
 // No help topic of its own: the desk's.
 constexpr int nKontextNapovedy = 3;
+
+constexpr int nChybaZruseni = 123;
 
 QString TextData(qint32 nDatum) {
     return nDatum == nZadneDatum ? QString() : CisloNaText(nDatum);
@@ -68,14 +68,16 @@ int CDlgZruseniVyrazeni::NaplnKategorie() {
     combo.clear();
     try {
         CCekaciKurzor kurzor;
-        CSetKategorie kategorie(&DatabazeAplikace());
-        kategorie.Open(QStringLiteral("SELECT * FROM KATEGORIE WHERE KATEGORIE.UKAZOVAT"));
-        for (; !kategorie.IsEOF(); kategorie.MoveNext()) {
-            combo.addItem(kategorie.m_NAZEV, kategorie.m_ID_KATEGORIE_KATEGORIE);
+        const bool bNacteno = NaDatabazi(false, [&combo](CDatabaze& db) {
+            for (const SKategorieKnih& kategorie : AktivniKategorie(db)) {
+                combo.addItem(kategorie.strNazev, kategorie.nId);
+            }
+            return true;
+        });
+        if (!bNacteno) {
+            combo.clear();
+            return nChybaZruseni;
         }
-    } catch (const CDatabazovaChyba&) {
-        combo.clear();
-        return 123;
     } catch (const std::bad_alloc&) {
         combo.clear();
         return 49;
@@ -107,7 +109,7 @@ bool CDlgZruseniVyrazeni::PoleEnter(CZREdit* pPole) {
 }
 
 void CDlgZruseniVyrazeni::Selhani() {
-    CZprava(123).Zobraz();
+    CZprava(nChybaZruseni).Zobraz();
     done(QDialog::Rejected);
 }
 
@@ -123,25 +125,27 @@ void CDlgZruseniVyrazeni::Hledej() {
     if (!KontrolaZnaku(strKod, ui.editKodKnihy)) {
         return;
     }
-    try {
+    SVyrazenaKniha kniha;
+    int nZprava = 0;
+    {
         CCekaciKurzor kurzor;
-        CSetKnihy knihy(&DatabazeAplikace());
-        knihy.Open(QStringLiteral("SELECT * FROM KNIHY WHERE KNIHY.KOD = ? AND KNIHY.VYRAZENO"),
-                   {strKod});
-        if (knihy.IsEmpty()) {
-            CZprava(122).Zobraz();
-            ui.editKodKnihy->setFocus();
-            return;
-        }
-        ui.editNazev->setText(knihy.m_NAZEV);
-        ui.editAutor->setText(knihy.m_AUTOR);
-        ui.editPorizeno->setText(TextData(knihy.m_DATUM_PORIZENI));
-        ui.editVyrazeno->setText(TextData(knihy.m_DATUM_VYRAZENI));
-        m_nIdKnihy = knihy.m_ID_KNIHY_KNIHY;
-    } catch (const CDatabazovaChyba&) {
+        nZprava = NaDatabazi(nChybaZruseni,
+                             [&](CDatabaze& db) { return NajdiVyrazenouKnihu(db, strKod, kniha); });
+    }
+    if (nZprava == nChybaZruseni) {
         Selhani();
         return;
     }
+    if (nZprava != 0) {
+        CZprava(nZprava).Zobraz();
+        ui.editKodKnihy->setFocus();
+        return;
+    }
+    ui.editNazev->setText(kniha.strNazev);
+    ui.editAutor->setText(kniha.strAutor);
+    ui.editPorizeno->setText(TextData(kniha.nDatumPorizeni));
+    ui.editVyrazeno->setText(TextData(kniha.nDatumVyrazeni));
+    m_nIdKnihy = kniha.nIdKnihy;
     ui.editKodKnihy->setReadOnly(true);
     ui.comboKategorie->setEnabled(true);
     ui.comboKategorie->setCurrentIndex(-1);
@@ -153,8 +157,7 @@ void CDlgZruseniVyrazeni::Hledej() {
 void CDlgZruseniVyrazeni::Nalistuj() {
     CDlgVyberKnihy dialog(this);
     dialog.m_strVyzva = QStringLiteral("Vyberte knihu ze seznamu vyřazených knih.");
-    dialog.m_strSQL =
-        QStringLiteral("SELECT * FROM KNIHY WHERE KNIHY.VYRAZENO ORDER BY KNIHY.KOD DESC");
+    dialog.m_strSQL = DotazVyrazenychKnih();
     if (dialog.exec() != QDialog::Accepted || dialog.m_strKod.isEmpty()) {
         return;
     }
@@ -174,23 +177,15 @@ void CDlgZruseniVyrazeni::NaOK() {
         ui.comboKategorie->setFocus();
         return;
     }
-    try {
+    const qint32 nIdKategorie = ui.comboKategorie->currentData().toInt();
+    int nZprava = 0;
+    {
         CCekaciKurzor kurzor;
-        CDatabaze& db = DatabazeAplikace();
-        CTransakce transakce(db);
-        CSetKnihy knihy(&db);
-        knihy.Open(QStringLiteral("SELECT * FROM KNIHY WHERE KNIHY.ID_KNIHY_KNIHY = ?"),
-                   {m_nIdKnihy});
-        if (knihy.IsEmpty()) {
-            throw CDatabazovaChyba(QStringLiteral("Vyřazená kniha už neexistuje."));
-        }
-        knihy.Edit();
-        knihy.m_VYRAZENO = false;
-        knihy.m_DATUM_VYRAZENI = nZadneDatum;
-        knihy.m_ID_KATEGORIE_KNIHY = ui.comboKategorie->currentData().toInt();
-        knihy.Update();
-        transakce.Potvrd();
-    } catch (const CDatabazovaChyba&) {
+        nZprava = NaDatabazi(nChybaZruseni, [&](CDatabaze& db) {
+            return ZrusVyrazeni(db, m_nIdKnihy, nIdKategorie);
+        });
+    }
+    if (nZprava != 0) {
         Selhani();
         return;
     }

@@ -5,6 +5,7 @@
 #include "app/Akce.h"
 #include "app/Prikazy.h"
 #include "app/Tesmar2App.h"
+#include "catalogue/NaDatabazi.h"
 #include "common/Datum.h"
 #include "common/Formaty.h"
 #include "common/Hodiny.h"
@@ -14,12 +15,8 @@
 #include "controls/CekaciKurzor.h"
 #include "controls/Ikony.h"
 #include "controls/KontrolaZnaku.h"
-#include "data/DatabazovaChyba.h"
-#include "data/SetKategorie.h"
-#include "data/SetKnihy.h"
-#include "data/SetVypujcky.h"
-#include "desk/DatabazeAplikace.h"
 #include "desk/SeznamKlicovychSlov.h"
+#include "operace/CteniKatalogu.h"
 
 #include <QAction>
 #include <QCollator>
@@ -157,18 +154,18 @@ int CFormularKnihy::PoziceKategorie(const QString& strNazev) const {
 
 bool CFormularKnihy::NaplnKategorie() {
     VyprazdniKategorie();
-    try {
+    QList<SKategorieKnih> kategorie;
+    {
         CCekaciKurzor kurzor;
-        CSetKategorie kategorie(&DatabazeAplikace());
-        kategorie.Open();
-        for (; !kategorie.IsEOF(); kategorie.MoveNext()) {
-            if (kategorie.m_UKAZOVAT) {
-                PridejKategorii(kategorie.m_ID_KATEGORIE_KATEGORIE, kategorie.m_NAZEV, false);
-            }
+        if (!NaDatabazi(false, [&kategorie](CDatabaze& db) {
+                kategorie = AktivniKategorie(db);
+                return true;
+            })) {
+            return false;
         }
-    } catch (const CDatabazovaChyba&) {
-        VyprazdniKategorie();
-        return false;
+    }
+    for (const SKategorieKnih& k : kategorie) {
+        PridejKategorii(k.nId, k.strNazev, false);
     }
     return true;
 }
@@ -317,61 +314,36 @@ bool CFormularKnihy::Zkontroluj(const SKontrolaKnihy& kontrola, SHodnotyKnihy& h
     if (!ui.editPrirustek->GetAsInt(h.nPrirustek)) {
         return fnChyba({33, ui.editPrirustek});
     }
-    try {
+    int nDuplicita = 0;
+    {
         CCekaciKurzor kurzor;
-        CDatabaze& db = DatabazeAplikace();
-        CSetKnihy knihy(&db);
-        knihy.Open(QStringLiteral("SELECT * FROM KNIHY WHERE KNIHY.KOD = ? AND "
-                                  "KNIHY.ID_KNIHY_KNIHY <> ?"),
-                   {h.strKod, kontrola.nIdKnihy});
-        if (!knihy.IsEmpty()) {
-            return fnChyba({knihy.m_VYRAZENO ? 35 : 36, ui.editKodKnihy});
-        }
-        if (h.nPrirustek != kontrola.nPuvodniPrirustek) {
-            knihy.Open(QStringLiteral("SELECT * FROM KNIHY WHERE KNIHY.PRIRUSTEK = ?"),
-                       {h.nPrirustek});
-            if (!knihy.IsEmpty()) {
-                return fnChyba({knihy.m_VYRAZENO ? 37 : 38, ui.editPrirustek});
-            }
-        }
-    } catch (const CDatabazovaChyba&) {
-        return fnChyba({34, ui.editKodKnihy});
+        nDuplicita = NaDatabazi(34, [&](CDatabaze& db) {
+            return KontrolaDuplicitKnihy(db, kontrola, h.strKod, h.nPrirustek);
+        });
+    }
+    if (nDuplicita != 0) {
+        // The number's duplicates point at its field; the code's, and a failed look-up, at the
+        // code, where the look-ups begin.
+        const bool bPrirustek = nDuplicita == 37 || nDuplicita == 38;
+        return fnChyba({nDuplicita, bPrirustek ? ui.editPrirustek : ui.editKodKnihy});
     }
     QDate datum;
     if (!ui.editDatum->GetAsOleDate(datum)) {
         return fnChyba({33, ui.editDatum});
     }
     h.nDatum = DatumNaCislo(datum);
-    if (kontrola.nIdVypujcky != -1) {
-        try {
-            CSetVypujcky vypujcky(&DatabazeAplikace());
-            vypujcky.Open(QStringLiteral("SELECT * FROM VYPUJCKY WHERE "
-                                         "VYPUJCKY.ID_VYPUJCKY_VYPUJCKY = ? AND "
-                                         "VYPUJCKY.ID_KNIHY_VYPUJCKY = ?"),
-                          {kontrola.nIdVypujcky, kontrola.nIdKnihy});
-            if (vypujcky.IsEmpty()) {
-                return fnChyba({43, ui.editKodKnihy});
-            }
-            if (vypujcky.m_DATUM_PUJCKY < h.nDatum) {
-                return fnChyba({87, ui.editDatum});
-            }
-        } catch (const CDatabazovaChyba&) {
-            return fnChyba({42, ui.editKodKnihy});
-        }
+    if (const int nZprava = NaDatabazi(
+            42, [&](CDatabaze& db) { return KontrolaPorizeniKnihy(db, kontrola, h.nDatum); });
+        nZprava != 0) {
+        return fnChyba({nZprava, nZprava == 87 ? ui.editDatum : ui.editKodKnihy});
     }
-    try {
-        CSetKategorie kategorie(&DatabazeAplikace());
-        kategorie.Open(
-            QStringLiteral("SELECT * FROM KATEGORIE WHERE "
-                           "KATEGORIE.ID_KATEGORIE_KATEGORIE = ? AND KATEGORIE.UKAZOVAT"),
-            {ui.comboKategorie->currentData()});
-        if (kategorie.IsEmpty()) {
-            return fnChyba({4, ui.comboKategorie});
-        }
-        h.nIdKategorie = kategorie.m_ID_KATEGORIE_KATEGORIE;
-    } catch (const CDatabazovaChyba&) {
-        return fnChyba({4, ui.comboKategorie});
+    const qint32 nIdKategorie = ui.comboKategorie->currentData().toInt();
+    if (const int nZprava = NaDatabazi(
+            4, [nIdKategorie](CDatabaze& db) { return KontrolaKategorieKnihy(db, nIdKategorie); });
+        nZprava != 0) {
+        return fnChyba({nZprava, ui.comboKategorie});
     }
+    h.nIdKategorie = nIdKategorie;
     if (!strRok.isEmpty()) {
         if (!ui.editRok->GetAsInt(h.nRok) || h.nRok < 0) {
             h.nRok = -1;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "catalogue/HodnotyKnihy.h"
 #include "controls/RodicPole.h"
+#include "operace/HodnotyKnihy.h"
+#include "operace/KontrolaKnihy.h"
 
 #include <QPointer>
 #include <QWidget>
 #include <memory>
-#include <optional>
 
 namespace Ui {
 class CFormularKnihy;
@@ -16,13 +16,6 @@ class QComboBox;
 class QPlainTextEdit;
 class CxShadeButton;
 class CZREdit;
-
-// What the check of the form knows of the book being corrected; empty for a new book.
-struct SKontrolaKnihy {
-    qint32 nIdKnihy = -1;                    // its own row is no duplicate
-    std::optional<qint32> nPuvodniPrirustek; // its number as loaded is no duplicate
-    qint32 nIdVypujcky = -1;                 // lent now: the loan date bounds the acquisition
-};
 
 // The catalogue form that the new-books and the corrections pages share: the fields of a
 // book, the category list, the keyword list, their check and their field history.

@@ -2,15 +2,12 @@
 
 #include "ui_PageNoveknihy.h"
 
+#include "catalogue/NaDatabazi.h"
 #include "common/Zpravy.h"
 #include "controls/CekaciKurzor.h"
 #include "controls/Ikony.h"
 #include "controls/ZREdit.h"
-#include "data/Databaze.h"
-#include "data/DatabazovaChyba.h"
-#include "data/Identifikatory.h"
-#include "data/SetKnihy.h"
-#include "desk/DatabazeAplikace.h"
+#include "operace/NovaKniha.h"
 
 #include <limits>
 
@@ -22,9 +19,10 @@ constexpr int nSlotSlov = 37;
 } // namespace
 
 CPageNoveknihy::CPageNoveknihy(QWidget* pParent)
-    : CPage(pParent)
+    : CPageFormulareKnihy(pParent)
     , m_pUi(std::make_unique<Ui::CPageNoveknihy>()) {
     m_pUi->setupUi(this);
+    NastavFormular(m_pUi->formular);
     m_pUi->formular->NastavHistorii(nSlotKodu, nSlotSlov);
     m_pUi->btnOK->SetIcon(IKONA_OK, CxShadeButton::BS_LEFT);
     m_pUi->btnOK->SetShade(0, 0, 10, 0, 0);
@@ -59,11 +57,14 @@ void CPageNoveknihy::Zacni() {
 }
 
 void CPageNoveknihy::NavrhniPrirustek() {
-    try {
-        m_pUi->formular->NastavPrirustek(::NavrhniPrirustek(DatabazeAplikace()));
-    } catch (const CDatabazovaChyba&) {
-        CZprava(31).Zobraz();
+    qint32 nPrirustek = 0;
+    const int nZprava = NaDatabazi(
+        31, [&nPrirustek](CDatabaze& db) { return NavrhniPrirustekKnihy(db, nPrirustek); });
+    if (nZprava != 0) {
+        CZprava(nZprava).Zobraz();
+        return;
     }
+    m_pUi->formular->NastavPrirustek(nPrirustek);
 }
 
 void CPageNoveknihy::Uloz() {
@@ -72,25 +73,14 @@ void CPageNoveknihy::Uloz() {
     if (!formular.Zkontroluj({}, h)) {
         return;
     }
-    try {
+    int nZprava = 0;
+    {
         CCekaciKurzor kurzor;
-        CDatabaze& db = DatabazeAplikace();
-        CTransakce transakce(db);
-        CSetKnihy knihy(&db);
-        knihy.Open(QStringLiteral("SELECT * FROM KNIHY WHERE 0"));
-        knihy.AddNew();
-        knihy.m_ID_KNIHY_KNIHY = VezmiCislo(db, ECitac::Knihy);
-        ZapisDoSetu(h, knihy);
-        knihy.m_ID_LIDE_KNIHY = -1;
-        knihy.m_ID_VYPUJCKY_KNIHY = -1;
-        knihy.m_VYRAZENO = false;
-        knihy.m_VYPUJCENO = false;
-        knihy.m_DATUM_VYRAZENI = -1;
-        knihy.Update();
-        ZvysPrirustekMax(db, h.nPrirustek);
-        transakce.Potvrd();
-    } catch (const CDatabazovaChyba&) {
-        CZprava(34).Zobraz();
+        qint32 nId = -1;
+        nZprava = NaDatabazi(34, [&](CDatabaze& db) { return VlozKnihu(db, h, nId); });
+    }
+    if (nZprava != 0) {
+        CZprava(nZprava).Zobraz();
         return;
     }
     formular.UlozHistorii(h);
@@ -99,29 +89,4 @@ void CPageNoveknihy::Uloz() {
         formular.NastavPrirustek(h.nPrirustek + 1);
     }
     formular.Kod()->setFocus();
-}
-
-bool CPageNoveknihy::KategoriePridana(int nIdKategorie, const QString& strNazev) {
-    if (!m_pUi->formular->PridejKategorii(nIdKategorie, strNazev, true)) {
-        return false;
-    }
-    m_pUi->formular->Vydavatel()->setFocus();
-    return true;
-}
-
-bool CPageNoveknihy::KategoriePrejmenovana(int /*nIdKategorie*/, const QString& strStary,
-                                           const QString& strNovy) {
-    return m_pUi->formular->PrejmenujKategorii(strStary, strNovy);
-}
-
-bool CPageNoveknihy::KategorieOdebrana(int /*nIdKategorie*/, const QString& strNazev) {
-    return m_pUi->formular->OdeberKategorii(strNazev);
-}
-
-int CPageNoveknihy::CisloHistorie(const QWidget* pPole) const {
-    return m_pUi->formular->CisloHistorie(pPole);
-}
-
-void CPageNoveknihy::VlozHistorii(QWidget* pPole, const QString& strHodnota) {
-    m_pUi->formular->VlozHistorii(pPole, strHodnota);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desk/Page.h"
+#include "catalogue/PageFormulareKnihy.h"
 
 #include <memory>
 
@@ -10,7 +10,7 @@ class CPageNoveknihy;
 
 // The new-books page of the desk sheet: one new book at a time, saved with the next book
 // identifier and the accession-number maximum, the next accession number proposed.
-class CPageNoveknihy : public CPage {
+class CPageNoveknihy : public CPageFormulareKnihy {
     Q_OBJECT
 public:
     explicit CPageNoveknihy(QWidget* pParent = nullptr);
@@ -19,12 +19,6 @@ public:
     QString Titulek() const override { return QStringLiteral("Nové knihy"); }
     bool priAktivaci() override;
     bool priDeaktivaci() override;
-    bool KategoriePridana(int nIdKategorie, const QString& strNazev) override;
-    bool KategoriePrejmenovana(int nIdKategorie, const QString& strStary,
-                               const QString& strNovy) override;
-    bool KategorieOdebrana(int nIdKategorie, const QString& strNazev) override;
-    int CisloHistorie(const QWidget* pPole) const override;
-    void VlozHistorii(QWidget* pPole, const QString& strHodnota) override;
 
 private:
     // The form cleared, the categories read again and the number proposed from IDS.

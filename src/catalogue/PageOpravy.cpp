@@ -2,6 +2,7 @@
 
 #include "ui_PageOpravy.h"
 
+#include "catalogue/NaDatabazi.h"
 #include "common/MessageBox.h"
 #include "common/Vstup.h"
 #include "common/Zpravy.h"
@@ -9,36 +10,22 @@
 #include "controls/Ikony.h"
 #include "controls/KontrolaZnaku.h"
 #include "controls/ZREdit.h"
-#include "data/Databaze.h"
-#include "data/DatabazovaChyba.h"
-#include "data/Identifikatory.h"
-#include "data/SetKategorie.h"
-#include "data/SetKnihy.h"
-#include "desk/DatabazeAplikace.h"
 #include "desk/DlgVyberKnihy.h"
-
-#include <QComboBox>
+#include "operace/CteniKatalogu.h"
+#include "operace/OpravaKnihy.h"
 
 namespace {
 
 constexpr int nSlotKodu = 27;
 constexpr int nSlotSlov = 38;
 
-// The category of the book, or an empty text when its row is missing.
-QString NazevKategorie(CDatabaze& db, qint32 nIdKategorie) {
-    CSetKategorie kategorie(&db);
-    kategorie.Open(
-        QStringLiteral("SELECT * FROM KATEGORIE WHERE KATEGORIE.ID_KATEGORIE_KATEGORIE = ?"),
-        {nIdKategorie});
-    return kategorie.IsEmpty() ? QString() : kategorie.m_NAZEV;
-}
-
 } // namespace
 
 CPageOpravy::CPageOpravy(QWidget* pParent)
-    : CPage(pParent)
+    : CPageFormulareKnihy(pParent)
     , m_pUi(std::make_unique<Ui::CPageOpravy>()) {
     m_pUi->setupUi(this);
+    NastavFormular(m_pUi->formular);
     Ui::CPageOpravy& ui = *m_pUi;
     ui.formular->NastavHistorii(nSlotKodu, nSlotSlov);
     ui.formular->ZobrazHledani();
@@ -102,39 +89,33 @@ void CPageOpravy::Nacti() {
     if (!KontrolaZnaku(strKod, formular.Kod())) {
         return;
     }
+    SKnihaKOprave kniha;
     int nZprava = 0;
-    try {
+    {
         CCekaciKurzor kurzor;
-        CDatabaze& db = DatabazeAplikace();
-        CSetKnihy knihy(&db);
-        knihy.Open(QStringLiteral("SELECT * FROM KNIHY WHERE KNIHY.KOD = ? AND NOT KNIHY.VYRAZENO"),
-                   {strKod});
-        if (knihy.IsEmpty()) {
-            CZprava(41).Zobraz();
-            formular.Kod()->setFocus();
-            return;
-        }
-        const SHodnotyKnihy h = HodnotyZeSetu(knihy);
-        const QString strKategorie = NazevKategorie(db, h.nIdKategorie);
-        if (strKategorie.isEmpty() || !formular.Zobraz(h, strKategorie)) {
-            nZprava = 43;
-        } else {
-            m_nIdKnihy = knihy.m_ID_KNIHY_KNIHY;
-            m_nIdVypujcky = knihy.m_ID_VYPUJCKY_KNIHY;
-            m_strKategorie = strKategorie;
-            // The keywords as the list orders them, so that a save without a change finds
-            // no difference; the price stays as stored, so that a rounded one is saved.
-            m_nacteno = h;
-            m_nacteno.strSlova = formular.KodovanaSlova();
-        }
-    } catch (const CDatabazovaChyba&) {
-        nZprava = 42;
+        nZprava =
+            NaDatabazi(42, [&](CDatabaze& db) { return NactiKnihuKOprave(db, strKod, kniha); });
+    }
+    if (nZprava == 41) {
+        CZprava(nZprava).Zobraz();
+        formular.Kod()->setFocus();
+        return;
+    }
+    if (nZprava == 0 && !formular.Zobraz(kniha.hodnoty, kniha.strKategorie)) {
+        nZprava = 43;
     }
     if (nZprava != 0) {
         CZprava(nZprava).Zobraz();
         Zamkni();
         return;
     }
+    m_nIdKnihy = kniha.nIdKnihy;
+    m_nIdVypujcky = kniha.nIdVypujcky;
+    m_strKategorie = kniha.strKategorie;
+    // The keywords as the list orders them, so that a save without a change finds no
+    // difference; the price stays as stored, so that a rounded one is saved.
+    m_nacteno = kniha.hodnoty;
+    m_nacteno.strSlova = formular.KodovanaSlova();
     formular.Odemkni(true);
     for (QWidget* pTlacitko : {m_pUi->btnOpravit, m_pUi->btnPuvodni, m_pUi->btnVymazat}) {
         pTlacitko->setEnabled(true);
@@ -145,8 +126,7 @@ void CPageOpravy::Nacti() {
 void CPageOpravy::Nalistuj() {
     CDlgVyberKnihy dialog(this);
     dialog.m_strVyzva = QStringLiteral("Vyberte knihu ze seznamu knih, které je možné opravovat.");
-    dialog.m_strSQL =
-        QStringLiteral("SELECT * FROM KNIHY WHERE NOT KNIHY.VYRAZENO ORDER BY KNIHY.KOD DESC");
+    dialog.m_strSQL = DotazKnihKOprave();
     if (dialog.exec() != QDialog::Accepted || dialog.m_strKod.isEmpty()) {
         return;
     }
@@ -164,23 +144,13 @@ void CPageOpravy::Oprav() {
         Zamkni();
         return;
     }
-    try {
+    int nZprava = 0;
+    {
         CCekaciKurzor kurzor;
-        CDatabaze& db = DatabazeAplikace();
-        CSetKnihy knihy(&db);
-        knihy.Open(QStringLiteral("SELECT * FROM KNIHY WHERE KNIHY.ID_KNIHY_KNIHY = ?"),
-                   {m_nIdKnihy});
-        if (knihy.IsEmpty()) {
-            throw CDatabazovaChyba(QStringLiteral("Opravovaná kniha už neexistuje."));
-        }
-        CTransakce transakce(db);
-        knihy.Edit();
-        ZapisDoSetu(h, knihy);
-        knihy.Update();
-        ZvysPrirustekMax(db, h.nPrirustek);
-        transakce.Potvrd();
-    } catch (const CDatabazovaChyba&) {
-        CZprava(42).Zobraz();
+        nZprava = NaDatabazi(42, [&](CDatabaze& db) { return OpravKnihu(db, m_nIdKnihy, h); });
+    }
+    if (nZprava != 0) {
+        CZprava(nZprava).Zobraz();
         Zamkni();
         return;
     }
@@ -199,24 +169,13 @@ void CPageOpravy::Vymaz() {
                      TLACITKA_ANO_NE) != IDANO) {
         return;
     }
-    try {
+    int nZprava = 0;
+    {
         CCekaciKurzor kurzor;
-        CDatabaze& db = DatabazeAplikace();
-        CTransakce transakce(db);
-        CSetKnihy knihy(&db);
-        knihy.Open(QStringLiteral("SELECT * FROM KNIHY WHERE KNIHY.ID_KNIHY_KNIHY = ?"),
-                   {m_nIdKnihy});
-        if (knihy.IsEmpty()) {
-            throw CDatabazovaChyba(QStringLiteral("Mazaná kniha už neexistuje."));
-        }
-        knihy.Delete();
-        db.Proved(QStringLiteral("DELETE FROM VYPUJCKY WHERE VYPUJCKY.ID_KNIHY_VYPUJCKY = ?"),
-                  {m_nIdKnihy});
-        db.Proved(QStringLiteral("DELETE FROM VRACENI WHERE VRACENI.ID_KNIHY_VRACENI = ?"),
-                  {m_nIdKnihy});
-        transakce.Potvrd();
-    } catch (const CDatabazovaChyba&) {
-        CZprava(42).Zobraz();
+        nZprava = NaDatabazi(42, [this](CDatabaze& db) { return VymazKnihu(db, m_nIdKnihy); });
+    }
+    if (nZprava != 0) {
+        CZprava(nZprava).Zobraz();
     }
     Zamkni();
 }
@@ -235,35 +194,16 @@ void CPageOpravy::KategorieZmeneny() {
     if (m_nIdKnihy == -1) {
         return;
     }
-    try {
-        CDatabaze& db = DatabazeAplikace();
-        CSetKnihy knihy(&db);
-        knihy.Open(QStringLiteral("SELECT * FROM KNIHY WHERE KNIHY.ID_KNIHY_KNIHY = ?"),
-                   {m_nIdKnihy});
-        if (knihy.IsEmpty()) {
-            return;
-        }
-        const QString strKategorie = NazevKategorie(db, knihy.m_ID_KATEGORIE_KNIHY);
-        if (!strKategorie.isEmpty() &&
-            m_pUi->formular->VyberKategorii(knihy.m_ID_KATEGORIE_KNIHY, strKategorie)) {
-            m_nacteno.nIdKategorie = knihy.m_ID_KATEGORIE_KNIHY;
-            m_strKategorie = strKategorie;
-        }
-    } catch (const CDatabazovaChyba&) {
-        // The list keeps what it shows; the next load reads the category again.
+    qint32 nIdKategorie = -1;
+    QString strKategorie;
+    if (NaDatabazi(false,
+                   [&](CDatabaze& db) {
+                       return KategorieKnihy(db, m_nIdKnihy, nIdKategorie, strKategorie);
+                   }) &&
+        !strKategorie.isEmpty() && m_pUi->formular->VyberKategorii(nIdKategorie, strKategorie)) {
+        m_nacteno.nIdKategorie = nIdKategorie;
+        m_strKategorie = strKategorie;
     }
-}
-
-bool CPageOpravy::KategoriePridana(int nIdKategorie, const QString& strNazev) {
-    CFormularKnihy& formular = *m_pUi->formular;
-    const bool bOdemceno = formular.Kategorie()->isEnabled();
-    if (!formular.PridejKategorii(nIdKategorie, strNazev, bOdemceno)) {
-        return false;
-    }
-    if (bOdemceno) {
-        formular.Vydavatel()->setFocus();
-    }
-    return true;
 }
 
 bool CPageOpravy::KategoriePrejmenovana(int nIdKategorie, const QString& strStary,
@@ -271,17 +211,5 @@ bool CPageOpravy::KategoriePrejmenovana(int nIdKategorie, const QString& strStar
     if (nIdKategorie == m_nacteno.nIdKategorie) {
         m_strKategorie = strNovy;
     }
-    return m_pUi->formular->PrejmenujKategorii(strStary, strNovy);
-}
-
-bool CPageOpravy::KategorieOdebrana(int /*nIdKategorie*/, const QString& strNazev) {
-    return m_pUi->formular->OdeberKategorii(strNazev);
-}
-
-int CPageOpravy::CisloHistorie(const QWidget* pPole) const {
-    return m_pUi->formular->CisloHistorie(pPole);
-}
-
-void CPageOpravy::VlozHistorii(QWidget* pPole, const QString& strHodnota) {
-    m_pUi->formular->VlozHistorii(pPole, strHodnota);
+    return CPageFormulareKnihy::KategoriePrejmenovana(nIdKategorie, strStary, strNovy);
 }

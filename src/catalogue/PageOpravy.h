@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalogue/HodnotyKnihy.h"
-#include "desk/Page.h"
+#include "catalogue/PageFormulareKnihy.h"
+#include "operace/HodnotyKnihy.h"
 
 #include <memory>
 
@@ -11,7 +11,7 @@ class CPageOpravy;
 
 // The corrections page of the desk sheet: one book of the catalogue loaded by its code,
 // corrected, put back as loaded, or deleted with its whole loan history.
-class CPageOpravy : public CPage {
+class CPageOpravy : public CPageFormulareKnihy {
     Q_OBJECT
 public:
     explicit CPageOpravy(QWidget* pParent = nullptr);
@@ -21,12 +21,8 @@ public:
     bool priAktivaci() override;
     bool priDeaktivaci() override;
     void KategorieZmeneny() override;
-    bool KategoriePridana(int nIdKategorie, const QString& strNazev) override;
     bool KategoriePrejmenovana(int nIdKategorie, const QString& strStary,
                                const QString& strNovy) override;
-    bool KategorieOdebrana(int nIdKategorie, const QString& strNazev) override;
-    int CisloHistorie(const QWidget* pPole) const override;
-    void VlozHistorii(QWidget* pPole, const QString& strHodnota) override;
 
 private:
     // The locked state: no book, only the code and its buttons and "  Storno" work.

@@ -3,56 +3,38 @@
 #include "ui_PageProhlizeni.h"
 
 #include "catalogue/DlgJdiNaKnihu.h"
+#include "catalogue/NaDatabazi.h"
 #include "common/Datum.h"
 #include "common/Formaty.h"
 #include "common/KlicovaSlova.h"
 #include "common/Zpravy.h"
 #include "controls/CekaciKurzor.h"
 #include "controls/Ikony.h"
-#include "data/Databaze.h"
-#include "data/DatabazovaChyba.h"
-#include "data/SetKategorie.h"
-#include "data/SetKnihy.h"
-#include "data/SetLide.h"
-#include "desk/DatabazeAplikace.h"
+#include "operace/CteniKatalogu.h"
+#include "operace/ProhlizeniKnih.h"
 
 #include <QHeaderView>
 
 namespace {
 
-constexpr int nKrokStranky = 40;
+constexpr int nChybaProhlizeni = 79;
 
-// A missing category or client row.
-struct SChybaIntegrity {};
-
-QString TextKlienta(const CSetLide& lide) {
-    return lide.m_KOD + QStringLiteral("  (") + lide.m_PRIJMENI + QLatin1Char(' ') + lide.m_JMENO +
-           QLatin1Char(')');
-}
-
-QString NazevKategorie(qint32 nIdKategorie) {
-    CSetKategorie kategorie(&DatabazeAplikace());
-    kategorie.Open(
-        QStringLiteral("SELECT * FROM KATEGORIE WHERE KATEGORIE.ID_KATEGORIE_KATEGORIE = ?"),
-        {nIdKategorie});
-    if (kategorie.IsEmpty()) {
-        throw SChybaIntegrity();
+EPohybKnih Pohyb(ENavigace eNavigace) {
+    switch (eNavigace) {
+    case ENavigace::Predchozi:
+        return EPohybKnih::Predchozi;
+    case ENavigace::Dalsi:
+        return EPohybKnih::Dalsi;
+    case ENavigace::Prvni:
+        return EPohybKnih::Prvni;
+    case ENavigace::Posledni:
+        return EPohybKnih::Posledni;
+    case ENavigace::StrankaZpet:
+        return EPohybKnih::StrankaZpet;
+    case ENavigace::StrankaVpred:
+        break;
     }
-    return kategorie.m_NAZEV;
-}
-
-QString Klient(qint32 nIdKlienta) {
-    CSetLide lide(&DatabazeAplikace());
-    lide.Open(QStringLiteral("SELECT * FROM LIDE WHERE LIDE.ID_LIDE_LIDE = ?"), {nIdKlienta});
-    if (lide.IsEmpty()) {
-        throw SChybaIntegrity();
-    }
-    return TextKlienta(lide);
-}
-
-bool SmerKeZacatku(ENavigace eNavigace) {
-    return eNavigace == ENavigace::Predchozi || eNavigace == ENavigace::Prvni ||
-           eNavigace == ENavigace::StrankaZpet;
+    return EPohybKnih::StrankaVpred;
 }
 
 } // namespace
@@ -73,7 +55,7 @@ CPageProhlizeni::CPageProhlizeni(QWidget* pParent)
 CPageProhlizeni::~CPageProhlizeni() = default;
 
 bool CPageProhlizeni::JeOtevren() const {
-    return m_pKnihy && m_pKnihy->IsOpen();
+    return m_pProhlizeni && m_pProhlizeni->JeOtevrena();
 }
 
 void CPageProhlizeni::VymazPole() {
@@ -93,67 +75,54 @@ void CPageProhlizeni::VymazPole() {
 bool CPageProhlizeni::ZobrazRadek() {
     Ui::CPageProhlizeni& ui = *m_pUi;
     VymazPole();
-    int nZprava = 0;
-    try {
-        const CSetKnihy& k = *m_pKnihy;
-        const QString strKategorie = NazevKategorie(k.m_ID_KATEGORIE_KNIHY);
-        const QString strKlient = k.m_ID_LIDE_KNIHY != -1 ? Klient(k.m_ID_LIDE_KNIHY) : QString();
-        ui.editKodKnihy->setText(k.m_KOD);
-        ui.editPrirustek->setText(CeleCislo(k.m_PRIRUSTEK));
-        ui.editDatum->setText(k.m_DATUM_PORIZENI == nZadneDatum ? QString()
-                                                                : CisloNaText(k.m_DATUM_PORIZENI));
-        ui.editNazev->setText(k.m_NAZEV);
-        ui.editAutor->setText(k.m_AUTOR);
-        ui.editKategorie->setText(strKategorie);
-        ui.editVydavatel->setText(k.m_IS_VYDAVATEL ? k.m_VYDAVATEL : QString());
-        ui.editCena->setText(Cena(k.m_CENA));
-        ui.editRok->setText(k.m_IS_ROKVYDANI ? CeleCislo(k.m_ROK_VYDANI) : QString());
-        ui.editStrany->setText(k.m_IS_POCETSTRAN ? CeleCislo(k.m_POCET_STRAN) : QString());
-        ui.editKlient->setText(strKlient);
-        if (k.m_IS_KLICOVESLOVO) {
-            for (const QString& strSlovo : DekodujKlicovaSlova(k.m_KLICOVA_SLOVA)) {
-                const int nRadek = ui.seznamSlov->rowCount();
-                ui.seznamSlov->insertRow(nRadek);
-                ui.seznamSlov->setItem(nRadek, 0, CRazenySeznam::Bunka(strSlovo));
-            }
-        }
-        ui.editAnotace->setPlainText(k.m_IS_ANOTACE ? k.m_ANOTACE : QString());
-        m_nIdKnihy = k.m_ID_KNIHY_KNIHY;
-        m_nIdKategorie = k.m_ID_KATEGORIE_KNIHY;
-        m_nIdKlienta = k.m_ID_LIDE_KNIHY;
-    } catch (const SChybaIntegrity&) {
-        nZprava = 80;
-    } catch (const CDatabazovaChyba&) {
-        nZprava = 79;
-    }
-    if (nZprava != 0) {
+    SKnihaProhlizeni k;
+    if (const int nZprava = m_pProhlizeni->Kniha(k); nZprava != 0) {
         CZprava(nZprava).Zobraz();
         VymazPole();
         ui.editKodKnihy->setFocus();
         return false;
     }
+    const SHodnotyKnihy& h = k.hodnoty;
+    ui.editKodKnihy->setText(h.strKod);
+    ui.editPrirustek->setText(CeleCislo(h.nPrirustek));
+    ui.editDatum->setText(h.nDatum == nZadneDatum ? QString() : CisloNaText(h.nDatum));
+    ui.editNazev->setText(h.strNazev);
+    ui.editAutor->setText(h.strAutor);
+    ui.editKategorie->setText(k.strKategorie);
+    ui.editVydavatel->setText(h.strVydavatel);
+    ui.editCena->setText(Cena(h.fCena));
+    ui.editRok->setText(h.bIsRok ? CeleCislo(h.nRok) : QString());
+    ui.editStrany->setText(h.bIsStrany ? CeleCislo(h.nStrany) : QString());
+    ui.editKlient->setText(k.strKlient);
+    for (const QString& strSlovo : DekodujKlicovaSlova(h.strSlova)) {
+        const int nRadek = ui.seznamSlov->rowCount();
+        ui.seznamSlov->insertRow(nRadek);
+        ui.seznamSlov->setItem(nRadek, 0, CRazenySeznam::Bunka(strSlovo));
+    }
+    ui.editAnotace->setPlainText(h.strAnotace);
+    m_nIdKnihy = k.nIdKnihy;
+    m_nIdKategorie = k.nIdKategorie;
+    m_nIdKlienta = k.nIdKlienta;
     return true;
 }
 
 bool CPageProhlizeni::priAktivaci() {
     VymazPole();
-    try {
+    int nZprava = 0;
+    {
         CCekaciKurzor kurzor;
-        m_pKnihy = std::make_unique<CSetKnihy>(&DatabazeAplikace());
-        m_pKnihy->Open(QStringLiteral(
-            "SELECT * FROM KNIHY WHERE NOT KNIHY.VYRAZENO ORDER BY KNIHY.PRIRUSTEK"));
-        if (m_pKnihy->IsEmpty()) {
-            m_pUi->editKodKnihy->setFocus();
-            return true;
-        }
-        m_pKnihy->MoveLast();
-    } catch (const CDatabazovaChyba&) {
-        m_pKnihy.reset();
-        CZprava(79).Zobraz();
+        nZprava = NaDatabazi(nChybaProhlizeni, [this](CDatabaze& db) {
+            m_pProhlizeni = std::make_unique<CProhlizeniKnih>(db);
+            return m_pProhlizeni->Otevri();
+        });
+    }
+    if (nZprava != 0) {
+        m_pProhlizeni.reset();
+        CZprava(nZprava).Zobraz();
         return false;
     }
-    if (!ZobrazRadek()) {
-        m_pKnihy.reset();
+    if (!m_pProhlizeni->JePrazdna() && !ZobrazRadek()) {
+        m_pProhlizeni.reset();
         return false;
     }
     m_pUi->editKodKnihy->setFocus();
@@ -163,7 +132,7 @@ bool CPageProhlizeni::priAktivaci() {
 
 bool CPageProhlizeni::priDeaktivaci() {
     VymazPole();
-    m_pKnihy.reset();
+    m_pProhlizeni.reset();
     Q_EMIT NavigaceZmenena();
     return true;
 }
@@ -172,91 +141,21 @@ void CPageProhlizeni::Navigace(ENavigace eNavigace) {
     if (!JeOtevren()) {
         return;
     }
-    CSetKnihy& k = *m_pKnihy;
-    try {
-        switch (eNavigace) {
-        case ENavigace::Predchozi:
-            if (k.IsBOF()) {
-                return;
-            }
-            k.MovePrev();
-            if (k.IsBOF()) {
-                k.MoveNext();
-                return;
-            }
-            break;
-        case ENavigace::Dalsi:
-            if (k.IsEOF()) {
-                return;
-            }
-            k.MoveNext();
-            if (k.IsEOF()) {
-                k.MovePrev();
-                return;
-            }
-            break;
-        case ENavigace::Prvni:
-            k.MoveFirst();
-            break;
-        case ENavigace::Posledni:
-            k.MoveLast();
-            break;
-        case ENavigace::StrankaZpet:
-            if (k.IsBOF()) {
-                return;
-            }
-            k.Move(-nKrokStranky);
-            if (k.IsBOF()) {
-                k.MoveFirst();
-            }
-            break;
-        case ENavigace::StrankaVpred:
-            if (k.IsEOF()) {
-                return;
-            }
-            k.Move(nKrokStranky);
-            if (k.IsEOF()) {
-                k.MoveLast();
-            }
-            break;
-        }
-    } catch (const CDatabazovaChyba&) {
-        CZprava(79).Zobraz();
+    bool bNaKnize = false;
+    if (const int nZprava = m_pProhlizeni->Pohni(Pohyb(eNavigace), bNaKnize); nZprava != 0) {
+        CZprava(nZprava).Zobraz();
         VymazPole();
         m_pUi->editKodKnihy->setFocus();
         return;
     }
-    if (!k.IsBOF() && !k.IsEOF()) {
+    if (bNaKnize) {
         ZobrazRadek();
     }
     Q_EMIT NavigaceZmenena();
 }
 
 bool CPageProhlizeni::NavigacePovolena(ENavigace eNavigace) const {
-    if (!JeOtevren()) {
-        return false;
-    }
-    CSetKnihy& k = *m_pKnihy;
-    try {
-        if (SmerKeZacatku(eNavigace)) {
-            if (k.IsBOF()) {
-                return false;
-            }
-            k.MovePrev();
-            const bool bPovoleno = !k.IsBOF();
-            k.MoveNext();
-            return bPovoleno;
-        }
-        if (k.IsEOF()) {
-            return false;
-        }
-        k.MoveNext();
-        const bool bPovoleno = !k.IsEOF();
-        k.MovePrev();
-        return bPovoleno;
-    } catch (const CDatabazovaChyba&) {
-        return false;
-    }
+    return JeOtevren() && m_pProhlizeni->PohybMozny(Pohyb(eNavigace));
 }
 
 void CPageProhlizeni::JdiNa() {
@@ -264,15 +163,8 @@ void CPageProhlizeni::JdiNa() {
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    bool bNalezena = false;
-    try {
-        bNalezena = JeOtevren() &&
-                    m_pKnihy->FindFirst(QStringLiteral("ID_KNIHY_KNIHY = ?"), {dialog.m_nIdKnihy});
-    } catch (const CDatabazovaChyba&) {
-        bNalezena = false;
-    }
-    if (!bNalezena) {
-        CZprava(79).Zobraz();
+    if (!JeOtevren() || m_pProhlizeni->JdiNa(dialog.m_nIdKnihy) != 0) {
+        CZprava(nChybaProhlizeni).Zobraz();
         m_pUi->editKodKnihy->setFocus();
         return;
     }
@@ -284,18 +176,14 @@ void CPageProhlizeni::KategorieZmeneny() {
     if (m_nIdKnihy == -1) {
         return;
     }
-    try {
-        CSetKnihy knihy(&DatabazeAplikace());
-        knihy.Open(QStringLiteral("SELECT * FROM KNIHY WHERE KNIHY.ID_KNIHY_KNIHY = ?"),
-                   {m_nIdKnihy});
-        if (!knihy.IsEmpty()) {
-            m_pUi->editKategorie->setText(NazevKategorie(knihy.m_ID_KATEGORIE_KNIHY));
-            m_nIdKategorie = knihy.m_ID_KATEGORIE_KNIHY;
-        }
-    } catch (const SChybaIntegrity&) {
-        // Ignored as a database error is: the name shown stays.
-    } catch (const CDatabazovaChyba&) {
-        // The next move shows the category as it is.
+    // A failure leaves the name shown; the next move shows the category as it is.
+    qint32 nIdKategorie = -1;
+    QString strNazev;
+    if (NaDatabazi(false, [&](CDatabaze& db) {
+            return KategorieKnihy(db, m_nIdKnihy, nIdKategorie, strNazev);
+        })) {
+        m_pUi->editKategorie->setText(strNazev);
+        m_nIdKategorie = nIdKategorie;
     }
 }
 
@@ -307,15 +195,14 @@ bool CPageProhlizeni::KategoriePrejmenovana(int nIdKategorie, const QString& /*s
     return true;
 }
 
+// The client shown stays when they cannot be read, until the next move.
 void CPageProhlizeni::KlientOpraven(int nIdKlienta) {
     if (m_nIdKnihy == -1 || m_nIdKlienta == -1 || nIdKlienta != m_nIdKlienta) {
         return;
     }
-    try {
-        m_pUi->editKlient->setText(Klient(m_nIdKlienta));
-    } catch (const SChybaIntegrity&) {
-        // The client shown stays until the next move.
-    } catch (const CDatabazovaChyba&) {
-        // Likewise.
+    QString strKlient;
+    if (NaDatabazi(nChybaProhlizeni,
+                   [&](CDatabaze& db) { return KlientKnihy(db, m_nIdKlienta, strKlient); }) == 0) {
+        m_pUi->editKlient->setText(strKlient);
     }
 }

@@ -7,7 +7,7 @@
 namespace Ui {
 class CPageProhlizeni;
 }
-class CSetKnihy;
+class CProhlizeniKnih;
 
 // The browsing page of the desk sheet: the books in stock one at a time, by accession
 // number, read-only. While the page is active it holds one open record set, whose current
@@ -36,9 +36,7 @@ private:
     bool JeOtevren() const;
 
     std::unique_ptr<Ui::CPageProhlizeni> m_pUi;
-    // Moving is not a change of what the page shows, so the enable checks may step the set
-    // and back.
-    std::unique_ptr<CSetKnihy> m_pKnihy;
+    std::unique_ptr<CProhlizeniKnih> m_pProhlizeni;
     // The book shown; -1 when none.
     qint32 m_nIdKnihy = -1;
     qint32 m_nIdKategorie = -1;

@@ -2,6 +2,7 @@
 
 #include "ui_PageVyrazeni.h"
 
+#include "catalogue/NaDatabazi.h"
 #include "common/Datum.h"
 #include "common/Formaty.h"
 #include "common/Hodiny.h"
@@ -11,13 +12,11 @@
 #include "controls/CekaciKurzor.h"
 #include "controls/Ikony.h"
 #include "controls/KontrolaZnaku.h"
-#include "data/Databaze.h"
-#include "data/DatabazovaChyba.h"
 #include "data/SetKategorie.h"
 #include "data/SetKnihy.h"
-#include "desk/DatabazeAplikace.h"
 #include "desk/DlgVyberKnihy.h"
 #include "desk/HledaniKnihy.h"
+#include "operace/VyrazeniKnih.h"
 
 #include <new>
 
@@ -28,6 +27,9 @@ enum ESloupec { SLOUPEC_KOD, SLOUPEC_NAZEV, SLOUPEC_AUTOR };
 // The code cell of a row carries the book and its acquisition date.
 constexpr int nRoleKnihy = Qt::UserRole + 50;
 constexpr int nRolePorizeni = Qt::UserRole + 51;
+
+constexpr int nKnihuNelzeVyradit = 47;
+constexpr int nKnihaPujcena = 53;
 
 } // namespace
 
@@ -145,8 +147,7 @@ void CPageVyrazeni::Hledej() {
 void CPageVyrazeni::Nalistuj() {
     CDlgVyberKnihy dialog(this);
     dialog.m_strVyzva = QStringLiteral("Vyberte knihu ze seznamu knih, které je možné vyřadit.");
-    dialog.m_strSQL = QStringLiteral("SELECT * FROM KNIHY WHERE NOT KNIHY.VYRAZENO AND NOT "
-                                     "KNIHY.VYPUJCENO ORDER BY KNIHY.KOD DESC");
+    dialog.m_strSQL = DotazKnihKVyrazeni();
     if (dialog.exec() != QDialog::Accepted || dialog.m_strKod.isEmpty()) {
         return;
     }
@@ -167,26 +168,20 @@ void CPageVyrazeni::Pridej() {
         ui.editKodKnihy->setFocus();
         return;
     }
-    int nZprava = 0;
     QString strNazev;
     QString strAutor;
-    try {
+    int nZprava = 0;
+    {
         CCekaciKurzor kurzor;
-        CSetKnihy knihy(&DatabazeAplikace());
-        knihy.Open(QStringLiteral("SELECT * FROM KNIHY WHERE KNIHY.ID_KNIHY_KNIHY = ?"),
-                   {m_nIdKnihy});
-        if (knihy.IsEmpty()) {
-            nZprava = 47;
-        } else if (knihy.m_VYPUJCENO) {
-            CZprava(53).Zobraz();
-            ui.editKodKnihy->setFocus();
-            return;
-        } else {
-            strNazev = knihy.m_NAZEV;
-            strAutor = knihy.m_AUTOR;
-        }
-    } catch (const CDatabazovaChyba&) {
-        nZprava = 47;
+        nZprava = NaDatabazi(nKnihuNelzeVyradit, [&](CDatabaze& db) {
+            return KnihaKVyrazeni(db, m_nIdKnihy, strNazev, strAutor);
+        });
+    }
+    // A lent book stays looked up, so that the operator sees which one it is.
+    if (nZprava == nKnihaPujcena) {
+        CZprava(nZprava).Zobraz();
+        ui.editKodKnihy->setFocus();
+        return;
     }
     if (nZprava == 0) {
         try {
@@ -244,24 +239,11 @@ void CPageVyrazeni::Vyrad() {
     while (seznam.rowCount() > 0) {
         const int nRadek = seznam.rowCount() - 1;
         const qint32 nIdKnihy = seznam.item(nRadek, SLOUPEC_KOD)->data(nRoleKnihy).toInt();
-        try {
-            CDatabaze& db = DatabazeAplikace();
-            CTransakce transakce(db);
-            CSetKnihy knihy(&db);
-            knihy.Open(QStringLiteral("SELECT * FROM KNIHY WHERE KNIHY.ID_KNIHY_KNIHY = ?"),
-                       {nIdKnihy});
-            // Read again inside the transaction: a book lent or discarded since it was
-            // added must not be discarded.
-            if (knihy.IsEmpty() || knihy.m_VYPUJCENO || knihy.m_VYRAZENO) {
-                throw CDatabazovaChyba(QStringLiteral("Knihu %1 nelze vyřadit").arg(nIdKnihy));
-            }
-            knihy.Edit();
-            knihy.m_VYRAZENO = true;
-            knihy.m_DATUM_VYRAZENI = nDatumVyrazeni;
-            knihy.Update();
-            transakce.Potvrd();
-        } catch (const CDatabazovaChyba&) {
-            CZprava(47).Zobraz();
+        if (const int nZprava =
+                NaDatabazi(nKnihuNelzeVyradit,
+                           [&](CDatabaze& db) { return VyradKnihu(db, nIdKnihy, nDatumVyrazeni); });
+            nZprava != 0) {
+            CZprava(nZprava).Zobraz();
             Vymaz(false);
             ui.editKodKnihy->setFocus();
             return;

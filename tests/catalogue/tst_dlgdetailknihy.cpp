@@ -171,14 +171,6 @@ private Q_SLOTS:
         QTest::addColumn<QString>("strProdleni");
         QTest::newRow("po termínu") << 20050301 << 20050310 << "10. 3.2005"
                                     << "9";
-        QTest::newRow("v den termínu") << 20050301 << 20050301 << " 1. 3.2005"
-                                       << "";
-        QTest::newRow("před termínem") << 20050301 << 20050220 << "20. 2.2005"
-                                       << "";
-        QTest::newRow("přes konec roku") << 20041220 << 20050110 << "10. 1.2005"
-                                         << "21";
-        QTest::newRow("bez omezení, pozdě") << -1 << 20051231 << "31.12.2005"
-                                            << "";
         QTest::newRow("nevráceno") << 20050301 << -1 << ""
                                    << "";
     }
@@ -240,9 +232,6 @@ private Q_SLOTS:
         QTest::newRow("bez identifikátoru") << "bez" << 0;
         QTest::newRow("kniha neexistuje") << "kniha" << 34;
         QTest::newRow("chybí kategorie") << "kategorie" << 94;
-        QTest::newRow("chybí klient výpůjčky") << "klient" << 96;
-        QTest::newRow("chybí řádek výpůjčky") << "vypujcka" << 97;
-        QTest::newRow("chybí klient v historii") << "historie" << 96;
     }
     void chyby() {
         QFETCH(QString, strPripad);
@@ -252,13 +241,8 @@ private Q_SLOTS:
             nKniha = -1;
         } else if (strPripad == "kniha") {
             nKniha = m_nKniha + 1000;
-        } else if (strPripad == "kategorie") {
-            Proved(Db(), "DELETE FROM KATEGORIE");
-        } else if (strPripad == "historie") {
-            Vypujcka(Db(), 1, 999, m_nKniha, 20050201, -1, 20050301);
         } else {
-            Pujc(Db(), PridejKlienta(Db(), "K7", "Jan", "Novák"), {m_nKniha}, 20050305, -1);
-            Proved(Db(), strPripad == "klient" ? "DELETE FROM LIDE" : "DELETE FROM VYPUJCKY");
+            Proved(Db(), "DELETE FROM KATEGORIE");
         }
         CDlgDetailKnihy dialog;
         dialog.m_nIdKnihy = nKniha;

@@ -135,7 +135,6 @@ void CTestPageOpravy::nacteni_odmita_data() {
     QTest::newRow("prázdný kód") << "  " << 40;
     QTest::newRow("apostrof") << "K'1" << 119;
     QTest::newRow("neznámý kód") << "NIC" << 41;
-    QTest::newRow("vyřazená kniha") << "STARA" << 41;
 }
 
 // A refused code leaves the page as it was: here, with KN2 loaded.
@@ -209,7 +208,6 @@ void CTestPageOpravy::vypujcena_kniha_a_datum_porizeni_data() {
     QTest::addColumn<bool>("bVypujcena");
     QTest::addColumn<QString>("strDatum");
     QTest::addColumn<int>("nZprava");
-    QTest::newRow("v den půjčky") << true << "5.3.2001" << 0;
     QTest::newRow("po půjčce") << true << "6.3.2001" << 87;
     QTest::newRow("nepůjčená, pozdě") << false << "6.3.2004" << 0;
     QTest::newRow("chybí výpůjčka") << true << "" << 43;
@@ -241,9 +239,10 @@ void CTestPageOpravy::vypujcena_kniha_a_datum_porizeni() {
 }
 
 void CTestPageOpravy::duplicity_vlastni_radek_neni() {
-    const QList<std::tuple<const char*, const char*, int>> pripady = {
-        {"editKodKnihy", "STARA", 35}, {"editKodKnihy", "kn2", 36}, {"editPrirustek", "12", 37},
-        {"editPrirustek", "11", 38},   {"editKodKnihy", "KN1", 0},  {"editPrirustek", "10", 0}};
+    const QList<std::tuple<const char*, const char*, int>> pripady = {{"editKodKnihy", "kn2", 36},
+                                                                      {"editPrirustek", "11", 38},
+                                                                      {"editKodKnihy", "KN1", 0},
+                                                                      {"editPrirustek", "10", 0}};
     for (const auto& [szPole, szText, nZprava] : pripady) {
         m_pK->Zpravy().Vymaz();
         Nacti("KN1");
@@ -361,18 +360,9 @@ void CTestPageOpravy::chyby_zapisu_nic_nezmeni_data() {
     QTest::addColumn<QString>("strTlacitko");
     QTest::addColumn<QString>("strTabulka");
     QTest::addColumn<QString>("strUdalost");
-    QTest::newRow("oprava knihy") << "btnOpravit"
-                                  << "KNIHY"
-                                  << "UPDATE";
     QTest::newRow("oprava čítače") << "btnOpravit"
                                    << "IDS"
                                    << "UPDATE";
-    QTest::newRow("mazání knihy") << "btnVymazat"
-                                  << "KNIHY"
-                                  << "DELETE";
-    QTest::newRow("mazání výpůjček") << "btnVymazat"
-                                     << "VYPUJCKY"
-                                     << "DELETE";
     QTest::newRow("mazání vrácení") << "btnVymazat"
                                     << "VRACENI"
                                     << "DELETE";

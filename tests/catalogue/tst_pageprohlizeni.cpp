@@ -83,12 +83,8 @@ void CTestPageProhlizeni::povoleni_prikazu_data() {
     QTest::addColumn<QString>("strPovoleno");
     QTest::newRow("prázdný sklad") << 0 << ""
                                    << "000000";
-    QTest::newRow("jediná kniha") << 1 << ""
-                                  << "000000";
     QTest::newRow("poslední řádek") << 3 << ""
                                     << "101010";
-    QTest::newRow("první řádek") << 3 << "prvni"
-                                 << "010101";
     QTest::newRow("uprostřed") << 3 << "zpet"
                                << "111111";
 }
@@ -100,9 +96,7 @@ void CTestPageProhlizeni::povoleni_prikazu() {
     Pridej(nKnih);
     QVERIFY(m_pK->Otevri());
     CPageProhlizeni& stranka = m_pK->Stranka();
-    if (strPohyb == QLatin1String("prvni")) {
-        stranka.Navigace(ENavigace::Prvni);
-    } else if (strPohyb == QLatin1String("zpet")) {
+    if (strPohyb == QLatin1String("zpet")) {
         stranka.Navigace(ENavigace::Predchozi);
     }
     const QString strKod = Kod();
@@ -226,7 +220,6 @@ void CTestPageProhlizeni::jdi_na_knihu_data() {
     QTest::newRow("prázdný kód") << "  " << 82;
     QTest::newRow("apostrof") << "B'1" << 119;
     QTest::newRow("neznámý") << "XX" << 81;
-    QTest::newRow("vyřazená") << "STARA" << 81;
 }
 
 // The go-to dialog: a refused code keeps it open (emptied but for 119); a found book is

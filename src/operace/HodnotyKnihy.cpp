@@ -1,4 +1,4 @@
-#include "catalogue/HodnotyKnihy.h"
+#include "operace/HodnotyKnihy.h"
 
 #include "data/SetKnihy.h"
 
