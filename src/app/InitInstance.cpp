@@ -61,7 +61,9 @@ bool CTesmar2App::PripravNastaveni() {
         // Right after the first-run dialog the operator has just chosen the password.
         CDlgKontrolaHesla dlgHeslo;
         if (dlgHeslo.exec() != QDialog::Accepted) {
-            HlasNaTerminal(QStringLiteral("přístupové heslo nebylo zadáno, program končí."));
+            HlasNaTerminal(QStringLiteral("přístupové heslo nebylo zadáno, program v pracovní "
+                                          "složce %1 končí.")
+                               .arg(QDir::currentPath()));
             return false;
         }
     }
@@ -69,8 +71,8 @@ bool CTesmar2App::PripravNastaveni() {
     case CDlgZakladniNastaveni::EVysledek::Ulozeno:
         return true;
     case CDlgZakladniNastaveni::EVysledek::Zruseno:
-        HlasNaTerminal(QStringLiteral("základní nastavení nebylo potvrzeno, soubor %1 zůstává, "
-                                      "jak byl; program končí.")
+        HlasNaTerminal(QStringLiteral("základní nastavení nebylo potvrzeno, soubor %1 se "
+                                      "nezměnil; program končí.")
                            .arg(strSoubor));
         return false;
     case CDlgZakladniNastaveni::EVysledek::Nezapsano:

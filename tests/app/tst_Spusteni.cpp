@@ -111,7 +111,8 @@ private Q_SLOTS:
             << QString();
         QTest::newRow("password cancelled")
             << 1 << int(DB_V_PORADKU) << false << heslo << false << QList<int>{}
-            << QStringLiteral("přístupové heslo nebylo zadáno");
+            << QStringLiteral("přístupové heslo nebylo zadáno, program v pracovní složce {} "
+                              "končí.");
         QTest::newRow("password given")
             << 1 << int(DB_V_PORADKU) << true << heslo << true << QList<int>{} << QString();
         QTest::newRow("no password asked")

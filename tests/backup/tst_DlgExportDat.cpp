@@ -328,6 +328,28 @@ private Q_SLOTS:
         QVERIFY(slozka.DatabazeOtevrena());
     }
 
+    // A choice that cannot be kept is said so; the export still runs.
+    void zapamatovaniSelze() {
+        CPracovniZaloha slozka;
+        qunsetenv("TESMAR_DISKETA");
+        QVERIFY(QDir().mkpath(slozka.Cesta("disketa.cfg")));
+        QVERIFY(!ZapamatujSlozkuDiskety(slozka.Cesta("odpojeny")));
+        if (QFileInfo(SlozkaDiskety()).isDir()) {
+            QSKIP("this machine has the default drive folder");
+        }
+        QDir().mkpath(slozka.Cesta("usb"));
+        CMechanika mechanika;
+        CNahradaSouborovehoDialogu nahrada({slozka.Cesta("usb")});
+        CDlgExportDat dlg;
+        dlg.show();
+        Klikni(dlg, "chkDiskety");
+        Klikni(dlg, "btnStart");
+        QCOMPARE(nahrada.m_dotazy.size(), 1);
+        QCOMPARE(mechanika.Cisla(), QList<int>({236, 0, 0}));
+        QVERIFY(mechanika.Ukazano(ETextZpravy::ExportDokoncen));
+        QVERIFY(QFile::exists(slozka.Cesta("usb/zaloha.tzl")));
+    }
+
     // TESMAR_DISKETA names the folder as it stands: nothing asked, the choice kept.
     void disketaZProstredi() {
         CPracovniZaloha slozka;
