@@ -8,16 +8,25 @@
 // data folder and prepares it on the very first start there.
 class CPracovniSlozkaProgramu {
 public:
-    // The answer to --help or --version anywhere on the command line (program name first),
-    // empty when neither is asked. Read before the application connects to a display, so a
-    // terminal without one gets its answer too.
-    static QString TextProTerminal(const QStringList& argumenty);
+    enum class EPrikaz {
+        Spustit,  // start the program (Priprav next)
+        Napoveda, // print Napoveda() to stdout and end
+        Verze,    // print Verze() to stdout and end
+        Chyba,    // bad use: m_strZprava says why (for stderr)
+    };
 
-    // Reads the options of the command line (the application's arguments, after Qt has taken
-    // its own) and moves into the working folder. False: bad use or a folder that cannot be
+    // Reads the whole command line (program name first) before the application object is
+    // made: a terminal without a display gets its answer too, and bad use never reaches the
+    // display connection. The options of Qt's own application object pass untouched.
+    EPrikaz Rozeber(const QStringList& argumenty);
+
+    static QString Napoveda();
+    static QString Verze();
+
+    // Moves into the working folder the command line named. False: a folder that cannot be
     // made; m_strZprava says why (for stderr). True with m_strZprava set: the database could
     // not be made, and the start-up will report it.
-    bool Priprav(const QStringList& argumenty);
+    bool Priprav();
 
     QString m_strZprava;
 
@@ -29,4 +38,8 @@ private:
     // Makes the folder when missing and moves into it; on the desktop start also makes an
     // empty database when the folder holds no file of that name.
     bool VstupDoSlozky(const QString& strSlozka, bool bPripravitDatabazi);
+
+    enum class ESlozka { Aktualni, Plochy, Zvolena };
+    ESlozka m_eSlozka = ESlozka::Aktualni;
+    QString m_strSlozka;
 };

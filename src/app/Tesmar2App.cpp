@@ -48,6 +48,20 @@ QPrinter& CTesmar2App::Tiskarna() {
     return *m_pTiskarna;
 }
 
+void CTesmar2App::PrivedOknoDoPopredi() {
+    QWidget* pOkno = activeModalWidget();
+    if (pOkno == nullptr) {
+        pOkno = m_pRamec.data();
+    }
+    if (pOkno == nullptr) {
+        return;
+    }
+    pOkno->setWindowState((pOkno->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    pOkno->show();
+    pOkno->raise();
+    pOkno->activateWindow();
+}
+
 CTesmar2App* Aplikace() {
     return qobject_cast<CTesmar2App*>(QCoreApplication::instance());
 }

@@ -46,6 +46,13 @@ Q_SIGNALS:
     void DataObnovena();
 
 private:
+    // Reads the settings or makes them with the first-run dialog, and asks the start-up
+    // password. False: the start ends, the reason on stderr.
+    bool PripravNastaveni();
+    // A later start in the same folder asked for this copy's window: the dialog that runs, or
+    // else the main window, comes out of the taskbar to the front.
+    void PrivedOknoDoPopredi();
+
     std::unique_ptr<CTiskProtokoluVypujcky> m_pTiskProtokoluVypujcky;
     std::unique_ptr<CTiskProtokoluVraceni> m_pTiskProtokoluVraceni;
     std::unique_ptr<CTiskUpominek> m_pTiskUpominek;

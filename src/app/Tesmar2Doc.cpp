@@ -1,5 +1,6 @@
 #include "app/Tesmar2Doc.h"
 
+#include "app/HlaseniNaTerminal.h"
 #include "app/Tesmar2App.h"
 #include "common/Zpravy.h"
 #include "data/Databaze.h"
@@ -7,7 +8,39 @@
 #include "data/Schema.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <new>
+
+namespace {
+
+// A folder as it can be pasted after a command: quoted unless it holds only plain letters.
+QString ProTerminal(const QString& strSlozka) {
+    static const QRegularExpression obycejna(QStringLiteral("^[A-Za-z0-9_./+,:@%-]+$"));
+    if (obycejna.match(strSlozka).hasMatch()) {
+        return strSlozka;
+    }
+    return u'\'' + QString(strSlozka).replace(u'\'', QStringLiteral("'\\''")) + u'\'';
+}
+
+// Message 2 says only that the program cannot go on; the terminal learns what to do.
+QString DuvodNeotevreni(const QString& strCesta, const CDatabazovaChyba& chyba) {
+    const QFileInfo soubor(strCesta);
+    if (!soubor.exists() && !soubor.isSymLink()) {
+        return QStringLiteral("databáze %1 neexistuje. Prázdnou databázi vytvoří příkaz "
+                              "tesmar-db init %2")
+            .arg(strCesta, ProTerminal(soubor.absolutePath()));
+    }
+    if (chyba.JeZamcena()) {
+        return QStringLiteral("databázi %1 právě používá jiný program (jiná kopie programu "
+                              "Tesmar nebo nástroj tesmar-db); zavřete jej a program spusťte "
+                              "znovu.")
+            .arg(strCesta);
+    }
+    return chyba.Popis();
+}
+
+} // namespace
 
 CTesmar2Doc::CTesmar2Doc(QObject* pParent)
     : QObject(pParent) {}
@@ -18,15 +51,19 @@ CTesmar2Doc::~CTesmar2Doc() {
 
 bool CTesmar2Doc::OnNewDocument() {
     OnCloseDocument();
+    const QString strCesta =
+        QDir::current().absoluteFilePath(QString::fromLatin1(strSouborDatabaze));
     try {
         auto pDatabaze = std::make_unique<CDatabaze>();
-        pDatabaze->Open(QDir::current().absoluteFilePath(QString::fromLatin1(strSouborDatabaze)));
+        pDatabaze->Open(strCesta);
         m_pDatabaze = std::move(pDatabaze);
-    } catch (const CDatabazovaChyba&) {
+    } catch (const CDatabazovaChyba& chyba) {
+        HlasNaTerminal(DuvodNeotevreni(strCesta, chyba));
         QApplication::beep();
         CZprava(2).Zobraz();
         return false;
     } catch (const std::bad_alloc&) {
+        HlasNaTerminal(QStringLiteral("pro databázi %1 není dost paměti.").arg(strCesta));
         QApplication::beep();
         CZprava(2).Zobraz();
         return false;

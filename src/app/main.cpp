@@ -1,3 +1,4 @@
+#include "app/HlaseniNaTerminal.h"
 #include "app/PracovniSlozkaProgramu.h"
 #include "app/Tesmar2App.h"
 #include "controls/QtZobrazovacZprav.h"
@@ -30,18 +31,26 @@ int main(int argc, char** argv) {
     for (int i = 0; i < argc; ++i) {
         argumenty.append(QString::fromLocal8Bit(argv[i]));
     }
-    if (const QString strText = CPracovniSlozkaProgramu::TextProTerminal(argumenty);
-        !strText.isEmpty()) {
-        std::fputs(strText.toLocal8Bit().constData(), stdout);
+    CPracovniSlozkaProgramu slozka;
+    switch (slozka.Rozeber(argumenty)) {
+    case CPracovniSlozkaProgramu::EPrikaz::Napoveda:
+        std::fputs(CPracovniSlozkaProgramu::Napoveda().toLocal8Bit().constData(), stdout);
         return 0;
+    case CPracovniSlozkaProgramu::EPrikaz::Verze:
+        std::fputs(CPracovniSlozkaProgramu::Verze().toLocal8Bit().constData(), stdout);
+        return 0;
+    case CPracovniSlozkaProgramu::EPrikaz::Chyba:
+        HlasNaTerminal(slozka.m_strZprava + QStringLiteral(" Návod vypíše příkaz tesmar --help."));
+        return 2;
+    case CPracovniSlozkaProgramu::EPrikaz::Spustit:
+        break;
     }
 
     CTesmar2App aplikace(argc, argv);
 
-    CPracovniSlozkaProgramu slozka;
-    const bool bSlozka = slozka.Priprav(aplikace.arguments());
+    const bool bSlozka = slozka.Priprav();
     if (!slozka.m_strZprava.isEmpty()) {
-        std::fprintf(stderr, "tesmar: %s\n", slozka.m_strZprava.toLocal8Bit().constData());
+        HlasNaTerminal(slozka.m_strZprava);
     }
     if (!bSlozka) {
         return 2;

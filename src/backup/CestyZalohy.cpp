@@ -48,15 +48,6 @@ QString ZivaDatabaze() {
     return VPracovniSlozce(QString::fromLatin1(strSouborDatabaze));
 }
 
-QString SlozkaDiskety() {
-    const QString strSlozka = qEnvironmentVariable("TESMAR_DISKETA");
-    return strSlozka.isEmpty() ? QStringLiteral("/media/floppy") : strSlozka;
-}
-
-QString PrvniSvazekDiskety() {
-    return QDir(SlozkaDiskety()).absoluteFilePath(QStringLiteral("zaloha.tzl"));
-}
-
 QString JmenoSvazku(const QString& strPrvni, int nPoradi) {
     return strPrvni.chopped(qMin<qsizetype>(3, strPrvni.size())) +
            QStringLiteral("%1").arg(nPoradi, 3, 10, QLatin1Char('0'));

@@ -10,10 +10,6 @@ QString NovaDatabaze();  // Temp/Tmp_new.dat: the database rebuilt from a backup
 QString StaraDatabaze(); // Temp/Tmp_old.dat: the previous database while it is replaced
 QString ZivaDatabaze();  // Tesmar.mdb
 
-// The folder that stands for the diskette drive: $TESMAR_DISKETA, else /media/floppy.
-QString SlozkaDiskety();
-// The first volume of a diskette series in the drive.
-QString PrvniSvazekDiskety();
 // Volume nPoradi (0 for the second volume, 1 for the third ...) of the series whose first
 // volume is strPrvni: its name without the last three characters, then nPoradi in three
 // digits ("zaloha.tzl" gives "zaloha.000").

@@ -1,10 +1,12 @@
 #include "backup/DlgExportDat.h"
 
 #include "backup/CestyZalohy.h"
+#include "backup/SlozkaSvazku.h"
 #include "backup/ZapisZalohy.h"
 #include "common/MessageBox.h"
 #include "common/Zpravy.h"
 #include "controls/Ikony.h"
+#include "controls/SouborovyDialog.h"
 #include "ui_DlgExportDat.h"
 
 #include <QDir>
@@ -37,6 +39,20 @@ void CDlgExportDat::NastavRezim(bool bPevnyDisk) {
     ui.btnZmenit->setEnabled(bPevnyDisk);
 }
 
+QString CDlgExportDat::SlozkaSvazku(bool& bZvolena) {
+    bZvolena = false;
+    const QString strSlozka = SlozkaDiskety();
+    if (SlozkaDisketyZProstredi() || QFileInfo(strSlozka).isDir()) {
+        return strSlozka;
+    }
+    const QStringList media = VymenitelnaMedia();
+    const QString strZvolena =
+        SlozkaVybrat(this, QStringLiteral("Zvolte složku výměnného média (flash disku) pro zálohu"),
+                     PocatekVolbyMedia(media), media);
+    bZvolena = !strZvolena.isEmpty();
+    return strZvolena;
+}
+
 void CDlgExportDat::Start() {
     CZapisZalohy zapis(this);
     if (m_pUi->chkPevnyDisk->isChecked()) {
@@ -60,8 +76,23 @@ void CDlgExportDat::Start() {
         if (!zapis.PripravSoubor(strCil)) {
             return;
         }
-    } else if (!zapis.PripravDiskety(PrvniSvazekDiskety())) {
-        return;
+    } else {
+        bool bZvolena = false;
+        const QString strSlozka = SlozkaSvazku(bZvolena);
+        if (strSlozka.isEmpty()) {
+            return;
+        }
+        if (!zapis.PripravDiskety(PrvniSvazekDiskety(strSlozka))) {
+            // A medium that takes no file is not asked for again: the next export lets the
+            // operator choose another.
+            if (!SlozkaDisketyZProstredi()) {
+                ZapamatujSlozkuDiskety(QString());
+            }
+            return;
+        }
+        if (bZvolena && !ZapamatujSlozkuDiskety(strSlozka)) {
+            CZprava(236).Zobraz();
+        }
     }
 
     ZavriDatabazi();

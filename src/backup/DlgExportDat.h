@@ -25,6 +25,10 @@ protected:
 private:
     // The two mode boxes switch each other: one is always checked.
     void NastavRezim(bool bPevnyDisk);
+    // The folder of a series: the drive's, or the medium's chosen last. When it is not there
+    // (no diskette drive, the flash drive not plugged in) the operator chooses the medium's
+    // folder (bZvolena); empty when the choice was cancelled.
+    QString SlozkaSvazku(bool& bZvolena);
 
     std::unique_ptr<Ui::CDlgExportDat> m_pUi;
 };

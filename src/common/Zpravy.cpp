@@ -228,6 +228,11 @@ constexpr SDoplnek aDoplnky[] = {
     {202, u"Nové datum vrácení není platné, opravte jej!"},
     {203, u"Nové datum vrácení nesmí být dřívější než datum výpůjčky, opravte jej!"},
     {204, u"Došlo k databázové chybě, výpůjčka nebyla prodloužena!"},
+    {235, u"Nastavení programu pochází z dřívější instalace a jeho přístupové heslo zde nelze "
+          u"ověřit.\nNásleduje základní nastavení programu s dosavadními hodnotami; je-li "
+          u"zapnuto zabezpečení, zadejte heslo znovu."},
+    {236, u"Zvolenou složku výměnného média se nepodařilo zapamatovat,\npři příští záloze "
+          u"se na ni program zeptá znovu."},
 };
 
 constexpr bool JsouVzestupne() {

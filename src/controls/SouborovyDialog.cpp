@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QUrl>
 
 namespace {
 
@@ -15,6 +16,20 @@ QString Zobraz(QWidget* pRodic, const SDotazNaSoubor& dotaz) {
         return Nahrada()->Odpoved(dotaz);
     }
     QFileDialog dialog(pRodic, dotaz.strTitulek, QString(), dotaz.strFiltr);
+    if (dotaz.bSlozka) {
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+        dialog.setDirectory(dotaz.strVychozi);
+        QList<QUrl> panel = dialog.sidebarUrls();
+        for (const QString& strSlozka : dotaz.postranni) {
+            panel.append(QUrl::fromLocalFile(strSlozka));
+        }
+        dialog.setSidebarUrls(panel);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+            return {};
+        }
+        return dialog.selectedFiles().constFirst();
+    }
     dialog.setAcceptMode(dotaz.bUlozit ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(dotaz.bUlozit ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(dotaz.strPripona);
@@ -48,10 +63,32 @@ QString CNahradaSouborovehoDialogu::Odpoved(const SDotazNaSoubor& dotaz) {
 QString SouborUlozitJako(QWidget* pRodic, const QString& strTitulek, const QString& strVychozi,
                          const QString& strFiltr, const QString& strPripona,
                          bool bPotvrditPrepsani) {
-    return Zobraz(pRodic, {true, strTitulek, strVychozi, strFiltr, strPripona, bPotvrditPrepsani});
+    SDotazNaSoubor dotaz;
+    dotaz.bUlozit = true;
+    dotaz.strTitulek = strTitulek;
+    dotaz.strVychozi = strVychozi;
+    dotaz.strFiltr = strFiltr;
+    dotaz.strPripona = strPripona;
+    dotaz.bPotvrditPrepsani = bPotvrditPrepsani;
+    return Zobraz(pRodic, dotaz);
 }
 
 QString SouborOtevrit(QWidget* pRodic, const QString& strTitulek, const QString& strVychozi,
                       const QString& strFiltr, const QString& strPripona) {
-    return Zobraz(pRodic, {false, strTitulek, strVychozi, strFiltr, strPripona, true});
+    SDotazNaSoubor dotaz;
+    dotaz.strTitulek = strTitulek;
+    dotaz.strVychozi = strVychozi;
+    dotaz.strFiltr = strFiltr;
+    dotaz.strPripona = strPripona;
+    return Zobraz(pRodic, dotaz);
+}
+
+QString SlozkaVybrat(QWidget* pRodic, const QString& strTitulek, const QString& strVychozi,
+                     const QStringList& postranni) {
+    SDotazNaSoubor dotaz;
+    dotaz.strTitulek = strTitulek;
+    dotaz.strVychozi = strVychozi;
+    dotaz.bSlozka = true;
+    dotaz.postranni = postranni;
+    return Zobraz(pRodic, dotaz);
 }

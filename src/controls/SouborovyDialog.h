@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -13,6 +14,8 @@ struct SDotazNaSoubor {
     QString strFiltr;
     QString strPripona;            // added to a name typed without one; empty: nothing
     bool bPotvrditPrepsani = true; // save-as asks before it names an existing file
+    bool bSlozka = false;          // a folder, not a file: strVychozi is the folder to start in
+    QStringList postranni;         // folders offered in the dialog's side panel
 };
 
 // The program's save-as and open dialogs. Each returns the chosen file, or an empty text when
@@ -24,7 +27,12 @@ QString SouborUlozitJako(QWidget* pRodic, const QString& strTitulek, const QStri
 QString SouborOtevrit(QWidget* pRodic, const QString& strTitulek, const QString& strVychozi,
                       const QString& strFiltr, const QString& strPripona = {});
 
-// While an object lives, the two functions above show no dialog: they note the request and
+// The program's folder chooser, open in strVychozi; Qt's own dialog adds the folders of
+// postranni to its side panel (a desktop's dialog has its own, with the removable media).
+QString SlozkaVybrat(QWidget* pRodic, const QString& strTitulek, const QString& strVychozi,
+                     const QStringList& postranni = {});
+
+// While an object lives, the three functions above show no dialog: they note the request and
 // answer with the next file of the script (empty: cancelled; also when the script has run
 // out). For tests.
 class CNahradaSouborovehoDialogu {

@@ -75,7 +75,8 @@ void CDatabaze::Open(const QString& strCesta) {
     } catch (const CDatabazovaChyba& chyba) {
         Close();
         throw CDatabazovaChyba(
-            QStringLiteral("Databázi %1 nelze otevřít: %2").arg(strCesta, chyba.Popis()));
+            QStringLiteral("Databázi %1 nelze otevřít: %2").arg(strCesta, chyba.Popis()),
+            chyba.JeZamcena());
     }
 }
 
@@ -199,10 +200,13 @@ void CDatabaze::ProvedPrimo(const char* szSQL) {
         throw CDatabazovaChyba(QStringLiteral("Databáze není otevřena."));
     }
     char* szChyba = nullptr;
-    if (sqlite3_exec(m_pHandle, szSQL, nullptr, nullptr, &szChyba) != SQLITE_OK) {
+    if (const int nKod = sqlite3_exec(m_pHandle, szSQL, nullptr, nullptr, &szChyba);
+        nKod != SQLITE_OK) {
         const QString strChyba = QString::fromUtf8(szChyba != nullptr ? szChyba : "?");
         sqlite3_free(szChyba);
-        throw CDatabazovaChyba(QStringLiteral("%1 (%2)").arg(strChyba, QString::fromUtf8(szSQL)));
+        const int nZakladni = nKod & 0xff;
+        throw CDatabazovaChyba(QStringLiteral("%1 (%2)").arg(strChyba, QString::fromUtf8(szSQL)),
+                               nZakladni == SQLITE_BUSY || nZakladni == SQLITE_LOCKED);
     }
 }
 

@@ -5,8 +5,13 @@
 #include "ui_DlgZakladniNastaveni.h"
 
 CDlgZakladniNastaveni::CDlgZakladniNastaveni(QWidget* pParent)
+    : CDlgZakladniNastaveni(CNastaveni::SZakladniVolby(), pParent) {}
+
+CDlgZakladniNastaveni::CDlgZakladniNastaveni(const CNastaveni::SZakladniVolby& navrh,
+                                             QWidget* pParent)
     : CDlgVolbyNastaveni(pParent)
-    , m_pUi(std::make_unique<Ui::CDlgZakladniNastaveni>()) {
+    , m_pUi(std::make_unique<Ui::CDlgZakladniNastaveni>())
+    , m_volby(navrh) {
     m_pUi->setupUi(this);
     Pripoj(*m_pUi);
     m_pUi->btnOK->SetIcon(IKONA_OK, CxShadeButton::BS_LEFT);
@@ -15,7 +20,8 @@ CDlgZakladniNastaveni::CDlgZakladniNastaveni(QWidget* pParent)
 
     ZobrazVolby(m_volby);
     PriZabezpeceni();
-    m_pUi->btnOK->setFocus();
+    // Proposed switches that want a password: the operator has to type one first.
+    (ZabezpeceniZapnuto() ? static_cast<QWidget*>(m_pUi->editNoveHeslo) : m_pUi->btnOK)->setFocus();
 
     connect(m_pUi->chkHesloPriStartu, &QCheckBox::clicked, this,
             &CDlgZakladniNastaveni::PriZabezpeceni);
@@ -25,15 +31,35 @@ CDlgZakladniNastaveni::CDlgZakladniNastaveni(QWidget* pParent)
 
 CDlgZakladniNastaveni::~CDlgZakladniNastaveni() = default;
 
-bool CDlgZakladniNastaveni::Vytvor(CNastaveni& nastaveni) {
-    return nastaveni.Vytvor([](CNastaveni::SZakladniVolby& volby) {
-        CDlgZakladniNastaveni dialog;
-        if (dialog.exec() != QDialog::Accepted) {
-            return false;
+namespace {
+
+using TZalozeni = bool (CNastaveni::*)(const std::function<bool(CNastaveni::SZakladniVolby&)>&);
+
+CDlgZakladniNastaveni::EVysledek Zaloz(CNastaveni& nastaveni, TZalozeni pZalozeni) {
+    bool bZruseno = false;
+    const bool bUlozeno = (nastaveni.*pZalozeni)([&bZruseno](CNastaveni::SZakladniVolby& volby) {
+        CDlgZakladniNastaveni dialog(volby);
+        bZruseno = dialog.exec() != QDialog::Accepted;
+        if (!bZruseno) {
+            volby = dialog.Volby();
         }
-        volby = dialog.Volby();
-        return true;
+        return !bZruseno;
     });
+    if (bUlozeno) {
+        return CDlgZakladniNastaveni::EVysledek::Ulozeno;
+    }
+    return bZruseno ? CDlgZakladniNastaveni::EVysledek::Zruseno
+                    : CDlgZakladniNastaveni::EVysledek::Nezapsano;
+}
+
+} // namespace
+
+CDlgZakladniNastaveni::EVysledek CDlgZakladniNastaveni::Vytvor(CNastaveni& nastaveni) {
+    return Zaloz(nastaveni, &CNastaveni::Vytvor);
+}
+
+CDlgZakladniNastaveni::EVysledek CDlgZakladniNastaveni::Prevezmi(CNastaveni& nastaveni) {
+    return Zaloz(nastaveni, &CNastaveni::Prevezmi);
 }
 
 CNastaveni::SZakladniVolby CDlgZakladniNastaveni::Volby() const {

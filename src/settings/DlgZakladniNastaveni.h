@@ -12,11 +12,17 @@ class CDlgZakladniNastaveni;
 class CDlgZakladniNastaveni : public CDlgVolbyNastaveni {
     Q_OBJECT
 public:
+    // Opens with the first run's defaults, or with navrh.
     explicit CDlgZakladniNastaveni(QWidget* pParent = nullptr);
+    explicit CDlgZakladniNastaveni(const CNastaveni::SZakladniVolby& navrh,
+                                   QWidget* pParent = nullptr);
     ~CDlgZakladniNastaveni() override;
-    // Runs CNastaveni::Vytvor with this dialog (first run); false when not confirmed or
-    // not written.
-    static bool Vytvor(CNastaveni& nastaveni);
+
+    enum class EVysledek { Ulozeno, Zruseno, Nezapsano };
+    // Runs CNastaveni::Vytvor with this dialog (first run).
+    static EVysledek Vytvor(CNastaveni& nastaveni);
+    // Runs CNastaveni::Prevezmi with this dialog: a record whose password cannot be checked.
+    static EVysledek Prevezmi(CNastaveni& nastaveni);
     // What OK confirmed.
     CNastaveni::SZakladniVolby Volby() const;
 

@@ -79,22 +79,30 @@ bool CNastaveni::Zapis() const {
 }
 
 bool CNastaveni::Vytvor(const std::function<bool(SZakladniVolby&)>& fnDialog) {
+    return Zaloz(CNastaveni(), SZakladniVolby(), fnDialog);
+}
+
+bool CNastaveni::Prevezmi(const std::function<bool(SZakladniVolby&)>& fnDialog) {
+    return Zaloz(*this, Volby(), fnDialog);
+}
+
+bool CNastaveni::Zaloz(const CNastaveni& zaklad, SZakladniVolby navrh,
+                       const std::function<bool(SZakladniVolby&)>& fnDialog) {
     // Opened before the dialog runs, so the operator fills nothing in where nothing can be
     // saved. Left uncommitted, the file keeps what it held.
     QSaveFile soubor(m_strSoubor);
     if (!OtevriProZapis(soubor)) {
         return false;
     }
-    SZakladniVolby volby;
-    if (!fnDialog(volby)) {
+    if (!fnDialog(navrh)) {
         return false;
     }
-    CNastaveni novy;
+    CNastaveni novy = zaklad;
     novy.m_strSoubor = m_strSoubor;
     novy.nMagie1 = nHodnotaMagie1;
     novy.nMagie2 = nHodnotaMagie2;
-    novy.NastavVolby(volby);
-    novy.ZakodujHeslo(volby.strHeslo);
+    novy.NastavVolby(navrh);
+    novy.ZakodujHeslo(navrh.strHeslo);
     if (!ZapisCely(soubor, novy.Zaznam())) {
         return false;
     }
@@ -147,8 +155,7 @@ void CNastaveni::ZakodujHeslo(const QString& strHeslo) {
 
 bool CNastaveni::OverHeslo(const QString& strHeslo) const {
     if (nDelkaHesla < nNejkratsiHeslo || nDelkaHesla > nNejdelsiHeslo ||
-        strHeslo.size() != nDelkaHesla ||
-        !std::equal(aZnackaHesla.begin(), aZnackaHesla.end(), aHeslo.begin())) {
+        strHeslo.size() != nDelkaHesla || !HesloOveritelne()) {
         return false;
     }
     const quint32 nIteraci = qFromLittleEndian<quint32>(aHeslo.data() + nPoziceIteraci);
@@ -158,6 +165,10 @@ bool CNastaveni::OverHeslo(const QString& strHeslo) const {
     TOtisk otisk{};
     return Otisk(strHeslo, aHeslo.data() + nPoziceSoli, nIteraci, otisk) &&
            CRYPTO_memcmp(otisk.data(), aHeslo.data() + nPoziceOtisku, nDelkaOtisku) == 0;
+}
+
+bool CNastaveni::HesloOveritelne() const {
+    return std::equal(aZnackaHesla.begin(), aZnackaHesla.end(), aHeslo.begin());
 }
 
 QByteArray CNastaveni::Zaznam() const {

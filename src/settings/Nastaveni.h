@@ -46,9 +46,13 @@ public:
         bool bCteckaKodu = false;
         QString strHeslo;
     };
-    // Creates the file with the values of the first-run dialog; fnDialog returns false when
-    // the dialog was not confirmed.
+    // Creates the file with the values of the first-run dialog. fnDialog is given the values
+    // to propose, leaves the confirmed ones there and returns false when the dialog was not
+    // confirmed; the file then keeps what it held.
     bool Vytvor(const std::function<bool(SZakladniVolby&)>& fnDialog);
+    // The same for a record read whose password this program cannot check (HesloOveritelne):
+    // the dialog proposes the record's values, and the new record keeps its reserved bytes.
+    bool Prevezmi(const std::function<bool(SZakladniVolby&)>& fnDialog);
 
     // The dialogs' values of the record (the password field empty) and back; NastavVolby
     // leaves the password alone and stores 30 days when the loan length is not limited.
@@ -65,6 +69,9 @@ public:
     // Case and blanks count; the hashes are compared in constant time. A record whose aHeslo
     // carries no valid tag accepts nothing.
     bool OverHeslo(const QString& strHeslo) const;
+    // aHeslo carries this program's tag. A record without it (written by the earlier
+    // platform, whose password arithmetic is not this one) accepts no password at all.
+    bool HesloOveritelne() const;
 
     // The 164 bytes as stored.
     QByteArray Zaznam() const;
@@ -74,4 +81,9 @@ public:
 
     // The file name; tests may point it elsewhere.
     QString m_strSoubor = QString::fromLatin1(szSoubor);
+
+private:
+    // The new record is zaklad with the magic values, the dialog's values and its password.
+    bool Zaloz(const CNastaveni& zaklad, SZakladniVolby navrh,
+               const std::function<bool(SZakladniVolby&)>& fnDialog);
 };

@@ -1,3 +1,5 @@
+#include "ZachyceniChyb.h"
+#include "app/JedinaKopie.h"
 #include "app/MainFrame.h"
 #include "app/Tesmar2App.h"
 #include "data/Databaze.h"
@@ -11,9 +13,12 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
+#include <QtEndian>
 
 namespace {
 
@@ -39,16 +44,31 @@ void Potvrd(QDialog* pDialog) {
     Klikni(pDialog, "btnOK");
 }
 
-void ZapisNastaveni(bool bHesloPriStartu) {
+constexpr qint32 nDnuZapsanych = 45;
+
+// bStary: the password as the earlier platform stored it, without this program's tag.
+void ZapisNastaveni(bool bHesloPriStartu, bool bStary = false) {
     CNastaveni nastaveni;
     nastaveni.nMagie1 = CNastaveni::nHodnotaMagie1;
     nastaveni.nMagie2 = CNastaveni::nHodnotaMagie2;
     nastaveni.bHesloPriStartu = bHesloPriStartu;
+    nastaveni.nDnuVypujcky = nDnuZapsanych;
     nastaveni.ZakodujHeslo(strHeslo);
+    if (bStary) {
+        for (int i = 0; i < strHeslo.size(); ++i) {
+            qToLittleEndian<qint32>(strHeslo.at(i).unicode() * (i + 7),
+                                    nastaveni.aHeslo.data() + 4 * i);
+        }
+    }
     QVERIFY(nastaveni.Zapis());
 }
 
 enum EDatabaze { DB_V_PORADKU, DB_CHYBI, DB_DRZENA, DB_NENI_DATABAZE };
+
+QByteArray Obsah(const QString& strSoubor) {
+    QFile soubor(strSoubor);
+    return soubor.open(QIODevice::ReadOnly) ? soubor.readAll() : QByteArray();
+}
 
 void ZavriRam() {
     if (CMainFrame* pRam = CMainFrame::Hlavni()) {
@@ -70,32 +90,52 @@ private Q_SLOTS:
     }
 
     void spusteni_data() {
-        QTest::addColumn<int>("nNastaveni"); // -1 no file, 0 without password, 1 with
+        // -1 no file, 0 without password, 1 with, 2 with the earlier platform's password
+        QTest::addColumn<int>("nNastaveni");
         QTest::addColumn<int>("eDatabaze");
         QTest::addColumn<bool>("bPotvrdit"); // how the dialogs are answered
         QTest::addColumn<QStringList>("dialogy");
         QTest::addColumn<bool>("bSpusteno");
         QTest::addColumn<QList<int>>("zpravy");
+        // On stderr, "{}" for the working folder; empty: nothing.
+        QTest::addColumn<QString>("strTerminal");
 
         const QStringList zadny;
         const QStringList prvniSpusteni{QStringLiteral("CDlgZakladniNastaveni")};
         const QStringList heslo{QStringLiteral("CDlgKontrolaHesla")};
         QTest::newRow("first run cancelled")
-            << -1 << int(DB_V_PORADKU) << false << prvniSpusteni << false << QList<int>{};
+            << -1 << int(DB_V_PORADKU) << false << prvniSpusteni << false << QList<int>{}
+            << QStringLiteral("základní nastavení nebylo potvrzeno, soubor {}/tstts.dat");
         QTest::newRow("first run with a password asks no password")
-            << -1 << int(DB_V_PORADKU) << true << prvniSpusteni << true << QList<int>{};
+            << -1 << int(DB_V_PORADKU) << true << prvniSpusteni << true << QList<int>{}
+            << QString();
         QTest::newRow("password cancelled")
-            << 1 << int(DB_V_PORADKU) << false << heslo << false << QList<int>{};
+            << 1 << int(DB_V_PORADKU) << false << heslo << false << QList<int>{}
+            << QStringLiteral("přístupové heslo nebylo zadáno, program v pracovní složce {} "
+                              "končí.");
         QTest::newRow("password given")
-            << 1 << int(DB_V_PORADKU) << true << heslo << true << QList<int>{};
+            << 1 << int(DB_V_PORADKU) << true << heslo << true << QList<int>{} << QString();
         QTest::newRow("no password asked")
-            << 0 << int(DB_V_PORADKU) << true << zadny << true << QList<int>{};
+            << 0 << int(DB_V_PORADKU) << true << zadny << true << QList<int>{} << QString();
+        QTest::newRow("earlier platform's password: settings again, no password asked")
+            << 2 << int(DB_V_PORADKU) << true << prvniSpusteni << true << QList<int>{235}
+            << QString();
+        QTest::newRow("earlier platform's password, settings cancelled")
+            << 2 << int(DB_V_PORADKU) << false << prvniSpusteni << false << QList<int>{235}
+            << QStringLiteral("základní nastavení nebylo potvrzeno");
         QTest::newRow("database missing")
-            << 0 << int(DB_CHYBI) << true << zadny << false << QList<int>{2};
+            << 0 << int(DB_CHYBI) << true << zadny << false << QList<int>{2}
+            << QStringLiteral("databáze {}/Tesmar.mdb neexistuje. Prázdnou databázi vytvoří "
+                              "příkaz tesmar-db init {}\n");
+        QTest::newRow("first run, then the database missing")
+            << -1 << int(DB_CHYBI) << true << prvniSpusteni << false << QList<int>{2}
+            << QStringLiteral("tesmar-db init {}\n");
         QTest::newRow("database held by another copy")
-            << 0 << int(DB_DRZENA) << true << zadny << false << QList<int>{2};
+            << 0 << int(DB_DRZENA) << true << zadny << false << QList<int>{2}
+            << QStringLiteral("databázi {}/Tesmar.mdb právě používá jiný program");
         QTest::newRow("not a database")
-            << 0 << int(DB_NENI_DATABAZE) << true << zadny << false << QList<int>{2};
+            << 0 << int(DB_NENI_DATABAZE) << true << zadny << false << QList<int>{2}
+            << QStringLiteral("Databázi {}/Tesmar.mdb nelze otevřít");
     }
 
     void spusteni() {
@@ -105,11 +145,13 @@ private Q_SLOTS:
         QFETCH(QStringList, dialogy);
         QFETCH(bool, bSpusteno);
         QFETCH(QList<int>, zpravy);
+        QFETCH(QString, strTerminal);
 
         CPracovniSlozka slozka;
         if (nNastaveni >= 0) {
-            ZapisNastaveni(nNastaveni == 1);
+            ZapisNastaveni(nNastaveni >= 1, nNastaveni == 2);
         }
+        const QByteArray predtim = Obsah(QStringLiteral("tstts.dat"));
         // The folder's own connection stands for a copy of the program already running.
         if (eDatabaze != DB_DRZENA) {
             slozka.Db().Close();
@@ -130,9 +172,29 @@ private Q_SLOTS:
                 pDialog->reject();
             }
         });
+        const CZachyceniChyb chyby;
         const bool bVysledek = Aplikace()->InitInstance();
 
         QCOMPARE(straz.m_tridy, dialogy);
+        const QString strChyby = chyby.Text();
+        if (strTerminal.isEmpty()) {
+            QVERIFY2(!strChyby.contains(QStringLiteral("tesmar:")), qPrintable(strChyby));
+        } else {
+            strTerminal.replace(QStringLiteral("{}"), QDir::currentPath());
+            QVERIFY2(strChyby.contains(QStringLiteral("tesmar: ")) &&
+                         strChyby.contains(strTerminal),
+                     qPrintable(strChyby));
+        }
+        // Confirmed, the dialog stores a record whose password can be checked, with the
+        // values it proposed; cancelled, the file stays as it was.
+        if (dialogy.contains(QStringLiteral("CDlgZakladniNastaveni")) && bPotvrdit) {
+            CNastaveni ulozene;
+            QVERIFY(ulozene.Nacti());
+            QVERIFY(ulozene.OverHeslo(strHeslo));
+            QCOMPARE(ulozene.nDnuVypujcky, nNastaveni < 0 ? 30 : nDnuZapsanych);
+        } else if (dialogy.contains(QStringLiteral("CDlgZakladniNastaveni"))) {
+            QCOMPARE(Obsah(QStringLiteral("tstts.dat")), predtim);
+        }
         QCOMPARE(bVysledek, bSpusteno);
         QCOMPARE(zaznam.Cisla(), zpravy);
         CMainFrame* pRam = CMainFrame::Hlavni();
@@ -144,6 +206,58 @@ private Q_SLOTS:
             QCOMPARE(pRam->windowTitle(), QStringLiteral("Tesmar 2.0"));
             QVERIFY(Aplikace()->m_pDB->IsOpen());
         }
+    }
+
+    // A start in the folder of a running copy: message 2 and the end, at once (no settings
+    // dialog, no password), the reason on stderr, and the running copy is asked to the front.
+    void druheSpusteni() {
+        CPracovniSlozka slozka;
+        ZapisNastaveni(true);
+        CJedinaKopie bezici(QDir::currentPath());
+        QVERIFY(bezici.Naslouchej());
+        QSignalSpy probuzeni(&bezici, &CJedinaKopie::Probuzeni);
+        CZaznamZprav zaznam;
+        CStrazDialogu straz([](QDialog* pDialog) { pDialog->reject(); });
+        const CZachyceniChyb chyby;
+
+        QVERIFY(!Aplikace()->InitInstance());
+        QCOMPARE(straz.m_tridy, QStringList());
+        QCOMPARE(zaznam.Cisla(), QList<int>{2});
+        QVERIFY(!CMainFrame::Hlavni());
+        QVERIFY2(
+            chyby.Text().contains(QStringLiteral("tesmar: program už běží v pracovní složce %1")
+                                      .arg(QDir::currentPath())),
+            qPrintable(chyby.Text()));
+        QTRY_COMPARE(probuzeni.count(), 1);
+    }
+
+    // A later start finds the copy while it is still in its first-run dialog, and the main
+    // window of a running copy comes out of the taskbar to the front when asked.
+    void bezicKopieSeNajde() {
+        CPracovniSlozka slozka;
+        slozka.Db().Close();
+        bool bNalezena = false;
+        CStrazDialogu straz([&bNalezena](QDialog* pDialog) {
+            CJedinaKopie pozdejsi(QDir::currentPath());
+            bNalezena = pozdejsi.NajdiBeziciKopii();
+            Potvrd(pDialog);
+        });
+        QVERIFY(Aplikace()->InitInstance());
+        QVERIFY(bNalezena);
+
+        CMainFrame* pRam = CMainFrame::Hlavni();
+        QVERIFY(pRam);
+        pRam->showMinimized();
+        QTRY_VERIFY(pRam->isMinimized());
+        CJedinaKopie pozdejsi(QDir::currentPath());
+        QVERIFY(pozdejsi.NajdiBeziciKopii());
+        pozdejsi.ProbudBeziciKopii();
+        QTRY_VERIFY(!pRam->isMinimized());
+        QTRY_COMPARE(QApplication::activeWindow(), pRam);
+
+        // Closed, the copy stops listening: the next start is a first one.
+        ZavriRam();
+        QVERIFY(!CJedinaKopie(QDir::currentPath()).NajdiBeziciKopii());
     }
 
     // Whatever closes the main window, the database is closed and free for the next run.

@@ -60,7 +60,8 @@ const QStringList argumentyPlochy{QStringLiteral("tesmar"), QStringLiteral("--de
 // stands. Returns the classes of the dialogs that came.
 QStringList SpustZPlochy(bool& bSpusteno) {
     CPracovniSlozkaProgramu slozka;
-    if (!slozka.Priprav(argumentyPlochy)) {
+    if (slozka.Rozeber(argumentyPlochy) != CPracovniSlozkaProgramu::EPrikaz::Spustit ||
+        !slozka.Priprav()) {
         bSpusteno = false;
         return {QStringLiteral("refused: ") + slozka.m_strZprava};
     }
@@ -164,6 +165,7 @@ private Q_SLOTS:
             CNastaveni nastaveni;
             nastaveni.nMagie1 = CNastaveni::nHodnotaMagie1;
             nastaveni.nMagie2 = CNastaveni::nHodnotaMagie2;
+            nastaveni.ZakodujHeslo(QString());
             QVERIFY(nastaveni.Zapis());
         }
 
@@ -200,7 +202,7 @@ private Q_SLOTS:
         const CDomov domov;
         const QString strPred = QDir::currentPath();
         CPracovniSlozkaProgramu slozka;
-        QVERIFY(!slozka.Priprav(argumenty));
+        QVERIFY(slozka.Rozeber(argumenty) == CPracovniSlozkaProgramu::EPrikaz::Chyba);
         QVERIFY(!slozka.m_strZprava.isEmpty());
         QCOMPARE(QDir::currentPath(), strPred);
         QVERIFY(!QFile::exists(QDir(domov.Cesta()).filePath(QStringLiteral(".local"))));
@@ -211,22 +213,42 @@ private Q_SLOTS:
         const CDomov domov;
         const QString strSlozka = QDir(domov.Cesta()).filePath(QStringLiteral("knihovna"));
         CPracovniSlozkaProgramu slozka;
-        QVERIFY(slozka.Priprav(
-            {QStringLiteral("tesmar"), QStringLiteral("--pracovni-slozka"), strSlozka}));
+        QVERIFY(slozka.Rozeber({QStringLiteral("tesmar"), QStringLiteral("--pracovni-slozka"),
+                                strSlozka}) == CPracovniSlozkaProgramu::EPrikaz::Spustit);
+        QVERIFY(QFile::exists(domov.Cesta()));
+        QVERIFY(!QFile::exists(strSlozka));
+        QVERIFY(slozka.Priprav());
         QCOMPARE(QDir::currentPath(), strSlozka);
         QVERIFY(!QFile::exists(QString::fromLatin1(strSouborDatabaze)));
     }
 
-    void textProTerminal() {
-        QVERIFY(CPracovniSlozkaProgramu::TextProTerminal(
-                    {QStringLiteral("tesmar"), QStringLiteral("--help")})
-                    .startsWith(QStringLiteral("Usage: tesmar")));
-        QVERIFY(CPracovniSlozkaProgramu::TextProTerminal(
-                    {QStringLiteral("tesmar"), QStringLiteral("--version")})
-                    .startsWith(QStringLiteral("tesmar 2.")));
-        QCOMPARE(CPracovniSlozkaProgramu::TextProTerminal(
-                     {QStringLiteral("tesmar"), QStringLiteral("--desktop")}),
-                 QString());
+    // Qt's own options pass; help wins over the rest of the line.
+    void rozbor_data() {
+        QTest::addColumn<QStringList>("argumenty");
+        QTest::addColumn<int>("ePrikaz");
+        using E = CPracovniSlozkaProgramu::EPrikaz;
+        QTest::newRow("nothing") << QStringList{"tesmar"} << int(E::Spustit);
+        QTest::newRow("help") << QStringList{"tesmar", "--help"} << int(E::Napoveda);
+        QTest::newRow("short help") << QStringList{"tesmar", "-h"} << int(E::Napoveda);
+        QTest::newRow("help after a wrong option")
+            << QStringList{"tesmar", "--nic", "--help"} << int(E::Napoveda);
+        QTest::newRow("version") << QStringList{"tesmar", "--version"} << int(E::Verze);
+        QTest::newRow("Qt's platform")
+            << QStringList{"tesmar", "-platform", "offscreen"} << int(E::Spustit);
+        QTest::newRow("Qt's style and the desktop")
+            << QStringList{"tesmar", "-style=fusion", "--desktop", "-reverse"} << int(E::Spustit);
+        QTest::newRow("a value for a switch")
+            << QStringList{"tesmar", "--desktop=ano"} << int(E::Chyba);
+    }
+
+    void rozbor() {
+        QFETCH(QStringList, argumenty);
+        QFETCH(int, ePrikaz);
+        const CDomov domov;
+        CPracovniSlozkaProgramu slozka;
+        QCOMPARE(int(slozka.Rozeber(argumenty)), ePrikaz);
+        QCOMPARE(slozka.m_strZprava.isEmpty(),
+                 ePrikaz != int(CPracovniSlozkaProgramu::EPrikaz::Chyba));
     }
 };
 

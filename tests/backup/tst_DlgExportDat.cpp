@@ -2,6 +2,7 @@
 #include "PracovniZaloha.h"
 #include "backup/DlgExportDat.h"
 #include "backup/HlavickaSvazku.h"
+#include "backup/SlozkaSvazku.h"
 #include "controls/SouborovyDialog.h"
 #include "support/Fixtura.h"
 #include "support/OmezeniZapisu.h"
@@ -263,6 +264,130 @@ private Q_SLOTS:
         QCOMPARE(data == databaze, true);
         QVERIFY(mechanika.Ukazano(ETextZpravy::ExportDokoncen));
         QVERIFY(slozka.DatabazeOtevrena());
+    }
+
+    // Without the drive's folder the operator chooses the medium's folder, once: the next
+    // export goes there without asking; a medium that takes no file is asked for again.
+    void disketyNaZvolenemMediu() {
+        CPracovniZaloha slozka;
+        qunsetenv("TESMAR_DISKETA");
+        QVERIFY(ZapamatujSlozkuDiskety(slozka.Cesta("odpojeny")));
+        QDir().mkpath(slozka.Cesta("usb"));
+        const QByteArray databaze = Obsah(ZivaDatabaze());
+        CMechanika mechanika;
+        const auto Exportuj = [](const QList<QString>& odpovedi) {
+            CNahradaSouborovehoDialogu nahrada(odpovedi);
+            CDlgExportDat dlg;
+            dlg.show();
+            Klikni(dlg, "chkDiskety");
+            Klikni(dlg, "btnStart");
+            return std::pair(nahrada.m_dotazy, dlg.isVisible());
+        };
+
+        const auto [dotazy, bOtevreny] = Exportuj({slozka.Cesta("usb")});
+        QCOMPARE(dotazy.size(), 1);
+        QVERIFY(dotazy.first().bSlozka);
+        QCOMPARE(dotazy.first().strTitulek,
+                 QStringLiteral("Zvolte složku výměnného média (flash disku) pro zálohu"));
+        QVERIFY(!bOtevreny);
+        QCOMPARE(mechanika.Cisla(), QList<int>({0, 0}));
+        QVERIFY(mechanika.Ukazano(ETextZpravy::ExportDokoncen));
+        QCOMPARE(Obsah(slozka.Cesta("usb/zaloha.tzl")).size(), databaze.size() + 32);
+        QCOMPARE(SlozkaDiskety(), slozka.Cesta("usb"));
+
+        QVERIFY(QFile::remove(slozka.Cesta("usb/zaloha.tzl")));
+        QVERIFY(Exportuj({}).first.isEmpty());
+        QVERIFY(QFile::exists(slozka.Cesta("usb/zaloha.tzl")));
+
+        // The medium's folder holds a folder of the volume's name: message 99, and forgotten.
+        QVERIFY(QFile::remove(slozka.Cesta("usb/zaloha.tzl")));
+        QVERIFY(QDir().mkpath(slozka.Cesta("usb/zaloha.tzl")));
+        mechanika.m_zpravy.clear();
+        QVERIFY(Exportuj({}).second);
+        QCOMPARE(mechanika.Cisla(), QList<int>{99});
+        QVERIFY(SlozkaDiskety() != slozka.Cesta("usb"));
+        QVERIFY(slozka.DatabazeOtevrena());
+    }
+
+    // Cancelling the choice changes nothing: no box, the dialog stays, the database is open.
+    void volbaMediaZrusena() {
+        CPracovniZaloha slozka;
+        qunsetenv("TESMAR_DISKETA");
+        QVERIFY(ZapamatujSlozkuDiskety(slozka.Cesta("odpojeny")));
+        CMechanika mechanika;
+        CNahradaSouborovehoDialogu nahrada;
+        CDlgExportDat dlg;
+        dlg.show();
+        Klikni(dlg, "chkDiskety");
+        Klikni(dlg, "btnStart");
+        QCOMPARE(nahrada.m_dotazy.size(), 1);
+        QCOMPARE(mechanika.Cisla(), QList<int>());
+        QVERIFY(dlg.isVisible());
+        QVERIFY(Prvek<QAbstractButton>(dlg, "btnStart")->isEnabled());
+        QCOMPARE(SlozkaDiskety(), slozka.Cesta("odpojeny"));
+        QVERIFY(slozka.DatabazeOtevrena());
+    }
+
+    // A choice that cannot be kept is said so; the export still runs.
+    void zapamatovaniSelze() {
+        CPracovniZaloha slozka;
+        qunsetenv("TESMAR_DISKETA");
+        QVERIFY(QDir().mkpath(slozka.Cesta("disketa.cfg")));
+        QVERIFY(!ZapamatujSlozkuDiskety(slozka.Cesta("odpojeny")));
+        if (QFileInfo(SlozkaDiskety()).isDir()) {
+            QSKIP("this machine has the default drive folder");
+        }
+        QDir().mkpath(slozka.Cesta("usb"));
+        CMechanika mechanika;
+        CNahradaSouborovehoDialogu nahrada({slozka.Cesta("usb")});
+        CDlgExportDat dlg;
+        dlg.show();
+        Klikni(dlg, "chkDiskety");
+        Klikni(dlg, "btnStart");
+        QCOMPARE(nahrada.m_dotazy.size(), 1);
+        QCOMPARE(mechanika.Cisla(), QList<int>({236, 0, 0}));
+        QVERIFY(mechanika.Ukazano(ETextZpravy::ExportDokoncen));
+        QVERIFY(QFile::exists(slozka.Cesta("usb/zaloha.tzl")));
+    }
+
+    // TESMAR_DISKETA names the folder as it stands: nothing asked, the choice kept.
+    void disketaZProstredi() {
+        CPracovniZaloha slozka;
+        QDir().mkpath(slozka.Cesta("a"));
+        QDir().mkpath(slozka.Cesta("usb"));
+        QVERIFY(ZapamatujSlozkuDiskety(slozka.Cesta("usb")));
+        qputenv("TESMAR_DISKETA", slozka.Cesta("a").toLocal8Bit());
+        CMechanika mechanika;
+        CNahradaSouborovehoDialogu nahrada;
+        CDlgExportDat dlg;
+        dlg.show();
+        Klikni(dlg, "chkDiskety");
+        Klikni(dlg, "btnStart");
+        qunsetenv("TESMAR_DISKETA");
+        QCOMPARE(nahrada.m_dotazy.size(), 0);
+        QVERIFY(QFile::exists(slozka.Cesta("a/zaloha.tzl")));
+        QVERIFY(!QFile::exists(slozka.Cesta("usb/zaloha.tzl")));
+        QCOMPARE(SlozkaDiskety(), slozka.Cesta("usb"));
+    }
+
+    void vymenitelnaMedia_data() {
+        QTest::addColumn<QString>("strKoren");
+        QTest::addColumn<bool>("bMedium");
+        QTest::newRow("root") << "/" << false;
+        QTest::newRow("home") << "/home" << false;
+        QTest::newRow("the desktop's mount") << "/media/jana/KINGSTON" << true;
+        QTest::newRow("udisks elsewhere") << "/run/media/jana/USB DISK" << true;
+        QTest::newRow("administrator's mount") << "/mnt/zaloha" << true;
+        QTest::newRow("the folder itself") << "/media/" << false;
+        QTest::newRow("a name that only begins so") << "/mediateka" << false;
+    }
+
+    void vymenitelnaMedia() {
+        QFETCH(QString, strKoren);
+        QFETCH(bool, bMedium);
+        QCOMPARE(VymenitelnaMedia({strKoren}), bMedium ? QStringList{strKoren} : QStringList());
+        QCOMPARE(PocatekVolbyMedia(VymenitelnaMedia({strKoren, QStringLiteral("/media/jiny")})),
+                 bMedium ? strKoren : QStringLiteral("/media/jiny"));
     }
 
     // The database will not open after the copy: message 2, cancel, and the application ends.

@@ -62,5 +62,22 @@ LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$root/share/man/cs/man1/tesmar-db.1.gz" 2>/de
     || chyba "Czech man page lost its letters"
 
 [ -f "$root/share/doc/tesmar/copyright" ] || chyba "copyright file"
+grep -q '^Upstream-Contact: .* <[^@ ]*@[^@ ]*>$' "$root/share/doc/tesmar/copyright" \
+    || chyba "copyright names no contact"
+
+# The package's control fields as CPack will write them.
+cpack="$build/CPackConfig.cmake"
+if [ -f "$cpack" ]; then
+    kontakt="$(sed -n 's/^set(CPACK_PACKAGE_CONTACT "\(.*\)")$/\1/p' "$cpack")"
+    case "$kontakt" in
+        *example*|*placeholder*|"") chyba "maintainer line is a placeholder: '$kontakt'" ;;
+        *" <"*@*">") ;;
+        *) chyba "maintainer line is not 'Name <address>': '$kontakt'" ;;
+    esac
+    grep -q '^set(CPACK_DEBIAN_PACKAGE_RECOMMENDS ".*qt6-gtk-platformtheme | qt6-xdgdesktopportal-platformtheme' "$cpack" \
+        || chyba "the desktop's file dialog is not recommended"
+else
+    chyba "CPackConfig.cmake missing"
+fi
 
 exit "$selhani"

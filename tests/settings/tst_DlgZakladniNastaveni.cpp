@@ -165,7 +165,8 @@ private Q_SLOTS:
             Klikni(*pDialog, "radTiskPujcky0");
             Klikni(*pDialog, "btnOK");
         });
-        QVERIFY(CDlgZakladniNastaveni::Vytvor(nastaveni));
+        QVERIFY(CDlgZakladniNastaveni::Vytvor(nastaveni) ==
+                CDlgZakladniNastaveni::EVysledek::Ulozeno);
 
         CNastaveni nacteny;
         nacteny.m_strSoubor = Soubor();
@@ -196,10 +197,59 @@ private Q_SLOTS:
                 pDialog->close();
             }
         });
-        QVERIFY(!CDlgZakladniNastaveni::Vytvor(nastaveni));
+        QVERIFY(CDlgZakladniNastaveni::Vytvor(nastaveni) ==
+                CDlgZakladniNastaveni::EVysledek::Zruseno);
         CNastaveni nacteny;
         nacteny.m_strSoubor = Soubor();
         QVERIFY(!nacteny.Nacti());
+    }
+
+    // A record brought from the earlier platform: every value but the password is proposed,
+    // a proposed switch wants a new password before anything else.
+    void prevzetiNavrhneHodnotyZaznamu() {
+        CNastaveni stary;
+        stary.m_strSoubor = Soubor();
+        stary.nMagie1 = CNastaveni::nHodnotaMagie1;
+        stary.nMagie2 = CNastaveni::nHodnotaMagie2;
+        stary.nTiskPujcky = 2;
+        stary.nTiskVraceni = 0;
+        stary.bHesloPriStartu = 1;
+        stary.nDnuVypujcky = 21;
+        stary.nZobrazeniSestavy = 1;
+        stary.nDelkaHesla = 5;
+        stary.aHeslo.fill(0x41);
+        stary.aRezerva2.fill('r');
+        QVERIFY(!stary.HesloOveritelne());
+
+        QStringList zobrazeno;
+        PriModalnimDialogu([&zobrazeno](QWidget* pDialog) {
+            for (const char* szPrvek : {"chkHesloPriStartu", "chkZamykani", "radTiskPujcky2",
+                                        "radTiskVraceni0", "radOmezovat", "radMaximalni"}) {
+                if (Prvek<QAbstractButton>(*pDialog, szPrvek)->isChecked()) {
+                    zobrazeno.append(QString::fromLatin1(szPrvek));
+                }
+            }
+            zobrazeno.append(Prvek<QLineEdit>(*pDialog, "editDny")->text());
+            QVERIFY(Prvek<QLineEdit>(*pDialog, "editNoveHeslo")->isEnabled());
+            zobrazeno.append(Zamereni());
+            Napis(Prvek<QLineEdit>(*pDialog, "editNoveHeslo"), QStringLiteral("nove"));
+            Napis(Prvek<QLineEdit>(*pDialog, "editKopieHesla"), QStringLiteral("nove"));
+            Klikni(*pDialog, "btnOK");
+        });
+        QVERIFY(CDlgZakladniNastaveni::Prevezmi(stary) ==
+                CDlgZakladniNastaveni::EVysledek::Ulozeno);
+        QCOMPARE(zobrazeno, QStringList({"chkHesloPriStartu", "radTiskPujcky2", "radTiskVraceni0",
+                                         "radOmezovat", "radMaximalni", "21", "editNoveHeslo"}));
+
+        CNastaveni nacteny;
+        nacteny.m_strSoubor = Soubor();
+        QVERIFY(nacteny.Nacti());
+        QVERIFY(nacteny.HesloOveritelne());
+        QVERIFY(nacteny.OverHeslo(QStringLiteral("nove")));
+        QCOMPARE(nacteny.bHesloPriStartu, 1);
+        QCOMPARE(nacteny.nTiskPujcky, quint16(2));
+        QCOMPARE(nacteny.nDnuVypujcky, 21);
+        QCOMPARE(nacteny.aRezerva2, stary.aRezerva2);
     }
 };
 

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sqlite3.h>
@@ -25,6 +26,9 @@ private Q_SLOTS:
     void spatneArgumenty_data();
     void spatneArgumenty();
     void drzenaDatabazeSelzeHned();
+    void napoveda_data();
+    void napoveda();
+    void verze();
     void indexJinehoRazeniOpravi();
 };
 
@@ -272,8 +276,48 @@ void TestTesmarDb::drzenaDatabazeSelzeHned() {
     cas.start();
     const SBeh check = Spust({"check", slozka.Cesta()});
     QCOMPARE(check.nKod, 2);
-    QVERIFY(check.strChyby.contains("locked"));
+    QVERIFY2(check.strChyby.startsWith(QStringLiteral("tesmar-db: databázi %1 právě používá jiný "
+                                                      "program")
+                                           .arg(QDir(slozka.Cesta()).filePath("Tesmar.mdb"))),
+             qPrintable(check.strChyby));
     QVERIFY2(cas.elapsed() < 3000, qPrintable(QString::number(cas.elapsed())));
+}
+
+// To stdout with code 0, anywhere on the line; the layout tesmar's help shares.
+void TestTesmarDb::napoveda_data() {
+    QTest::addColumn<QStringList>("argumenty");
+    QTest::newRow("--help") << QStringList{"--help"};
+    QTest::newRow("-h") << QStringList{"-h"};
+    QTest::newRow("after a command") << QStringList{"check", "--help"};
+}
+
+void TestTesmarDb::napoveda() {
+    QFETCH(QStringList, argumenty);
+    const SBeh beh = Spust(argumenty);
+    QCOMPARE(beh.nKod, 0);
+    QCOMPARE(beh.strChyby, QString());
+    QStringList radky = beh.strVystup.split('\n');
+    QCOMPARE(radky.takeLast(), QString());
+    QCOMPARE(radky.takeFirst(), QStringLiteral("Použití:"));
+    static const QRegularExpression prikaz("^  tesmar-db( [a-z-]+)");
+    static const QRegularExpression popis("^      \\S.*$");
+    QStringList prikazy;
+    for (const QString& strRadek : radky) {
+        if (const QRegularExpressionMatch shoda = prikaz.match(strRadek); shoda.hasMatch()) {
+            prikazy.append(shoda.captured(1).trimmed());
+        } else {
+            QVERIFY2(popis.match(strRadek).hasMatch(), qPrintable(strRadek));
+        }
+    }
+    QCOMPARE(prikazy,
+             QStringList({"init", "demo", "check", "repair", "import", "--help", "--version"}));
+}
+
+void TestTesmarDb::verze() {
+    const SBeh beh = Spust({"--version"});
+    QCOMPARE(beh.nKod, 0);
+    QVERIFY2(QRegularExpression("^tesmar-db 2\\.\\d+\n$").match(beh.strVystup).hasMatch(),
+             qPrintable(beh.strVystup));
 }
 
 TESMAR_TEST(TestTesmarDb)

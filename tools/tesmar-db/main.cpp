@@ -46,7 +46,11 @@ const char* const szPouziti =
     "  tesmar-db import SOUBOR_JET SLOŽKA [--strict]\n"
     "      převezme databázi Jet dřívější verze programu do nové databáze Tesmar.mdb ve složce\n"
     "      (existující soubor nepřepíše) a vypíše každé porušení; s --strict databázi\n"
-    "      s porušením nepřevezme (kód 1)\n";
+    "      s porušením nepřevezme (kód 1)\n"
+    "  tesmar-db --help\n"
+    "      vypíše tento návod\n"
+    "  tesmar-db --version\n"
+    "      vypíše verzi nástroje\n";
 
 int Pouziti(const QString& strChyba) {
     Chyby() << "tesmar-db: " << strChyba << "\n\n" << QString::fromUtf8(szPouziti);
@@ -84,6 +88,21 @@ int Demo(const QString& strSoubor, int nKnih, const QDate& dnes) {
     return 0;
 }
 
+// The engine says only "database is locked", in English.
+void Otevri(CDatabaze& db, const QString& strSoubor) {
+    try {
+        db.Open(strSoubor);
+    } catch (const CDatabazovaChyba& chyba) {
+        if (!chyba.JeZamcena()) {
+            throw;
+        }
+        throw CDatabazovaChyba(QStringLiteral("databázi %1 právě používá jiný program (nejspíš "
+                                              "spuštěný Tesmar); zavřete jej a příkaz opakujte.")
+                                   .arg(strSoubor),
+                               true);
+    }
+}
+
 // Check, after rebuilding the indexes when asked to repair.
 int Check(const QString& strSoubor, bool bOprav) {
     if (!QFileInfo(strSoubor).isFile()) {
@@ -91,7 +110,7 @@ int Check(const QString& strSoubor, bool bOprav) {
         return nChybaPouziti;
     }
     CDatabaze db;
-    db.Open(strSoubor);
+    Otevri(db, strSoubor);
     if (bOprav) {
         ObnovIndexy(db);
         Vystup() << "Indexy databáze " << strSoubor << " jsou znovu sestavené.\n";
@@ -195,6 +214,17 @@ int main(int argc, char** argv) {
     QCoreApplication aplikace(argc, argv);
     QStringList argumenty = QCoreApplication::arguments();
     argumenty.removeFirst();
+    // Asked anywhere on the line, as tesmar answers them.
+    if (argumenty.contains(QLatin1String("--help")) || argumenty.contains(QLatin1String("-h"))) {
+        Vystup() << QString::fromUtf8(szPouziti);
+        Vystup().flush();
+        return 0;
+    }
+    if (argumenty.contains(QLatin1String("--version")) || argumenty.contains(QLatin1String("-v"))) {
+        Vystup() << "tesmar-db " TESMAR_VERZE "\n";
+        Vystup().flush();
+        return 0;
+    }
     int nVysledek = nChybaPouziti;
     try {
         nVysledek = Spust(argumenty);
