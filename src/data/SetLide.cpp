@@ -13,6 +13,11 @@ CSetLide::CSetLide(CDatabaze* pDB)
     , m_IS_FUNKCE(false)
     , m_IS_NAROZENI(false) {}
 
+bool CSetLide::OtevriKlienta(qint32 nIdKlienta) {
+    Open(QStringLiteral("SELECT * FROM LIDE WHERE LIDE.ID_LIDE_LIDE = ?"), {nIdKlienta});
+    return !IsEOF();
+}
+
 QString CSetLide::GetDefaultSQL() const {
     return QStringLiteral("LIDE");
 }

@@ -7,6 +7,11 @@
 class CSetLide : public CRecordSet {
 public:
     explicit CSetLide(CDatabaze* pDB);
+
+    // Opens the set on the one client with this identifier, removed ones included; false (and
+    // an empty set) when no row has it.
+    bool OtevriKlienta(qint32 nIdKlienta);
+
     qint32 m_ID_LIDE_LIDE;
     QString m_KOD;
     QString m_JMENO;
