@@ -14,7 +14,6 @@
 #include "desk/ProtokolOperace.h"
 #include "desk/SeznamPripravenychKnih.h"
 #include "operace/HledaniKlienta.h"
-#include "operace/VraceniKnih.h"
 #include "reports/TiskProtokoluVraceni.h"
 
 #include <QTableWidgetItem>
@@ -230,7 +229,7 @@ void CPageVraceni::VlozRadek(const QString& strKod, const QString& strNazev,
     bunky[SLOUPEC_PRODLENI].reset(
         CRazenySeznam::Bunka(TextProdleni(radek.nProdleni), radek.nProdleni));
     bunky[SLOUPEC_PRODLENI]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_pUi->seznam->VlozRadek(radek.nIdKnihy, QVariant::fromValue(radek), std::move(bunky));
+    m_pUi->seznam->VlozRadek(radek.kniha.nIdKnihy, QVariant::fromValue(radek), std::move(bunky));
 }
 
 void CPageVraceni::Pridej() {
@@ -247,8 +246,9 @@ void CPageVraceni::Pridej() {
     } else {
         try {
             VlozRadek(m_strHledanyKod, m_strNazev, m_strAutor,
-                      {m_nIdKnihy, m_nIdKlienta, m_nIdVypujcky, m_nDatumVraceni, m_nDatumMax,
-                       m_nDatumPujcky, m_nProdleni, m_bOmezovat});
+                      {{m_nIdKnihy, m_nIdKlienta, m_nIdVypujcky, m_nDatumVraceni, m_nDatumMax,
+                        m_nDatumPujcky, m_bOmezovat},
+                       m_nProdleni});
         } catch (const std::bad_alloc&) {
             nZprava = 49;
         }
@@ -296,8 +296,7 @@ void CPageVraceni::Vrat() {
     Ui::CPageVraceni& ui = *m_pUi;
     QList<SVracenaKniha> knihy;
     for (const SRadek& radek : ui.seznam->RadkyVPoradiPridani<SRadek>()) {
-        knihy.append({radek.nIdKnihy, radek.nIdKlienta, radek.nIdVypujcky, radek.nDatumVraceni,
-                      radek.nDatumMax, radek.nDatumPujcky, radek.bOmezovat});
+        knihy.append(radek.kniha);
     }
     qint32 nCisloVraceni = -1;
     const int nZprava = NaDatabaziAplikace(72, [&](CDatabaze& db) {

@@ -17,7 +17,6 @@
 #include "desk/SeznamPripravenychKnih.h"
 #include "operace/HledaniKlienta.h"
 #include "operace/HledaniKnihy.h"
-#include "operace/PujceniKnih.h"
 #include "reports/TiskProtokoluVypujcky.h"
 
 #include <QAction>
@@ -442,10 +441,7 @@ void CPageVypujcky::Pujc() {
     // the client chosen before.
     const qint32 nIdKlienta =
         Vycisti(m_strKodKlienta) == m_strHledanyKlient ? m_nIdKlienta : qint32(-1);
-    QList<SKnihaKPujceni> knihy;
-    for (const SRadek& radek : ui.seznam->RadkyVPoradiPridani<SRadek>()) {
-        knihy.append({radek.nIdKnihy, radek.nDatumMax, radek.nDatumPorizeni});
-    }
+    const QList<SKnihaKPujceni> knihy = ui.seznam->RadkyVPoradiPridani<SRadek>();
     qint32 nCisloVypujcky = -1;
     const int nZprava = NaDatabaziAplikace(59, [&](CDatabaze& db) {
         CCekaciKurzor kurzor;
