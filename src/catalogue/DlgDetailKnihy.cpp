@@ -1,12 +1,12 @@
 #include "catalogue/DlgDetailKnihy.h"
 
 #include "app/Napoveda.h"
-#include "catalogue/NaDatabazi.h"
 #include "common/Datum.h"
 #include "common/Formaty.h"
 #include "common/KlicovaSlova.h"
 #include "common/Zpravy.h"
 #include "controls/CekaciKurzor.h"
+#include "desk/DatabazeAplikace.h"
 #include "operace/DetailKnihy.h"
 #include "ui_DlgDetailKnihy.h"
 
@@ -87,7 +87,7 @@ int CDlgDetailKnihy::exec() {
 
 int CDlgDetailKnihy::Napln() {
     SDetailKnihy d;
-    if (const int nZprava = NaDatabazi(
+    if (const int nZprava = NaDatabaziAplikace(
             nChybaKnihy, [&](CDatabaze& db) { return NactiDetailKnihy(db, m_nIdKnihy, d); });
         nZprava != 0) {
         return nZprava;

@@ -3,12 +3,12 @@
 #include "ui_DlgJdiNaKnihu.h"
 
 #include "app/Napoveda.h"
-#include "catalogue/NaDatabazi.h"
 #include "common/Vstup.h"
 #include "common/Zpravy.h"
 #include "controls/CekaciKurzor.h"
 #include "controls/Ikony.h"
 #include "controls/KontrolaZnaku.h"
+#include "desk/DatabazeAplikace.h"
 #include "operace/ProhlizeniKnih.h"
 
 #include <QShortcut>
@@ -65,8 +65,8 @@ void CDlgJdiNaKnihu::NaOK() {
     int nZprava = 0;
     {
         CCekaciKurzor kurzor;
-        nZprava =
-            NaDatabazi(79, [&](CDatabaze& db) { return NajdiKnihuNaSklade(db, strKod, nIdKnihy); });
+        nZprava = NaDatabaziAplikace(
+            79, [&](CDatabaze& db) { return NajdiKnihuNaSklade(db, strKod, nIdKnihy); });
     }
     if (nZprava != 0) {
         fnOdmitni(nZprava);

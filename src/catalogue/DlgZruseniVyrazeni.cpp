@@ -3,13 +3,13 @@
 #include "ui_DlgZruseniVyrazeni.h"
 
 #include "app/Napoveda.h"
-#include "catalogue/NaDatabazi.h"
 #include "common/Datum.h"
 #include "common/Vstup.h"
 #include "common/Zpravy.h"
 #include "controls/CekaciKurzor.h"
 #include "controls/Ikony.h"
 #include "controls/KontrolaZnaku.h"
+#include "desk/DatabazeAplikace.h"
 #include "desk/DlgVyberKnihy.h"
 #include "operace/CteniKatalogu.h"
 #include "operace/ZruseniVyrazeni.h"
@@ -68,7 +68,7 @@ int CDlgZruseniVyrazeni::NaplnKategorie() {
     combo.clear();
     try {
         CCekaciKurzor kurzor;
-        const bool bNacteno = NaDatabazi(false, [&combo](CDatabaze& db) {
+        const bool bNacteno = NaDatabaziAplikace(false, [&combo](CDatabaze& db) {
             for (const SKategorieKnih& kategorie : AktivniKategorie(db)) {
                 combo.addItem(kategorie.strNazev, kategorie.nId);
             }
@@ -129,8 +129,8 @@ void CDlgZruseniVyrazeni::Hledej() {
     int nZprava = 0;
     {
         CCekaciKurzor kurzor;
-        nZprava = NaDatabazi(nChybaZruseni,
-                             [&](CDatabaze& db) { return NajdiVyrazenouKnihu(db, strKod, kniha); });
+        nZprava = NaDatabaziAplikace(
+            nChybaZruseni, [&](CDatabaze& db) { return NajdiVyrazenouKnihu(db, strKod, kniha); });
     }
     if (nZprava == nChybaZruseni) {
         Selhani();
@@ -181,7 +181,7 @@ void CDlgZruseniVyrazeni::NaOK() {
     int nZprava = 0;
     {
         CCekaciKurzor kurzor;
-        nZprava = NaDatabazi(nChybaZruseni, [&](CDatabaze& db) {
+        nZprava = NaDatabaziAplikace(nChybaZruseni, [&](CDatabaze& db) {
             return ZrusVyrazeni(db, m_nIdKnihy, nIdKategorie);
         });
     }

@@ -5,7 +5,6 @@
 #include "app/Akce.h"
 #include "app/Prikazy.h"
 #include "app/Tesmar2App.h"
-#include "catalogue/NaDatabazi.h"
 #include "common/Datum.h"
 #include "common/Formaty.h"
 #include "common/Hodiny.h"
@@ -15,6 +14,7 @@
 #include "controls/CekaciKurzor.h"
 #include "controls/Ikony.h"
 #include "controls/KontrolaZnaku.h"
+#include "desk/DatabazeAplikace.h"
 #include "desk/SeznamKlicovychSlov.h"
 #include "operace/CteniKatalogu.h"
 
@@ -157,7 +157,7 @@ bool CFormularKnihy::NaplnKategorie() {
     QList<SKategorieKnih> kategorie;
     {
         CCekaciKurzor kurzor;
-        if (!NaDatabazi(false, [&kategorie](CDatabaze& db) {
+        if (!NaDatabaziAplikace(false, [&kategorie](CDatabaze& db) {
                 kategorie = AktivniKategorie(db);
                 return true;
             })) {
@@ -317,7 +317,7 @@ bool CFormularKnihy::Zkontroluj(const SKontrolaKnihy& kontrola, SHodnotyKnihy& h
     int nDuplicita = 0;
     {
         CCekaciKurzor kurzor;
-        nDuplicita = NaDatabazi(34, [&](CDatabaze& db) {
+        nDuplicita = NaDatabaziAplikace(34, [&](CDatabaze& db) {
             return KontrolaDuplicitKnihy(db, kontrola, h.strKod, h.nPrirustek);
         });
     }
@@ -332,13 +332,13 @@ bool CFormularKnihy::Zkontroluj(const SKontrolaKnihy& kontrola, SHodnotyKnihy& h
         return fnChyba({33, ui.editDatum});
     }
     h.nDatum = DatumNaCislo(datum);
-    if (const int nZprava = NaDatabazi(
+    if (const int nZprava = NaDatabaziAplikace(
             42, [&](CDatabaze& db) { return KontrolaPorizeniKnihy(db, kontrola, h.nDatum); });
         nZprava != 0) {
         return fnChyba({nZprava, nZprava == 87 ? ui.editDatum : ui.editKodKnihy});
     }
     const qint32 nIdKategorie = ui.comboKategorie->currentData().toInt();
-    if (const int nZprava = NaDatabazi(
+    if (const int nZprava = NaDatabaziAplikace(
             4, [nIdKategorie](CDatabaze& db) { return KontrolaKategorieKnihy(db, nIdKategorie); });
         nZprava != 0) {
         return fnChyba({nZprava, ui.comboKategorie});

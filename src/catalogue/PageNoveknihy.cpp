@@ -2,11 +2,11 @@
 
 #include "ui_PageNoveknihy.h"
 
-#include "catalogue/NaDatabazi.h"
 #include "common/Zpravy.h"
 #include "controls/CekaciKurzor.h"
 #include "controls/Ikony.h"
 #include "controls/ZREdit.h"
+#include "desk/DatabazeAplikace.h"
 #include "operace/NovaKniha.h"
 
 #include <limits>
@@ -58,7 +58,7 @@ void CPageNoveknihy::Zacni() {
 
 void CPageNoveknihy::NavrhniPrirustek() {
     qint32 nPrirustek = 0;
-    const int nZprava = NaDatabazi(
+    const int nZprava = NaDatabaziAplikace(
         31, [&nPrirustek](CDatabaze& db) { return NavrhniPrirustekKnihy(db, nPrirustek); });
     if (nZprava != 0) {
         CZprava(nZprava).Zobraz();
@@ -77,7 +77,7 @@ void CPageNoveknihy::Uloz() {
     {
         CCekaciKurzor kurzor;
         qint32 nId = -1;
-        nZprava = NaDatabazi(34, [&](CDatabaze& db) { return VlozKnihu(db, h, nId); });
+        nZprava = NaDatabaziAplikace(34, [&](CDatabaze& db) { return VlozKnihu(db, h, nId); });
     }
     if (nZprava != 0) {
         CZprava(nZprava).Zobraz();

@@ -2,7 +2,6 @@
 
 #include "ui_PageOpravy.h"
 
-#include "catalogue/NaDatabazi.h"
 #include "common/MessageBox.h"
 #include "common/Vstup.h"
 #include "common/Zpravy.h"
@@ -10,6 +9,7 @@
 #include "controls/Ikony.h"
 #include "controls/KontrolaZnaku.h"
 #include "controls/ZREdit.h"
+#include "desk/DatabazeAplikace.h"
 #include "desk/DlgVyberKnihy.h"
 #include "operace/CteniKatalogu.h"
 #include "operace/OpravaKnihy.h"
@@ -93,8 +93,8 @@ void CPageOpravy::Nacti() {
     int nZprava = 0;
     {
         CCekaciKurzor kurzor;
-        nZprava =
-            NaDatabazi(42, [&](CDatabaze& db) { return NactiKnihuKOprave(db, strKod, kniha); });
+        nZprava = NaDatabaziAplikace(
+            42, [&](CDatabaze& db) { return NactiKnihuKOprave(db, strKod, kniha); });
     }
     if (nZprava == 41) {
         CZprava(nZprava).Zobraz();
@@ -147,7 +147,8 @@ void CPageOpravy::Oprav() {
     int nZprava = 0;
     {
         CCekaciKurzor kurzor;
-        nZprava = NaDatabazi(42, [&](CDatabaze& db) { return OpravKnihu(db, m_nIdKnihy, h); });
+        nZprava =
+            NaDatabaziAplikace(42, [&](CDatabaze& db) { return OpravKnihu(db, m_nIdKnihy, h); });
     }
     if (nZprava != 0) {
         CZprava(nZprava).Zobraz();
@@ -172,7 +173,8 @@ void CPageOpravy::Vymaz() {
     int nZprava = 0;
     {
         CCekaciKurzor kurzor;
-        nZprava = NaDatabazi(42, [this](CDatabaze& db) { return VymazKnihu(db, m_nIdKnihy); });
+        nZprava =
+            NaDatabaziAplikace(42, [this](CDatabaze& db) { return VymazKnihu(db, m_nIdKnihy); });
     }
     if (nZprava != 0) {
         CZprava(nZprava).Zobraz();
@@ -196,10 +198,10 @@ void CPageOpravy::KategorieZmeneny() {
     }
     qint32 nIdKategorie = -1;
     QString strKategorie;
-    if (NaDatabazi(false,
-                   [&](CDatabaze& db) {
-                       return KategorieKnihy(db, m_nIdKnihy, nIdKategorie, strKategorie);
-                   }) &&
+    if (NaDatabaziAplikace(false,
+                           [&](CDatabaze& db) {
+                               return KategorieKnihy(db, m_nIdKnihy, nIdKategorie, strKategorie);
+                           }) &&
         !strKategorie.isEmpty() && m_pUi->formular->VyberKategorii(nIdKategorie, strKategorie)) {
         m_nacteno.nIdKategorie = nIdKategorie;
         m_strKategorie = strKategorie;

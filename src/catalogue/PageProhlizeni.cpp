@@ -3,13 +3,13 @@
 #include "ui_PageProhlizeni.h"
 
 #include "catalogue/DlgJdiNaKnihu.h"
-#include "catalogue/NaDatabazi.h"
 #include "common/Datum.h"
 #include "common/Formaty.h"
 #include "common/KlicovaSlova.h"
 #include "common/Zpravy.h"
 #include "controls/CekaciKurzor.h"
 #include "controls/Ikony.h"
+#include "desk/DatabazeAplikace.h"
 #include "operace/CteniKatalogu.h"
 #include "operace/ProhlizeniKnih.h"
 
@@ -111,7 +111,7 @@ bool CPageProhlizeni::priAktivaci() {
     int nZprava = 0;
     {
         CCekaciKurzor kurzor;
-        nZprava = NaDatabazi(nChybaProhlizeni, [this](CDatabaze& db) {
+        nZprava = NaDatabaziAplikace(nChybaProhlizeni, [this](CDatabaze& db) {
             m_pProhlizeni = std::make_unique<CProhlizeniKnih>(db);
             return m_pProhlizeni->Otevri();
         });
@@ -179,7 +179,7 @@ void CPageProhlizeni::KategorieZmeneny() {
     // A failure leaves the name shown; the next move shows the category as it is.
     qint32 nIdKategorie = -1;
     QString strNazev;
-    if (NaDatabazi(false, [&](CDatabaze& db) {
+    if (NaDatabaziAplikace(false, [&](CDatabaze& db) {
             return KategorieKnihy(db, m_nIdKnihy, nIdKategorie, strNazev);
         })) {
         m_pUi->editKategorie->setText(strNazev);
@@ -201,8 +201,9 @@ void CPageProhlizeni::KlientOpraven(int nIdKlienta) {
         return;
     }
     QString strKlient;
-    if (NaDatabazi(nChybaProhlizeni,
-                   [&](CDatabaze& db) { return KlientKnihy(db, m_nIdKlienta, strKlient); }) == 0) {
+    if (NaDatabaziAplikace(nChybaProhlizeni, [&](CDatabaze& db) {
+            return KlientKnihy(db, m_nIdKlienta, strKlient);
+        }) == 0) {
         m_pUi->editKlient->setText(strKlient);
     }
 }

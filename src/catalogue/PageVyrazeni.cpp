@@ -2,7 +2,6 @@
 
 #include "ui_PageVyrazeni.h"
 
-#include "catalogue/NaDatabazi.h"
 #include "common/Datum.h"
 #include "common/Formaty.h"
 #include "common/Hodiny.h"
@@ -12,10 +11,13 @@
 #include "controls/CekaciKurzor.h"
 #include "controls/Ikony.h"
 #include "controls/KontrolaZnaku.h"
+#include "data/Databaze.h"
+#include "data/DatabazovaChyba.h"
 #include "data/SetKategorie.h"
 #include "data/SetKnihy.h"
+#include "desk/DatabazeAplikace.h"
 #include "desk/DlgVyberKnihy.h"
-#include "desk/HledaniKnihy.h"
+#include "operace/HledaniKnihy.h"
 #include "operace/VyrazeniKnih.h"
 
 #include <new>
@@ -124,23 +126,25 @@ void CPageVyrazeni::Hledej() {
     if (!KontrolaZnaku(strKod, ui.editKodKnihy)) {
         return;
     }
-    const int nZprava = HledejKnihuPodleKodu(
-        strKod, {45, 46, 47}, [&](const CSetKnihy& knihy, const CSetKategorie& kategorie) {
-            m_nIdKnihy = knihy.m_ID_KNIHY_KNIHY;
-            m_nIdKategorie = knihy.m_ID_KATEGORIE_KNIHY;
-            m_nDatumPorizeni = knihy.m_DATUM_PORIZENI;
-            m_strKod = strKod;
-            ui.editAutor->setText(knihy.m_AUTOR);
-            ui.editKategorie->setText(kategorie.m_NAZEV);
-            ui.editNazev->setText(knihy.m_NAZEV);
-            ui.editPrirustek->setText(CeleCislo(knihy.m_PRIRUSTEK));
-        });
+    SNalezenaKniha kniha;
+    const int nZprava = NaDatabaziAplikace(47, [&](CDatabaze& db) {
+        CCekaciKurzor kurzor;
+        return HledejKnihuPodleKodu(db, strKod, {45, 46, 47}, kniha);
+    });
     if (nZprava != 0) {
         CZprava(nZprava).Zobraz();
         Vymaz(false);
         ui.editKodKnihy->setFocus();
         return;
     }
+    m_nIdKnihy = kniha.nIdKnihy;
+    m_nIdKategorie = kniha.nIdKategorie;
+    m_nDatumPorizeni = kniha.nDatumPorizeni;
+    m_strKod = strKod;
+    ui.editAutor->setText(kniha.strAutor);
+    ui.editKategorie->setText(kniha.strKategorie);
+    ui.editNazev->setText(kniha.strNazev);
+    ui.editPrirustek->setText(CeleCislo(kniha.nPrirustek));
     ui.btnPridat->setFocus();
 }
 
@@ -173,7 +177,7 @@ void CPageVyrazeni::Pridej() {
     int nZprava = 0;
     {
         CCekaciKurzor kurzor;
-        nZprava = NaDatabazi(nKnihuNelzeVyradit, [&](CDatabaze& db) {
+        nZprava = NaDatabaziAplikace(nKnihuNelzeVyradit, [&](CDatabaze& db) {
             return KnihaKVyrazeni(db, m_nIdKnihy, strNazev, strAutor);
         });
     }
@@ -239,9 +243,9 @@ void CPageVyrazeni::Vyrad() {
     while (seznam.rowCount() > 0) {
         const int nRadek = seznam.rowCount() - 1;
         const qint32 nIdKnihy = seznam.item(nRadek, SLOUPEC_KOD)->data(nRoleKnihy).toInt();
-        if (const int nZprava =
-                NaDatabazi(nKnihuNelzeVyradit,
-                           [&](CDatabaze& db) { return VyradKnihu(db, nIdKnihy, nDatumVyrazeni); });
+        if (const int nZprava = NaDatabaziAplikace(
+                nKnihuNelzeVyradit,
+                [&](CDatabaze& db) { return VyradKnihu(db, nIdKnihy, nDatumVyrazeni); });
             nZprava != 0) {
             CZprava(nZprava).Zobraz();
             Vymaz(false);
@@ -256,7 +260,9 @@ void CPageVyrazeni::Vyrad() {
 
 void CPageVyrazeni::KategorieZmeneny() {
     QString strNazev;
-    if (m_nIdKnihy != -1 && ObnovKategoriiKnihy(m_nIdKnihy, m_nIdKategorie, strNazev)) {
+    if (m_nIdKnihy != -1 && NaDatabaziAplikace(false, [&](CDatabaze& db) {
+            return ObnovKategoriiKnihy(db, m_nIdKnihy, m_nIdKategorie, strNazev);
+        })) {
         m_pUi->editKategorie->setText(strNazev);
     }
 }

@@ -8,7 +8,6 @@
 #include "common/Zpravy.h"
 #include "controls/Ikony.h"
 #include "controls/KontrolaZnaku.h"
-#include "data/DatabazovaChyba.h"
 #include "desk/DatabazeAplikace.h"
 #include "desk/DlgVyberKnihy.h"
 #include "ui_DlgProdlouzeniVypujcky.h"
@@ -19,10 +18,7 @@
 namespace {
 
 constexpr int nBezKodu = 121;
-constexpr int nKnihaNenalezena = 70;
 constexpr int nNeniVypujcena = 201;
-constexpr int nNeplatneDatum = 202;
-constexpr int nDatumPredPujckou = 203;
 constexpr int nChybaDatabaze = 204;
 
 } // namespace
@@ -101,20 +97,8 @@ bool CDlgProdlouzeniVypujcky::Najdi() {
     } else if (!KontrolaZnaku(strKod, m_pUi->m_pKod)) {
         return false;
     } else {
-        try {
-            switch (NajdiVypujcku(DatabazeAplikace(), strKod, m_vypujcka)) {
-            case ENalezVypujcky::Nalezena:
-                break;
-            case ENalezVypujcky::ZadnaKniha:
-                nZprava = nKnihaNenalezena;
-                break;
-            case ENalezVypujcky::NeniVypujcena:
-                nZprava = nNeniVypujcena;
-                break;
-            }
-        } catch (const CDatabazovaChyba&) {
-            nZprava = nChybaDatabaze;
-        }
+        nZprava = NaDatabaziAplikace(
+            nChybaDatabaze, [&](CDatabaze& db) { return NajdiVypujcku(db, strKod, m_vypujcka); });
     }
     if (nZprava != 0) {
         m_vypujcka = SVypujckaKnihy();
@@ -149,31 +133,20 @@ void CDlgProdlouzeniVypujcky::Prodluz() {
         return;
     }
     m_pUi->m_pNoveDatum->setText(strNoveDatum);
-    QDate datum;
-    if (!m_pUi->m_pNoveDatum->GetAsOleDate(datum)) {
-        CZprava(nNeplatneDatum).Zobraz();
-        m_pUi->m_pNoveDatum->setFocus();
-        return;
-    }
-    const qint32 nDatumMax = DatumNaCislo(datum);
-    if (nDatumMax < m_vypujcka.nDatumPujcky) {
-        CZprava(nDatumPredPujckou).Zobraz();
-        m_pUi->m_pNoveDatum->setFocus();
-        return;
-    }
-    bool bProdlouzeno = false;
-    try {
-        bProdlouzeno = ProdluzVypujcku(DatabazeAplikace(), m_vypujcka, nDatumMax);
-    } catch (const CDatabazovaChyba&) {
-        CZprava(nChybaDatabaze).Zobraz();
-        m_pUi->m_pNoveDatum->setFocus();
-        return;
-    }
-    if (!bProdlouzeno) {
-        CZprava(nNeniVypujcena).Zobraz();
-    } else {
+    QDate datum; // stays invalid when the field holds no valid date
+    m_pUi->m_pNoveDatum->GetAsOleDate(datum);
+    const int nZprava = NaDatabaziAplikace(
+        nChybaDatabaze, [&](CDatabaze& db) { return ProdluzVypujcku(db, m_vypujcka, datum); });
+    if (nZprava == 0) {
         m_pUi->m_pVysledek->setText(QStringLiteral("Výpůjčka knihy %1 je prodloužena do %2.")
-                                        .arg(m_vypujcka.strKod, CisloNaText(nDatumMax).trimmed()));
+                                        .arg(m_vypujcka.strKod, DatumNaText(datum).trimmed()));
+    } else {
+        CZprava(nZprava).Zobraz();
+        // Only a loan that is no longer there to renew lets the next book come.
+        if (nZprava != nNeniVypujcena) {
+            m_pUi->m_pNoveDatum->setFocus();
+            return;
+        }
     }
     m_pUi->m_pKod->clear();
     Vymaz();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/RodicPole.h"
-#include "desk/ProdlouzeniVypujcky.h"
+#include "operace/ProdlouzeniVypujcky.h"
 
 #include <QDialog>
 #include <memory>

@@ -9,20 +9,11 @@
 #include "common/Zpravy.h"
 #include "controls/CekaciKurzor.h"
 #include "controls/KontrolaZnaku.h"
-#include "data/Databaze.h"
-#include "data/DatabazovaChyba.h"
-#include "data/Identifikatory.h"
-#include "data/SetKategorie.h"
-#include "data/SetKnihy.h"
-#include "data/SetLide.h"
-#include "data/SetVraceni.h"
-#include "data/SetVypujcky.h"
 #include "desk/DatabazeAplikace.h"
 #include "desk/DlgVyberKnihy.h"
-#include "desk/HledaniKlienta.h"
-#include "desk/HledaniKnihy.h"
 #include "desk/ProtokolOperace.h"
 #include "desk/SeznamPripravenychKnih.h"
+#include "operace/HledaniKlienta.h"
 #include "reports/TiskProtokoluVraceni.h"
 
 #include <QTableWidgetItem>
@@ -31,11 +22,6 @@
 namespace {
 
 enum ESloupec { SLOUPEC_KOD, SLOUPEC_NAZEV, SLOUPEC_AUTOR, SLOUPEC_PRODLENI };
-
-QString TextKlienta(const QString& strKod, const QString& strPrijmeni, const QString& strJmeno) {
-    return strKod + QStringLiteral("  (") + strPrijmeni + QLatin1Char(' ') + strJmeno +
-           QLatin1Char(')');
-}
 
 QString TextProdleni(qint32 nProdleni) {
     return nProdleni > 0 ? QString::number(nProdleni) : QString();
@@ -174,87 +160,44 @@ void CPageVraceni::HledejKnihu() {
     if (!KontrolaZnaku(m_strKodKnihy, ui.editKodKnihy)) {
         return;
     }
-    int nZprava = 0;
-    QWidget* pFokusPoChybe = ui.editKodKnihy;
-    try {
+    // The batch's return date, once fixed, is the one of every further lookup.
+    QDate datumVraceni; // stays invalid when the field holds no valid date
+    if (m_nDatumVraceni == nZadneDatum) {
+        ui.editVratitDne->GetAsOleDate(datumVraceni);
+    } else {
+        datumVraceni = CisloNaDatum(m_nDatumVraceni);
+    }
+    SKnihaKVraceni nalez;
+    const int nZprava = NaDatabaziAplikace(72, [&](CDatabaze& db) {
         CCekaciKurzor kurzor;
-        CDatabaze& db = DatabazeAplikace();
-        CSetKnihy knihy(&db);
-        CSetKategorie kategorie(&db);
-        const ENalezKnihy eNalez = NajdiKnihu(m_strKodKnihy, knihy, kategorie);
-        QDate datumVraceni;
-        if (eNalez == ENalezKnihy::ZadnaKniha) {
-            nZprava = 70;
-        } else if (eNalez == ENalezKnihy::ZadnaKategorie) {
-            nZprava = 71;
-        } else if (m_nDatumVraceni == nZadneDatum &&
-                   !ui.editVratitDne->GetAsOleDate(datumVraceni)) {
-            nZprava = 73;
-            pFokusPoChybe = ui.editVratitDne;
-        } else {
-            if (m_nDatumVraceni == nZadneDatum) {
-                m_nDatumVraceni = DatumNaCislo(datumVraceni);
-                m_strVratitDne = DatumNaText(datumVraceni);
-            }
-            const qint32 nIdKlienta = knihy.m_ID_LIDE_KNIHY;
-            const qint32 nIdVypujcky = knihy.m_ID_VYPUJCKY_KNIHY;
-            QString strKlient;
-            qint32 nDatumPujcky = nZadneDatum;
-            qint32 nDatumMax = nZadneDatum;
-            bool bOmezovat = false;
-            if (nIdKlienta != -1) {
-                CSetLide lide(&db);
-                lide.Open(QStringLiteral("SELECT * FROM LIDE WHERE LIDE.ID_LIDE_LIDE = ?"),
-                          {nIdKlienta});
-                if (lide.IsEmpty()) {
-                    nZprava = 71;
-                } else {
-                    strKlient = TextKlienta(lide.m_KOD, lide.m_PRIJMENI, lide.m_JMENO);
-                }
-            }
-            if (nZprava == 0 && nIdVypujcky != -1) {
-                CSetVypujcky vypujcky(&db);
-                vypujcky.Open(QStringLiteral("SELECT * FROM VYPUJCKY WHERE "
-                                             "VYPUJCKY.ID_VYPUJCKY_VYPUJCKY = ? AND "
-                                             "VYPUJCKY.ID_KNIHY_VYPUJCKY = ?"),
-                              {nIdVypujcky, knihy.m_ID_KNIHY_KNIHY});
-                if (vypujcky.IsEmpty()) {
-                    nZprava = 71;
-                } else {
-                    nDatumPujcky = vypujcky.m_DATUM_PUJCKY;
-                    nDatumMax = vypujcky.m_DATUM_MAX;
-                    bOmezovat = vypujcky.m_OMEZOVAT;
-                }
-            }
-            if (nZprava == 0) {
-                m_strNazev = knihy.m_NAZEV;
-                m_strAutor = knihy.m_AUTOR;
-                m_strKategorie = kategorie.m_NAZEV;
-                m_nIdKnihy = knihy.m_ID_KNIHY_KNIHY;
-                m_nIdKategorie = knihy.m_ID_KATEGORIE_KNIHY;
-                m_nIdKlienta = nIdKlienta;
-                m_nIdVypujcky = nIdVypujcky;
-                m_strKlient = strKlient;
-                m_nDatumPujcky = nDatumPujcky;
-                m_nDatumMax = nDatumMax;
-                m_bOmezovat = bOmezovat;
-                m_strPujcka = nDatumPujcky == nZadneDatum ? QString() : CisloNaText(nDatumPujcky);
-                const int nDnu = bOmezovat ? DnuMezi(nDatumMax, m_nDatumVraceni) : 0;
-                m_nProdleni = nDnu > 0 ? nDnu : 0;
-                m_strProdleni = TextProdleni(m_nProdleni);
-                m_strHledanyKod = m_strKodKnihy;
-            }
-        }
-    } catch (const CDatabazovaChyba&) {
-        nZprava = 72;
-        pFokusPoChybe = ui.editKodKnihy;
+        return HledejKnihuKVraceni(db, m_strKodKnihy, datumVraceni, nalez);
+    });
+    if (m_nDatumVraceni == nZadneDatum && nalez.nDatumVraceni != nZadneDatum) {
+        m_nDatumVraceni = nalez.nDatumVraceni;
+        m_strVratitDne = DatumNaText(datumVraceni);
     }
     if (nZprava != 0) {
         CZprava(nZprava).Zobraz();
         Vymaz(false);
-        pFokusPoChybe->setFocus();
+        (nZprava == 73 ? ui.editVratitDne : ui.editKodKnihy)->setFocus();
         return;
     }
+    const SNalezenaKniha& kniha = nalez.kniha;
+    m_strNazev = kniha.strNazev;
+    m_strAutor = kniha.strAutor;
+    m_strKategorie = kniha.strKategorie;
+    m_nIdKnihy = kniha.nIdKnihy;
+    m_nIdKategorie = kniha.nIdKategorie;
+    m_nIdKlienta = kniha.nIdKlienta;
+    m_nIdVypujcky = kniha.nIdVypujcky;
+    m_strKlient = nalez.strKlient;
+    m_nDatumPujcky = nalez.nDatumPujcky;
+    m_nDatumMax = nalez.nDatumMax;
+    m_bOmezovat = nalez.bOmezovat;
+    m_strPujcka = nalez.nDatumPujcky == nZadneDatum ? QString() : CisloNaText(nalez.nDatumPujcky);
+    m_nProdleni = nalez.nProdleni;
+    m_strProdleni = TextProdleni(m_nProdleni);
+    m_strHledanyKod = m_strKodKnihy;
     ZobrazPole();
     // A scanner sends the next code right after the Enter: it must land in the code field.
     if (Aplikace()->m_Nastaveni.bCteckaKodu != 0) {
@@ -286,7 +229,7 @@ void CPageVraceni::VlozRadek(const QString& strKod, const QString& strNazev,
     bunky[SLOUPEC_PRODLENI].reset(
         CRazenySeznam::Bunka(TextProdleni(radek.nProdleni), radek.nProdleni));
     bunky[SLOUPEC_PRODLENI]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_pUi->seznam->VlozRadek(radek.nIdKnihy, QVariant::fromValue(radek), std::move(bunky));
+    m_pUi->seznam->VlozRadek(radek.kniha.nIdKnihy, QVariant::fromValue(radek), std::move(bunky));
 }
 
 void CPageVraceni::Pridej() {
@@ -303,8 +246,9 @@ void CPageVraceni::Pridej() {
     } else {
         try {
             VlozRadek(m_strHledanyKod, m_strNazev, m_strAutor,
-                      {m_nIdKnihy, m_nIdKlienta, m_nIdVypujcky, m_nDatumVraceni, m_nDatumMax,
-                       m_nDatumPujcky, m_nProdleni, m_bOmezovat});
+                      {{m_nIdKnihy, m_nIdKlienta, m_nIdVypujcky, m_nDatumVraceni, m_nDatumMax,
+                        m_nDatumPujcky, m_bOmezovat},
+                       m_nProdleni});
         } catch (const std::bad_alloc&) {
             nZprava = 49;
         }
@@ -323,7 +267,9 @@ void CPageVraceni::Odeber() {
 }
 
 void CPageVraceni::KategorieZmeneny() {
-    if (m_nIdKnihy != -1 && ObnovKategoriiKnihy(m_nIdKnihy, m_nIdKategorie, m_strKategorie)) {
+    if (m_nIdKnihy != -1 && NaDatabaziAplikace(false, [this](CDatabaze& db) {
+            return ObnovKategoriiKnihy(db, m_nIdKnihy, m_nIdKategorie, m_strKategorie);
+        })) {
         m_pUi->editKategorie->setText(m_strKategorie);
     }
 }
@@ -337,78 +283,28 @@ bool CPageVraceni::KategoriePrejmenovana(int nIdKategorie, const QString&, const
 }
 
 void CPageVraceni::KlientOpraven(int nIdKlienta) {
-    QString strKod, strPrijmeni, strJmeno;
+    SKlientPultu klient;
     if (m_nIdKlienta != -1 && nIdKlienta == m_nIdKlienta &&
-        NactiKlienta(nIdKlienta, strKod, strPrijmeni, strJmeno)) {
-        ObnovKlienta(nIdKlienta, strKod, strPrijmeni, strJmeno);
+        NaDatabaziAplikace(false,
+                           [&](CDatabaze& db) { return NactiKlienta(db, nIdKlienta, klient); })) {
+        ObnovKlienta(nIdKlienta, klient.strKod, klient.strPrijmeni, klient.strJmeno);
     }
 }
 
 void CPageVraceni::Vrat() {
     VezmiPole();
     Ui::CPageVraceni& ui = *m_pUi;
-    if (ui.seznam->rowCount() == 0) {
-        CZprava(78).Zobraz();
-        Vymaz(false);
-        ui.editKodKnihy->setFocus();
-        return;
+    QList<SVracenaKniha> knihy;
+    for (const SRadek& radek : ui.seznam->RadkyVPoradiPridani<SRadek>()) {
+        knihy.append(radek.kniha);
     }
-    const QList<SRadek> radky = m_pUi->seznam->RadkyVPoradiPridani<SRadek>();
     qint32 nCisloVraceni = -1;
-    try {
+    const int nZprava = NaDatabaziAplikace(72, [&](CDatabaze& db) {
         CCekaciKurzor kurzor;
-        CDatabaze& db = DatabazeAplikace();
-        CTransakce transakce(db);
-        nCisloVraceni = VezmiCislo(db, ECitac::Vraceni);
-        for (const SRadek& radek : radky) {
-            CSetVypujcky vypujcky(&db);
-            vypujcky.Open(QStringLiteral("SELECT * FROM VYPUJCKY WHERE "
-                                         "VYPUJCKY.ID_VYPUJCKY_VYPUJCKY = ? AND "
-                                         "VYPUJCKY.ID_KNIHY_VYPUJCKY = ?"),
-                          {radek.nIdVypujcky, radek.nIdKnihy});
-            if (vypujcky.IsEmpty()) {
-                throw CDatabazovaChyba(QStringLiteral("Výpůjčka %1 knihy %2 chybí")
-                                           .arg(radek.nIdVypujcky)
-                                           .arg(radek.nIdKnihy));
-            }
-            vypujcky.Edit();
-            vypujcky.m_VRACENO = true;
-            vypujcky.m_DATUM_VRACENI = radek.nDatumVraceni;
-            vypujcky.Update();
-            vypujcky.Close();
-
-            CSetKnihy knihy(&db);
-            knihy.Open(QStringLiteral("SELECT * FROM KNIHY WHERE KNIHY.ID_KNIHY_KNIHY = ?"),
-                       {radek.nIdKnihy});
-            if (knihy.IsEmpty()) {
-                throw CDatabazovaChyba(QStringLiteral("Kniha %1 chybí").arg(radek.nIdKnihy));
-            }
-            knihy.Edit();
-            knihy.m_VYPUJCENO = false;
-            knihy.m_ID_LIDE_KNIHY = -1;
-            knihy.m_ID_VYPUJCKY_KNIHY = -1;
-            knihy.Update();
-            knihy.Close();
-
-            // The set holds only the rows of this return: none before they are added here.
-            CSetVraceni vraceni(&db);
-            vraceni.Open(QStringLiteral("SELECT * FROM VRACENI WHERE VRACENI.ID_VRACENI_VRACENI "
-                                        "= ? AND VRACENI.ID_KNIHY_VRACENI = ?"),
-                         {nCisloVraceni, radek.nIdKnihy});
-            vraceni.AddNew();
-            vraceni.m_ID_VRACENI_VRACENI = nCisloVraceni;
-            vraceni.m_ID_LIDE_VRACENI = radek.nIdKlienta;
-            vraceni.m_ID_KNIHY_VRACENI = radek.nIdKnihy;
-            vraceni.m_DATUM_VRACENI = radek.nDatumVraceni;
-            vraceni.m_DATUM_VRACENI_MAX = radek.nDatumMax;
-            vraceni.m_DATUM_PUJCKY = radek.nDatumPujcky;
-            vraceni.m_OMEZOVAT = radek.bOmezovat;
-            vraceni.Update();
-            vraceni.Close();
-        }
-        transakce.Potvrd();
-    } catch (const CDatabazovaChyba&) {
-        CZprava(72).Zobraz();
+        return VratKnihy(db, knihy, nCisloVraceni);
+    });
+    if (nZprava != 0) {
+        CZprava(nZprava).Zobraz();
         Vymaz(false);
         ui.editKodKnihy->setFocus();
         return;

@@ -2,6 +2,7 @@
 
 #include "controls/RodicPole.h"
 #include "desk/Page.h"
+#include "operace/VraceniKnih.h"
 
 #include <QString>
 #include <memory>
@@ -39,16 +40,10 @@ protected:
     virtual void TiskniProtokolIhned();
 
 private:
-    // One prepared book as the list row holds it.
+    // One prepared book as the list row holds it: what the return takes, and the days late.
     struct SRadek {
-        qint32 nIdKnihy;
-        qint32 nIdKlienta;
-        qint32 nIdVypujcky;
-        qint32 nDatumVraceni;
-        qint32 nDatumMax;
-        qint32 nDatumPujcky;
+        SVracenaKniha kniha;
         qint32 nProdleni;
-        bool bOmezovat;
     };
 
     void VezmiPole();

@@ -10,26 +10,18 @@
 #include "common/Zpravy.h"
 #include "controls/CekaciKurzor.h"
 #include "controls/KontrolaZnaku.h"
-#include "data/Databaze.h"
-#include "data/DatabazovaChyba.h"
-#include "data/Identifikatory.h"
-#include "data/SetKategorie.h"
-#include "data/SetKnihy.h"
-#include "data/SetLide.h"
-#include "data/SetVypujcky.h"
 #include "desk/DatabazeAplikace.h"
 #include "desk/DlgVyberKlienta.h"
 #include "desk/DlgVyberKnihy.h"
-#include "desk/HledaniKlienta.h"
-#include "desk/HledaniKnihy.h"
 #include "desk/ProtokolOperace.h"
 #include "desk/SeznamPripravenychKnih.h"
+#include "operace/HledaniKlienta.h"
+#include "operace/HledaniKnihy.h"
 #include "reports/TiskProtokoluVypujcky.h"
 
 #include <QAction>
 #include <QSignalBlocker>
 #include <QTableWidgetItem>
-#include <algorithm>
 #include <new>
 
 namespace {
@@ -219,23 +211,24 @@ void CPageVypujcky::HledejKnihu() {
     if (!KontrolaZnaku(m_strKodKnihy, m_pUi->editKodKnihy)) {
         return;
     }
-    const int nZprava =
-        HledejKnihuPodleKodu(m_strKodKnihy, {57, 58, 59},
-                             [this](const CSetKnihy& knihy, const CSetKategorie& kategorie) {
-                                 m_strNazev = knihy.m_NAZEV;
-                                 m_strAutor = knihy.m_AUTOR;
-                                 m_strKategorie = kategorie.m_NAZEV;
-                                 m_nIdKategorie = knihy.m_ID_KATEGORIE_KNIHY;
-                                 m_nIdKnihy = knihy.m_ID_KNIHY_KNIHY;
-                                 m_nDatumPorizeni = knihy.m_DATUM_PORIZENI;
-                                 m_strHledanyKod = m_strKodKnihy;
-                             });
+    SNalezenaKniha kniha;
+    const int nZprava = NaDatabaziAplikace(59, [&](CDatabaze& db) {
+        CCekaciKurzor kurzor;
+        return HledejKnihuPodleKodu(db, m_strKodKnihy, {57, 58, 59}, kniha);
+    });
     if (nZprava != 0) {
         CZprava(nZprava).Zobraz();
         Vymaz(false);
         m_pUi->editKodKnihy->setFocus();
         return;
     }
+    m_strNazev = kniha.strNazev;
+    m_strAutor = kniha.strAutor;
+    m_strKategorie = kniha.strKategorie;
+    m_nIdKategorie = kniha.nIdKategorie;
+    m_nIdKnihy = kniha.nIdKnihy;
+    m_nDatumPorizeni = kniha.nDatumPorizeni;
+    m_strHledanyKod = m_strKodKnihy;
     ZobrazPole();
     // A scanner sends the next code right after the Enter: it must land in the code field.
     if (Nastaveni().bCteckaKodu != 0) {
@@ -278,19 +271,10 @@ void CPageVypujcky::Pridej() {
     } else if (m_pUi->seznam->ObsahujeKnihu(m_nIdKnihy)) {
         nZprava = 61;
     } else {
-        try {
+        nZprava = NaDatabaziAplikace(59, [this](CDatabaze& db) {
             CCekaciKurzor kurzor;
-            CSetKnihy knihy(&DatabazeAplikace());
-            knihy.Open(QStringLiteral("SELECT * FROM KNIHY WHERE KNIHY.ID_KNIHY_KNIHY = ?"),
-                       {m_nIdKnihy});
-            if (knihy.IsEmpty()) {
-                nZprava = 59;
-            } else if (knihy.m_VYPUJCENO) {
-                nZprava = 62;
-            }
-        } catch (const CDatabazovaChyba&) {
-            nZprava = 59;
-        }
+            return LzePujcit(db, m_nIdKnihy);
+        });
     }
     if (nZprava == 0) {
         qint32 nDatumMax = nZadneDatum;
@@ -338,20 +322,15 @@ void CPageVypujcky::HledejKlienta() {
         if (!KontrolaZnaku(m_strKodKlienta, m_pUi->editKodKlienta)) {
             return;
         }
-        try {
+        SKlientPultu klient;
+        nZprava = NaDatabaziAplikace(59, [&](CDatabaze& db) {
             CCekaciKurzor kurzor;
-            CSetLide lide(&DatabazeAplikace());
-            lide.Open(QStringLiteral("SELECT * FROM LIDE WHERE LIDE.KOD = ? AND LIDE.UKAZOVAT"),
-                      {m_strKodKlienta});
-            if (lide.IsEmpty()) {
-                nZprava = 64;
-            } else {
-                m_nIdKlienta = lide.m_ID_LIDE_LIDE;
-                m_strHledanyKlient = m_strKodKlienta;
-                m_strJmeno = lide.m_PRIJMENI + QLatin1Char(' ') + lide.m_JMENO;
-            }
-        } catch (const CDatabazovaChyba&) {
-            nZprava = 59;
+            return HledejKlientaPodleKodu(db, m_strKodKlienta, true, klient);
+        });
+        if (nZprava == 0) {
+            m_nIdKlienta = klient.nIdKlienta;
+            m_strHledanyKlient = m_strKodKlienta;
+            m_strJmeno = klient.strPrijmeni + QLatin1Char(' ') + klient.strJmeno;
         }
     }
     if (nZprava != 0) {
@@ -375,22 +354,13 @@ void CPageVypujcky::NalistujKlienta() {
         }
         return;
     }
-    bool bNalezen = false;
-    try {
+    SKlientPultu klient;
+    // A client missing from the list just chosen is reported as one that could not be read.
+    const int nZprava = NaDatabaziAplikace(59, [&](CDatabaze& db) {
         CCekaciKurzor kurzor;
-        CSetLide lide(&DatabazeAplikace());
-        lide.Open(QStringLiteral("SELECT * FROM LIDE WHERE LIDE.KOD = ?"), {dialog.m_strKod});
-        if (!lide.IsEmpty()) {
-            m_nIdKlienta = lide.m_ID_LIDE_LIDE;
-            m_strKodKlienta = lide.m_KOD;
-            m_strHledanyKlient = lide.m_KOD;
-            m_strJmeno = lide.m_PRIJMENI + QLatin1Char(' ') + lide.m_JMENO;
-            bNalezen = true;
-        }
-    } catch (const CDatabazovaChyba&) {
-        // Reported below, as a client that could not be read.
-    }
-    if (!bNalezen) {
+        return HledejKlientaPodleKodu(db, dialog.m_strKod, false, klient);
+    });
+    if (nZprava != 0) {
         CZprava(59).Zobraz();
         VymazKlienta();
         ZobrazPole();
@@ -399,6 +369,10 @@ void CPageVypujcky::NalistujKlienta() {
         }
         return;
     }
+    m_nIdKlienta = klient.nIdKlienta;
+    m_strKodKlienta = klient.strKod;
+    m_strHledanyKlient = klient.strKod;
+    m_strJmeno = klient.strPrijmeni + QLatin1Char(' ') + klient.strJmeno;
     ZobrazPole();
     m_pUi->editPujcitDne->setFocus();
 }
@@ -422,7 +396,9 @@ void CPageVypujcky::NastaveniZmeneno() {
 }
 
 void CPageVypujcky::KategorieZmeneny() {
-    if (m_nIdKnihy != -1 && ObnovKategoriiKnihy(m_nIdKnihy, m_nIdKategorie, m_strKategorie)) {
+    if (m_nIdKnihy != -1 && NaDatabaziAplikace(false, [this](CDatabaze& db) {
+            return ObnovKategoriiKnihy(db, m_nIdKnihy, m_nIdKategorie, m_strKategorie);
+        })) {
         m_pUi->editKategorie->setText(m_strKategorie);
     }
 }
@@ -437,15 +413,16 @@ bool CPageVypujcky::KategoriePrejmenovana(int nIdKategorie, const QString&,
 }
 
 void CPageVypujcky::KlientOpraven(int nIdKlienta) {
-    QString strKod, strPrijmeni, strJmeno;
+    SKlientPultu klient;
     if (m_nIdKlienta == -1 || nIdKlienta != m_nIdKlienta ||
-        !NactiKlienta(nIdKlienta, strKod, strPrijmeni, strJmeno)) {
+        !NaDatabaziAplikace(false,
+                            [&](CDatabaze& db) { return NactiKlienta(db, nIdKlienta, klient); })) {
         return;
     }
     VezmiPole();
-    m_strKodKlienta = strKod;
-    m_strHledanyKlient = strKod;
-    m_strJmeno = strPrijmeni + QLatin1Char(' ') + strJmeno;
+    m_strKodKlienta = klient.strKod;
+    m_strHledanyKlient = klient.strKod;
+    m_strJmeno = klient.strPrijmeni + QLatin1Char(' ') + klient.strJmeno;
     ZobrazPole();
 }
 
@@ -458,111 +435,49 @@ void CPageVypujcky::KlientOdstranen(int nIdKlienta) {
 void CPageVypujcky::Pujc() {
     VezmiPole();
     Ui::CPageVypujcky& ui = *m_pUi;
-    if (ui.seznam->rowCount() == 0) {
-        CZprava(67).Zobraz();
-        ui.editKodKnihy->setFocus();
-        return;
-    }
-    QDate datum;
-    if (!ui.editPujcitDne->GetAsOleDate(datum)) {
-        CZprava(68).Zobraz();
-        ui.editPujcitDne->setFocus();
-        return;
-    }
-    const qint32 nDatumPujcky = DatumNaCislo(datum);
-    const QList<SRadek> radky = ui.seznam->RadkyVPoradiPridani<SRadek>();
-    const auto bVraceniPredPujckou = [nDatumPujcky](const SRadek& r) {
-        return r.nDatumMax != nZadneDatum && r.nDatumMax < nDatumPujcky;
-    };
-    const auto bPorizenaPoPujcce = [nDatumPujcky](const SRadek& r) {
-        return r.nDatumPorizeni > nDatumPujcky;
-    };
-    if (std::any_of(radky.begin(), radky.end(), bVraceniPredPujckou)) {
-        CZprava(83).Zobraz();
-        ui.editPujcitDne->setFocus();
-        return;
-    }
-    if (std::any_of(radky.begin(), radky.end(), bPorizenaPoPujcce)) {
-        CZprava(85).Zobraz();
-        ui.editPujcitDne->setFocus();
-        return;
-    }
+    QDate datumPujcky; // stays invalid when the field holds no valid date
+    ui.editPujcitDne->GetAsOleDate(datumPujcky);
     // A code typed over the chosen client's one, without looking it up, must not lend to
     // the client chosen before.
-    if (m_nIdKlienta == -1 || Vycisti(m_strKodKlienta) != m_strHledanyKlient) {
-        CZprava(63).Zobraz();
+    const qint32 nIdKlienta =
+        Vycisti(m_strKodKlienta) == m_strHledanyKlient ? m_nIdKlienta : qint32(-1);
+    const QList<SKnihaKPujceni> knihy = ui.seznam->RadkyVPoradiPridani<SRadek>();
+    qint32 nCisloVypujcky = -1;
+    const int nZprava = NaDatabaziAplikace(59, [&](CDatabaze& db) {
+        CCekaciKurzor kurzor;
+        return PujcKnihy(db, nIdKlienta, datumPujcky, knihy, nCisloVypujcky);
+    });
+    if (nZprava == 0) {
+        Vymaz(true);
+        ui.editKodKnihy->setFocus();
+        NabidniProtokol(nCisloVypujcky);
+        return;
+    }
+    CZprava(nZprava).Zobraz();
+    switch (nZprava) {
+    case 67:
+        ui.editKodKnihy->setFocus();
+        break;
+    case 63:
         m_nIdKlienta = -1;
         m_strHledanyKlient.clear();
         m_strJmeno.clear();
         ZobrazPole();
         ui.editKodKlienta->setFocus();
-        return;
-    }
-
-    qint32 nCisloVypujcky = -1;
-    bool bKlientOdstranen = false;
-    try {
-        CCekaciKurzor kurzor;
-        CDatabaze& db = DatabazeAplikace();
-        CSetLide lide(&db);
-        lide.Open(
-            QStringLiteral("SELECT * FROM LIDE WHERE LIDE.ID_LIDE_LIDE = ? AND LIDE.UKAZOVAT"),
-            {m_nIdKlienta});
-        bKlientOdstranen = lide.IsEmpty();
-        lide.Close();
-        if (!bKlientOdstranen) {
-            CTransakce transakce(db);
-            nCisloVypujcky = VezmiCislo(db, ECitac::Vypujcky);
-            // The set holds only the rows of this loan: none before they are added here.
-            CSetVypujcky vypujcky(&db);
-            vypujcky.Open(
-                QStringLiteral("SELECT * FROM VYPUJCKY WHERE VYPUJCKY.ID_VYPUJCKY_VYPUJCKY = ?"),
-                {nCisloVypujcky});
-            for (const SRadek& radek : radky) {
-                CSetKnihy knihy(&db);
-                knihy.Open(QStringLiteral("SELECT * FROM KNIHY WHERE KNIHY.ID_KNIHY_KNIHY = ?"),
-                           {radek.nIdKnihy});
-                // A book lent meanwhile would leave its open loan orphaned.
-                if (knihy.IsEmpty() || knihy.m_VYPUJCENO) {
-                    throw CDatabazovaChyba(
-                        QStringLiteral("Knihu %1 nelze vypůjčit").arg(radek.nIdKnihy));
-                }
-                vypujcky.AddNew();
-                vypujcky.m_ID_VYPUJCKY_VYPUJCKY = nCisloVypujcky;
-                vypujcky.m_ID_LIDE_VYPUJCKY = m_nIdKlienta;
-                vypujcky.m_ID_KNIHY_VYPUJCKY = radek.nIdKnihy;
-                vypujcky.m_VRACENO = false;
-                vypujcky.m_DATUM_PUJCKY = nDatumPujcky;
-                vypujcky.m_OMEZOVAT = radek.nDatumMax != nZadneDatum;
-                vypujcky.m_DATUM_MAX = radek.nDatumMax;
-                vypujcky.m_DATUM_VRACENI = nZadneDatum;
-                knihy.Edit();
-                knihy.m_VYPUJCENO = true;
-                knihy.m_ID_LIDE_KNIHY = m_nIdKlienta;
-                knihy.m_ID_VYPUJCKY_KNIHY = nCisloVypujcky;
-                knihy.Update();
-                vypujcky.Update();
-                knihy.Close();
-            }
-            vypujcky.Close();
-            transakce.Potvrd();
-        }
-    } catch (const CDatabazovaChyba&) {
-        CZprava(59).Zobraz();
-        Vymaz(false);
-        ui.editKodKnihy->setFocus();
-        return;
-    }
-    if (bKlientOdstranen) {
-        CZprava(64).Zobraz();
+        break;
+    case 64:
         VymazKlienta();
         ZobrazPole();
         ui.editKodKlienta->setFocus();
-        return;
+        break;
+    case 59:
+        Vymaz(false);
+        ui.editKodKnihy->setFocus();
+        break;
+    default: // 68, 83, 85: the loan date
+        ui.editPujcitDne->setFocus();
+        break;
     }
-    Vymaz(true);
-    ui.editKodKnihy->setFocus();
-    NabidniProtokol(nCisloVypujcky);
 }
 
 void CPageVypujcky::NabidniProtokol(qint32 nCisloVypujcky) {

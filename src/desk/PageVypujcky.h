@@ -2,6 +2,7 @@
 
 #include "controls/RodicPole.h"
 #include "desk/Page.h"
+#include "operace/PujceniKnih.h"
 
 #include <QPointer>
 #include <QString>
@@ -46,12 +47,8 @@ protected:
     void showEvent(QShowEvent* pUdalost) override;
 
 private:
-    // One prepared book as the list row holds it.
-    struct SRadek {
-        qint32 nIdKnihy;
-        qint32 nDatumMax; // -1: no latest return date
-        qint32 nDatumPorizeni;
-    };
+    // One prepared book as the list row holds it: what the loan takes.
+    using SRadek = SKnihaKPujceni;
 
     void VezmiPole();
     void ZobrazPole();

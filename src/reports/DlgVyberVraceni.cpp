@@ -1,9 +1,9 @@
 #include "reports/DlgVyberVraceni.h"
 
-#include "app/Tesmar2App.h"
 #include "common/Datum.h"
+#include "desk/DatabazeAplikace.h"
+#include "operace/ObsahVraceni.h"
 #include "reports/DlgSeznamVraceni.h"
-#include "reports/ObsahVraceni.h"
 #include "ui_DlgVyberVraceni.h"
 
 using ERazeni = CSeznamProtokolu::ERazeni;
@@ -28,7 +28,7 @@ CDlgVyberVraceni::~CDlgVyberVraceni() = default;
 
 ENacteniProtokolu CDlgVyberVraceni::Zobraz(qint32 nCislo) {
     SObsahVraceni obsah;
-    const ENacteniProtokolu vysledek = NactiVraceni(Aplikace()->m_pDB, nCislo, obsah);
+    const ENacteniProtokolu vysledek = NactiVraceni(DatabazeAplikace(), nCislo, obsah);
     if (vysledek != ENacteniProtokolu::Nacteno) {
         return vysledek;
     }

@@ -1,9 +1,9 @@
 #include "reports/DlgVyberVypujcky.h"
 
-#include "app/Tesmar2App.h"
 #include "common/Datum.h"
+#include "desk/DatabazeAplikace.h"
+#include "operace/ObsahVypujcky.h"
 #include "reports/DlgSeznamVypujcek.h"
-#include "reports/ObsahVypujcky.h"
 #include "ui_DlgVyberVypujcky.h"
 
 using ERazeni = CSeznamProtokolu::ERazeni;
@@ -26,7 +26,7 @@ CDlgVyberVypujcky::~CDlgVyberVypujcky() = default;
 
 ENacteniProtokolu CDlgVyberVypujcky::Zobraz(qint32 nCislo) {
     SObsahVypujcky obsah;
-    const ENacteniProtokolu vysledek = NactiVypujcku(Aplikace()->m_pDB, nCislo, obsah);
+    const ENacteniProtokolu vysledek = NactiVypujcku(DatabazeAplikace(), nCislo, obsah);
     if (vysledek != ENacteniProtokolu::Nacteno) {
         return vysledek;
     }

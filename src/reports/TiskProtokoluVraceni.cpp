@@ -1,7 +1,7 @@
 #include "reports/TiskProtokoluVraceni.h"
 
-#include "app/Tesmar2App.h"
 #include "common/Datum.h"
+#include "desk/DatabazeAplikace.h"
 
 CTiskProtokoluVraceni::CTiskProtokoluVraceni()
     : CTiskProtokolu({
@@ -25,7 +25,7 @@ CTiskProtokoluVraceni::CTiskProtokoluVraceni()
 }
 
 ENacteniProtokolu CTiskProtokoluVraceni::NactiData(qint32 nCislo) {
-    return NactiVraceni(Aplikace()->m_pDB, nCislo, m_obsah);
+    return NactiVraceni(DatabazeAplikace(), nCislo, m_obsah);
 }
 
 void CTiskProtokoluVraceni::ZapomenData() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/ObsahVraceni.h"
+#include "operace/ObsahVraceni.h"
 #include "reports/TiskProtokolu.h"
 
 // The return protocol printer, one for the whole run (owned by the application object): the

@@ -1,7 +1,7 @@
 #include "reports/TiskProtokoluVypujcky.h"
 
-#include "app/Tesmar2App.h"
 #include "common/Datum.h"
+#include "desk/DatabazeAplikace.h"
 
 CTiskProtokoluVypujcky::CTiskProtokoluVypujcky()
     : CTiskProtokolu({
@@ -24,7 +24,7 @@ CTiskProtokoluVypujcky::CTiskProtokoluVypujcky()
 }
 
 ENacteniProtokolu CTiskProtokoluVypujcky::NactiData(qint32 nCislo) {
-    return NactiVypujcku(Aplikace()->m_pDB, nCislo, m_obsah);
+    return NactiVypujcku(DatabazeAplikace(), nCislo, m_obsah);
 }
 
 void CTiskProtokoluVypujcky::ZapomenData() {

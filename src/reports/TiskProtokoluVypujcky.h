@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/ObsahVypujcky.h"
+#include "operace/ObsahVypujcky.h"
 #include "reports/TiskProtokolu.h"
 
 // The loan protocol printer, one for the whole run (owned by the application object): the

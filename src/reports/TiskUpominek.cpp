@@ -1,9 +1,9 @@
 #include "reports/TiskUpominek.h"
 
-#include "app/Tesmar2App.h"
 #include "common/Datum.h"
 #include "common/MessageBox.h"
 #include "common/Zpravy.h"
+#include "desk/DatabazeAplikace.h"
 #include "reports/NacteniProtokolu.h"
 #include "reports/PismaTisku.h"
 #include "reports/Platno.h"
@@ -61,12 +61,8 @@ std::function<void()> CTiskUpominek::Priprava() {
 
 bool CTiskUpominek::Nacti() {
     m_upominky.clear();
-    const int nZprava = NactiSeZpravou(
-        [this] {
-            m_upominky = NactiUpominky(*Aplikace()->m_pDB, m_nDen);
-            return ENacteniProtokolu::Nacteno;
-        },
-        0);
+    const int nZprava =
+        NactiSeZpravou([this] { return NactiUpominky(DatabazeAplikace(), m_nDen, m_upominky); }, 0);
     if (nZprava != 0) {
         m_upominky.clear();
         CZprava(nZprava).Zobraz();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/ObsahUpominek.h"
+#include "operace/ObsahUpominek.h"
 #include "reports/TiskovyDokument.h"
 
 #include <QList>

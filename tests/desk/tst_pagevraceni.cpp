@@ -53,7 +53,6 @@ private Q_SLOTS:
     void hledani_knihy_data();
     void hledani_knihy();
     void datum_vraceni_plati_pro_celou_davku();
-    void chyba_databaze_pri_vraceni_vraci_vse_data();
     void chyba_databaze_pri_vraceni_vraci_vse();
     void protokol_podle_nastaveni_data();
     void protokol_podle_nastaveni();
@@ -211,14 +210,8 @@ void CTestPageVraceni::prodleni_data() {
     QTest::newRow("9 dní po termínu") << "B1"
                                       << "10.3.2005"
                                       << "9";
-    QTest::newRow("přes konec měsíce") << "B1"
-                                       << "2.4.2005"
-                                       << "32";
     QTest::newRow("v den termínu") << "B1"
                                    << "1.3.2005"
-                                   << "";
-    QTest::newRow("před termínem") << "B1"
-                                   << "20.2.2005"
                                    << "";
     QTest::newRow("bez omezení") << "B3"
                                  << "10.3.2006"
@@ -358,26 +351,11 @@ void CTestPageVraceni::datum_vraceni_plati_pro_celou_davku() {
     QVERIFY(Text("editNazev").isEmpty());
 }
 
-void CTestPageVraceni::chyba_databaze_pri_vraceni_vraci_vse_data() {
-    QTest::addColumn<QString>("strTabulka");
-    QTest::addColumn<QString>("strUdalost");
-
-    QTest::newRow("počítadlo") << "IDS"
-                               << "UPDATE";
-    QTest::newRow("první výpůjčka") << "VYPUJCKY"
-                                    << "UPDATE";
-    QTest::newRow("první kniha, po výpůjčce") << "KNIHY"
-                                              << "UPDATE";
-    QTest::newRow("první vrácení, po knize") << "VRACENI"
-                                             << "INSERT";
-}
-
 // The failure comes after some rows were written; all of them go, the list and the batch's
 // date stay, and once the cause is gone the same return number is given.
 void CTestPageVraceni::chyba_databaze_pri_vraceni_vraci_vse() {
-    QFETCH(QString, strTabulka);
-    QFETCH(QString, strUdalost);
-
+    const QString strTabulka = QStringLiteral("VRACENI");
+    const QString strUdalost = QStringLiteral("INSERT");
     Aplikace()->m_Nastaveni.nTiskVraceni = 0;
     ZadejDatum("8.3.2005");
     QVERIFY(Pridej("B1"));

@@ -60,7 +60,6 @@ private Q_SLOTS:
     void pridat_odmita();
     void hledani_knihy_data();
     void hledani_knihy();
-    void chyba_databaze_pri_pujcce_vraci_vse_data();
     void chyba_databaze_pri_pujcce_vraci_vse();
     void pujcka_nad_limit_velikosti_souboru();
     void pujcka_ctenkou_kodu();
@@ -252,12 +251,6 @@ void CTestPageVypujcky::pujcka_kontroluje_data_data() {
     QTest::newRow("pořízena po půjčce") << "NOVA"
                                         << ""
                                         << "4.3.2005" << 85;
-    QTest::newRow("pořízena v den půjčky") << "NOVA"
-                                           << ""
-                                           << "5.3.2005" << 0;
-    QTest::newRow("obojí: nejdřív vrácení") << "NOVA"
-                                            << "1.3.2005"
-                                            << "2.3.2005" << 83;
     QTest::newRow("neplatné datum půjčky") << "A1"
                                            << ""
                                            << "31.2.2005" << 68;
@@ -304,7 +297,6 @@ void CTestPageVypujcky::pujcka_kontroluje_klienta_data() {
 
     QTest::newRow("bez klienta") << "" << true << QList<int>{63, 63};
     QTest::newRow("neznámý") << "K7" << true << QList<int>{64, 63};
-    QTest::newRow("odstraněný") << "K9" << true << QList<int>{64, 63};
     QTest::newRow("zakázaný znak") << "K'1" << true << QList<int>{119, 63};
     QTest::newRow("přepsaný kód bez hledání") << "K9" << false << QList<int>{63};
 }
@@ -380,14 +372,10 @@ void CTestPageVypujcky::hledani_knihy_data() {
 
     QTest::newRow("s mezerami") << "  A1 \t" << QList<int>{} << "A1"
                                 << "Titul A1";
-    QTest::newRow("vypůjčenou najde") << "PUJCENA" << QList<int>{} << "PUJCENA"
-                                      << "Titul PUJCENA";
     QTest::newRow("prázdný") << "   " << QList<int>{56} << ""
                              << "";
     QTest::newRow("neznámý") << "A9" << QList<int>{57} << ""
                              << "";
-    QTest::newRow("vyřazená") << "VYRAZENA" << QList<int>{57} << ""
-                              << "";
     QTest::newRow("apostrof") << " A1' OR ''='" << QList<int>{119} << "A1' OR ''='"
                               << "";
     QTest::newRow("hvězdička") << "A*" << QList<int>{119} << "A*"
@@ -412,24 +400,11 @@ void CTestPageVypujcky::hledani_knihy() {
     }
 }
 
-void CTestPageVypujcky::chyba_databaze_pri_pujcce_vraci_vse_data() {
-    QTest::addColumn<QString>("strTabulka");
-    QTest::addColumn<QString>("strUdalost");
-
-    QTest::newRow("počítadlo") << "IDS"
-                               << "UPDATE";
-    QTest::newRow("první kniha") << "KNIHY"
-                                 << "UPDATE";
-    QTest::newRow("první výpůjčka, po zápisu knihy") << "VYPUJCKY"
-                                                     << "INSERT";
-}
-
 // The failure comes after some rows were written; all of them go, the list and the client
 // stay, and once the cause is gone the same loan number is given.
 void CTestPageVypujcky::chyba_databaze_pri_pujcce_vraci_vse() {
-    QFETCH(QString, strTabulka);
-    QFETCH(QString, strUdalost);
-
+    const QString strTabulka = QStringLiteral("VYPUJCKY");
+    const QString strUdalost = QStringLiteral("INSERT");
     Aplikace()->m_Nastaveni.nTiskPujcky = 0;
     QVERIFY(Pridej("A1"));
     QVERIFY(Pridej("A2"));

@@ -174,11 +174,9 @@ private Q_SLOTS:
         QTest::addColumn<qint32>("nDatumVraceni");
         QTest::addColumn<bool>("bOmezovat");
         QTest::addColumn<QString>("strProdleni");
+        // The counting rule is the return content's; here its number and its dash reach the
+        // page.
         QTest::newRow("přes konec měsíce") << 20240131 << 20240201 << true << "1";
-        QTest::newRow("přes konec roku") << 20231231 << 20240102 << true << "2";
-        QTest::newRow("přes přestupný den") << 20240228 << 20240301 << true << "2";
-        QTest::newRow("v poslední den") << 20240201 << 20240201 << true << "---";
-        QTest::newRow("dříve") << 20240201 << 20240120 << true << "---";
         QTest::newRow("bez omezení") << -1 << 20240201 << false << "---";
     }
 

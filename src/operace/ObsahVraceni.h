@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/NacteniProtokolu.h"
+#include "operace/NacteniProtokolu.h"
 
 #include <QList>
 #include <QString>
@@ -29,5 +29,5 @@ int Prodleni(bool bOmezovat, qint32 nDatumVraceniMax, qint32 nDatumVraceni);
 // Days late as the return lists show them; "---" when in time.
 QString ProdleniNaText(int nProdleni);
 
-// Reads return nCislo. Database failures throw CDatabazovaChyba, memory std::bad_alloc.
-ENacteniProtokolu NactiVraceni(CDatabaze* pDB, qint32 nCislo, SObsahVraceni& obsah);
+// Reads return nCislo; whatever the result but Nacteno, obsah is left empty.
+ENacteniProtokolu NactiVraceni(CDatabaze& db, qint32 nCislo, SObsahVraceni& obsah);

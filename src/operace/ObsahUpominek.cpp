@@ -1,8 +1,8 @@
-#include "reports/ObsahUpominek.h"
+#include "operace/ObsahUpominek.h"
 
 #include "data/Databaze.h"
 #include "data/Prikaz.h"
-#include "reports/ObsahVraceni.h"
+#include "operace/ObsahVraceni.h"
 
 #include <QRegularExpression>
 
@@ -19,10 +19,7 @@ const QString strUpominky = QStringLiteral(
     "VYPUJCKY.ID_LIDE_VYPUJCKY ORDER BY LIDE.PRIJMENI, LIDE.JMENO, LIDE.KOD, "
     "LIDE.ID_LIDE_LIDE, KNIHY.KOD");
 
-} // namespace
-
-QList<SUpominka> NactiUpominky(CDatabaze& db, qint32 nDen) {
-    QList<SUpominka> upominky;
+ENacteniProtokolu Nacti(CDatabaze& db, qint32 nDen, QList<SUpominka>& upominky) {
     CPrikaz dotaz(db.Handle(), strUpominky);
     dotaz.Svaz({nDen});
     qint64 nKlient = -1;
@@ -47,5 +44,16 @@ QList<SUpominka> NactiUpominky(CDatabaze& db, qint32 nDen) {
         kniha.nProdleni = Prodleni(true, kniha.nDatumMax, nDen);
         upominky.last().knihy.append(kniha);
     }
-    return upominky;
+    return ENacteniProtokolu::Nacteno;
+}
+
+} // namespace
+
+ENacteniProtokolu NactiUpominky(CDatabaze& db, qint32 nDen, QList<SUpominka>& upominky) {
+    upominky.clear();
+    const ENacteniProtokolu vysledek = NactiBezVyjimek([&] { return Nacti(db, nDen, upominky); });
+    if (vysledek != ENacteniProtokolu::Nacteno) {
+        upominky.clear();
+    }
+    return vysledek;
 }

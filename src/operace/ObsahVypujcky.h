@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/NacteniProtokolu.h"
+#include "operace/NacteniProtokolu.h"
 
 #include <QList>
 #include <QString>
@@ -25,5 +25,5 @@ struct SObsahVypujcky {
 // The last day of return as the loan lists show it; "---" without a limit.
 QString VratitDoNaText(qint32 nVratitDo);
 
-// Reads loan nCislo. Database failures throw CDatabazovaChyba, memory std::bad_alloc.
-ENacteniProtokolu NactiVypujcku(CDatabaze* pDB, qint32 nCislo, SObsahVypujcky& obsah);
+// Reads loan nCislo; whatever the result but Nacteno, obsah is left empty.
+ENacteniProtokolu NactiVypujcku(CDatabaze& db, qint32 nCislo, SObsahVypujcky& obsah);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "operace/NacteniProtokolu.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -26,6 +28,6 @@ struct SUpominka {
 
 // The notices for day nDen (a date number): a book is overdue as in the report of overdue
 // books, lent now and its current loan row limited with the last day before nDen; the
-// clients in Czech order of surname, first name and code. Database failures are thrown
-// (CDatabazovaChyba), memory failures as std::bad_alloc.
-QList<SUpominka> NactiUpominky(CDatabaze& db, qint32 nDen);
+// clients in Czech order of surname, first name and code. Nacteno also when there is none;
+// whatever the result but Nacteno, upominky is left empty.
+ENacteniProtokolu NactiUpominky(CDatabaze& db, qint32 nDen, QList<SUpominka>& upominky);
