@@ -17,9 +17,9 @@ CDlgZakladniNastaveni::CDlgZakladniNastaveni(QWidget* pParent)
     PriZabezpeceni();
     m_pUi->btnOK->setFocus();
 
-    connect(m_pUi->chkHesloPriStartu, &QCheckBox::clicked, this,
+    connect(m_pUi->chkHesloPriStartu, &QCheckBox::toggled, this,
             &CDlgZakladniNastaveni::PriZabezpeceni);
-    connect(m_pUi->chkZamykani, &QCheckBox::clicked, this, &CDlgZakladniNastaveni::PriZabezpeceni);
+    connect(m_pUi->chkZamykani, &QCheckBox::toggled, this, &CDlgZakladniNastaveni::PriZabezpeceni);
     connect(m_pUi->btnOK, &QPushButton::clicked, this, &CDlgZakladniNastaveni::PriOK);
 }
 
