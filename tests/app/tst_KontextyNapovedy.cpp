@@ -34,19 +34,23 @@ void StiskniF1(QWidget* pOkno) {
     QTest::keyClick(pFokus != nullptr ? pFokus : pOkno, Qt::Key_F1);
 }
 
-// The page the help window shows, or "" when the help key left it closed.
+// The page the help window shows and its section, or "" when the help key left it closed.
 QString UkazanaStranka() {
     CNapovedaOkno* pNapoveda = CNapovedaOkno::Okno();
-    return pNapoveda->isVisible() ? pNapoveda->Stranka().fileName() : QString();
+    const QUrl stranka = pNapoveda->Stranka();
+    return pNapoveda->isVisible() ? stranka.fileName() + u'#' + stranka.fragment() : QString();
 }
 
-QString Stranka(int nKontext) {
-    return QString::number(nKontext) + QStringLiteral(".html");
+// Every form has its own section on the page of its context.
+QString Stranka(int nKontext, const QObject* pFormular) {
+    return QString::number(nKontext) + QStringLiteral(".html#") +
+           QString::fromLatin1(pFormular->metaObject()->className());
 }
 
 } // namespace
 
-// Every form of the program answers the help key with the page of its own help context.
+// Every form of the program answers the help key with the page of its own help context, at
+// the form's own section.
 class TestKontextyNapovedy : public QObject {
     Q_OBJECT
 
@@ -103,7 +107,7 @@ private Q_SLOTS:
         });
         pDialog->exec();
         QVERIFY2(bOtevren, qPrintable(QStringLiteral("zprávy %1").arg(zpravy.m_zpravy.size())));
-        QCOMPARE(strStranka, Stranka(nKontext));
+        QCOMPARE(strStranka, Stranka(nKontext, pDialog.get()));
         QCOMPARE(zpravy.Cisla(), QList<int>());
     }
 
@@ -133,8 +137,8 @@ private Q_SLOTS:
             QVERIFY2(kontextyStranek.contains(strTrida), qPrintable(strTrida));
             init();
             StiskniF1(m_pRam.get());
-            QCOMPARE(UkazanaStranka() + u' ' + strTrida,
-                     Stranka(kontextyStranek.value(strTrida)) + u' ' + strTrida);
+            QCOMPARE(UkazanaStranka(),
+                     Stranka(kontextyStranek.value(strTrida), pSheet->AktivniStranka()));
         }
 
         const std::pair<int, int> pohledy[] = {{PozadavekPohledu::SESTAVA, 5},
@@ -149,7 +153,7 @@ private Q_SLOTS:
             m_pRam->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(m_pRam.get()));
             StiskniF1(m_pRam.get());
-            QCOMPARE(UkazanaStranka(), Stranka(nKontext));
+            QCOMPARE(UkazanaStranka(), Stranka(nKontext, m_pRam->AktivniPohled()));
         }
     }
 };
