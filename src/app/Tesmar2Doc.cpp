@@ -1,6 +1,7 @@
 #include "app/Tesmar2Doc.h"
 
 #include "app/Tesmar2App.h"
+#include "backup/CestyZalohy.h"
 #include "common/Zpravy.h"
 #include "data/Databaze.h"
 #include "data/DatabazovaChyba.h"
@@ -34,6 +35,9 @@ bool CTesmar2Doc::OnNewDocument() {
     if (CTesmar2App* pAplikace = Aplikace()) {
         pAplikace->m_pDB = m_pDatabaze.get();
     }
+    // The working folder is in use from here on: the folders its dialogs propose files in
+    // are there before any dialog asks.
+    PripravSlozkyPracovni();
     return true;
 }
 
