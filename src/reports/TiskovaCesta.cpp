@@ -193,7 +193,7 @@ void CTiskovaCesta::Tiskni() {
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    // Also where the dialog's own form is not the one the check knows.
+    // Once more on the printer's file: the dialog's own check knows only Qt's present form.
     const QString strSoubor = tiskarna.outputFileName();
     if (OdmitniChraneny(strSoubor)) {
         return;
