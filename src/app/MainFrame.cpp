@@ -62,8 +62,14 @@ CMainFrame::CMainFrame(CTesmar2Doc* pDokument, CTovarnaPohledu tovarna, QWidget*
     auto* pKlavesaNapovedy = new QAction(this);
     pKlavesaNapovedy->setShortcut(Qt::Key_F1);
     addAction(pKlavesaNapovedy);
-    connect(pKlavesaNapovedy, &QAction::triggered, this,
-            [this] { Napoveda(m_pAktivni ? m_pAktivni->KontextNapovedy() : nKontextProgramu); });
+    connect(pKlavesaNapovedy, &QAction::triggered, this, [this] {
+        if (m_pAktivni != nullptr) {
+            OtevriNapovedu(m_pAktivni->KontextNapovedy(), this,
+                           OddilNapovedy(m_pAktivni->FormularNapovedy()));
+        } else {
+            Napoveda(nKontextProgramu);
+        }
+    });
 
     // The standard print key prints again the document last prepared for printing.
     auto* pKlavesaTisku = new QAction(this);

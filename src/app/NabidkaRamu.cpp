@@ -33,7 +33,7 @@ constexpr std::array aNabidka{
     Prikaz("&Sestava do HTML...", ID_TISK_SESTAVA_HTML),
     Prikaz("Sestava do &CSV...", ID_TISK_SESTAVA_CSV,
            "Uloží sestavu do souboru CSV pro tabulkový procesor\nSestava do CSV"),
-    Prikaz("Sestava do &PDF...", ID_TISK_SESTAVA_PDF,
+    Prikaz("Sestava do P&DF...", ID_TISK_SESTAVA_PDF,
            "Uloží sestavu do souboru PDF\nSestava do PDF"),
     Konec(),
     Podnabidka("Náhled &před tiskem"),

@@ -2,6 +2,14 @@
 
 #include "app/OknoNapovedy.h"
 
-void OtevriNapovedu(int nKontext, QWidget* pRodic) {
-    CNapovedaOkno::Okno()->Zobraz(nKontext, pRodic);
+#include <QWidget>
+
+void OtevriNapovedu(int nKontext, QWidget* pRodic, const QString& strOddil) {
+    CNapovedaOkno::Okno()->Zobraz(nKontext, pRodic,
+                                  strOddil.isEmpty() ? OddilNapovedy(pRodic) : strOddil);
+}
+
+QString OddilNapovedy(const QObject* pFormular) {
+    return pFormular != nullptr ? QString::fromLatin1(pFormular->metaObject()->className())
+                                : QString();
 }

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QShortcut>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -93,6 +94,12 @@ CNapovedaOkno::CNapovedaOkno()
     connect(m_pProhlizec, &QTextBrowser::backwardAvailable, pZpet, &QAction::setEnabled);
     connect(m_pProhlizec, &QTextBrowser::forwardAvailable, pVpred, &QAction::setEnabled);
 
+    // Closed from the keyboard as a dialog or a document window is.
+    for (const QKeySequence& klavesa :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        connect(new QShortcut(klavesa, this), &QShortcut::activated, this, &QWidget::close);
+    }
+
     auto* pRozvrzeni = new QVBoxLayout(this);
     pRozvrzeni->setContentsMargins(0, 0, 0, 0);
     pRozvrzeni->setSpacing(0);
@@ -107,20 +114,26 @@ CNapovedaOkno* CNapovedaOkno::Okno() {
     return s_pOkno;
 }
 
-QUrl CNapovedaOkno::AdresaKontextu(int nKontext) {
+QUrl CNapovedaOkno::AdresaKontextu(int nKontext, const QString& strOddil) {
     const QString strSoubor =
         nKontext == nKontextObsah ? strObsah : QString::number(nKontext) + QStringLiteral(".html");
     if (nKontext != nKontextObsah && !QFile::exists(strSlozka + strSoubor)) {
         return AdresaKontextu(nKontextObsah);
     }
-    return QUrl(QStringLiteral("qrc") + strSlozka + strSoubor);
+    QUrl adresa(QStringLiteral("qrc") + strSlozka + strSoubor);
+    // Only an anchor the page has: the browser keeps its place for one it cannot find.
+    if (!strOddil.isEmpty() &&
+        NactiStranku(strSoubor).contains(QStringLiteral("name=\"%1\"").arg(strOddil))) {
+        adresa.setFragment(strOddil);
+    }
+    return adresa;
 }
 
 QUrl CNapovedaOkno::Stranka() const {
     return m_pProhlizec->source();
 }
 
-void CNapovedaOkno::Zobraz(int nKontext, QWidget* pRodic) {
+void CNapovedaOkno::Zobraz(int nKontext, QWidget* pRodic, const QString& strOddil) {
     QWidget* pOkno = pRodic ? pRodic->window() : QApplication::activeModalWidget();
     if (!pOkno) {
         pOkno = CMainFrame::Hlavni();
@@ -129,10 +142,11 @@ void CNapovedaOkno::Zobraz(int nKontext, QWidget* pRodic) {
     if (bJineOkno) {
         PrevesNa(pOkno);
     }
-    m_pProhlizec->setSource(AdresaKontextu(nKontext));
+    m_pProhlizec->setSource(AdresaKontextu(nKontext, strOddil));
     // Each opening goes beside the window it serves, which may be another one than last
     // time; while it stays open for the same window, it stays where the operator put it.
-    if (pOkno && (bJineOkno || !isVisible())) {
+    if (pOkno && (bJineOkno || !isVisible() || m_bUmistitZnovu)) {
+        m_bUmistitZnovu = false;
         UmistiVedle(pOkno->frameGeometry(), pOkno->screen()->availableGeometry());
     }
     show();
@@ -140,31 +154,41 @@ void CNapovedaOkno::Zobraz(int nKontext, QWidget* pRodic) {
     activateWindow();
 }
 
-// Beside the window it explains where the screen has room, so that it hides none of its
-// buttons; narrowed to the wider side's room when it is too wide for either (a page still
-// reads in a third of a screen), and only on a screen too small even for that at its edge.
-void CNapovedaOkno::UmistiVedle(const QRect& okno, const QRect& obrazovka) {
-    constexpr int nNejuzsi = 320;
+// Beside the window it explains, so that it hides none of its buttons: on a side with room
+// for its whole width, else on the roomier side narrowed to that room (a page still reads in
+// a third of a screen), and only when even that side is narrower than nNejuzsi over the
+// window's edge, as little as the narrowest width needs.
+QRect CNapovedaOkno::PolohaVedle(const QRect& okno, const QRect& obrazovka, const QSize& velikost,
+                                 const QMargins& ram) {
     const int nVpravo = obrazovka.right() - okno.right();
     const int nVlevo = okno.left() - obrazovka.left();
-    resize(nSirkaOkna, height());
-    const int nOkraj = frameGeometry().width() - width();
-    int nSirka = nSirkaOkna + nOkraj;
-    if (nSirka > nVpravo && nSirka > nVlevo && std::max(nVpravo, nVlevo) >= nNejuzsi) {
-        nSirka = std::max(nVpravo, nVlevo);
-        resize(nSirka - nOkraj, height());
+    const int nCela = velikost.width() + ram.left() + ram.right();
+    int nSirka = nCela;
+    bool bVpravo = true;
+    if (nCela > nVpravo) {
+        bVpravo = nCela > nVlevo && nVpravo >= nVlevo;
+        if (nCela > nVlevo) {
+            nSirka = std::min(nCela, std::max(std::max(nVpravo, nVlevo), nNejuzsi));
+        }
     }
-    int nX = okno.right() + 1;
-    if (nSirka > nVpravo) {
-        nX = okno.left() - nSirka;
-    }
-    if (nX < obrazovka.left()) {
-        nX = std::max(obrazovka.left(), obrazovka.right() + 1 - nSirka);
-    }
-    const int nVyska = frameGeometry().height();
+    nSirka = std::min(nSirka, obrazovka.width());
+    const int nX = bVpravo ? std::min(okno.right() + 1, obrazovka.right() + 1 - nSirka)
+                           : std::max(okno.left() - nSirka, obrazovka.left());
+    const int nVyska = velikost.height() + ram.top() + ram.bottom();
     const int nY = std::clamp(okno.top(), obrazovka.top(),
                               std::max(obrazovka.top(), obrazovka.bottom() + 1 - nVyska));
-    move(nX, nY);
+    return {nX, nY, nSirka, nVyska};
+}
+
+void CNapovedaOkno::UmistiVedle(const QRect& okno, const QRect& obrazovka) {
+    resize(nSirkaOkna, height());
+    const QRect ramOkna = frameGeometry();
+    const QMargins ram(geometry().left() - ramOkna.left(), geometry().top() - ramOkna.top(),
+                       ramOkna.right() - geometry().right(),
+                       ramOkna.bottom() - geometry().bottom());
+    const QRect poloha = PolohaVedle(okno, obrazovka, size(), ram);
+    resize(poloha.width() - ram.left() - ram.right(), height());
+    move(poloha.topLeft());
 }
 
 // A window over a modal dialog is usable only as the dialog's child; it must leave the
@@ -192,6 +216,7 @@ bool CNapovedaOkno::eventFilter(QObject* pObjekt, QEvent* pUdalost) {
         !pUdalost->spontaneous()) {
         QWidget* pDalsi = pDialog->parentWidget();
         PrevesNa(pDalsi ? pDalsi->window() : CMainFrame::Hlavni());
+        m_bUmistitZnovu = true;
     }
     return QWidget::eventFilter(pObjekt, pUdalost);
 }

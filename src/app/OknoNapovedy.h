@@ -15,11 +15,18 @@ public:
     // The window, made on first use.
     static CNapovedaOkno* Okno();
 
-    // Shows the page of the context (the contents when there is none) over the window of
-    // pRodic. While that window is modal the help stays usable beside it.
-    void Zobraz(int nKontext, QWidget* pRodic);
+    // Shows the page of the context (the contents when there is none) at the section
+    // strOddil (the page's top when it has no such anchor), beside the window of pRodic.
+    // While that window is modal the help stays usable beside it.
+    void Zobraz(int nKontext, QWidget* pRodic, const QString& strOddil = {});
 
-    static QUrl AdresaKontextu(int nKontext);
+    static QUrl AdresaKontextu(int nKontext, const QString& strOddil = {});
+    // Where the window goes beside a window of the given frame on that screen, at its full
+    // width when a side has room for it, else narrowed to the roomier side down to
+    // nNejuzsi, and only below that over the window, at that side's screen edge.
+    static QRect PolohaVedle(const QRect& okno, const QRect& obrazovka, const QSize& velikost,
+                             const QMargins& ram);
+    static constexpr int nNejuzsi = 320;
     QUrl Stranka() const;
     QTextBrowser* Prohlizec() const { return m_pProhlizec; }
 
@@ -32,5 +39,7 @@ private:
     void UmistiVedle(const QRect& okno, const QRect& obrazovka);
 
     QTextBrowser* m_pProhlizec;
+    // Its dialog has closed: the next opening places it beside the main window again.
+    bool m_bUmistitZnovu = false;
     static QPointer<CNapovedaOkno> s_pOkno;
 };

@@ -28,4 +28,7 @@ public:
     virtual void PrevezmiPozadavek(const PozadavekPohledu& /*pozadavek*/) {}
     // The help context of the help key pressed in this view.
     virtual int KontextNapovedy() const { return 1; }
+    // The form whose section of that help the key opens: the view itself, or the part of it
+    // the operator works in.
+    virtual const QWidget* FormularNapovedy() const { return this; }
 };

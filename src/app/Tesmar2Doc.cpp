@@ -2,6 +2,7 @@
 
 #include "app/HlaseniNaTerminal.h"
 #include "app/Tesmar2App.h"
+#include "backup/CestyZalohy.h"
 #include "common/Zpravy.h"
 #include "data/Databaze.h"
 #include "data/DatabazovaChyba.h"
@@ -71,6 +72,9 @@ bool CTesmar2Doc::OnNewDocument() {
     if (CTesmar2App* pAplikace = Aplikace()) {
         pAplikace->m_pDB = m_pDatabaze.get();
     }
+    // The working folder is in use from here on: the folders its dialogs propose files in
+    // are there before any dialog asks.
+    PripravSlozkyPracovni();
     return true;
 }
 

@@ -53,6 +53,12 @@ QString JmenoSvazku(const QString& strPrvni, int nPoradi) {
            QStringLiteral("%1").arg(nPoradi, 3, 10, QLatin1Char('0'));
 }
 
+void PripravSlozkyPracovni() {
+    for (const QString& strSlozka : {SlozkaExportu(), SlozkaTemp()}) {
+        QDir().mkpath(strSlozka);
+    }
+}
+
 bool JeChranenySoubor(const QString& strCil) {
     for (const QString& strChraneny :
          {ZivaDatabaze(), VPracovniSlozce(QString::fromLatin1(CNastaveni::szSoubor))}) {

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// The working folder's places of the backup and the restore, as absolute paths.
+// The working folder's places of the backup, the restore and the exports, as absolute paths.
 QString SlozkaExportu();
 QString VychoziZaloha();
 QString SlozkaTemp();
@@ -15,6 +15,11 @@ QString ZivaDatabaze();  // Tesmar.mdb
 // digits ("zaloha.tzl" gives "zaloha.000").
 QString JmenoSvazku(const QString& strPrvni, int nPoradi);
 
-// A target that must never become a backup: the live database (also by another name of the
-// same file) and the settings file; writing there would destroy them.
+// Makes Export/ and Temp/ when they are missing, so that a dialog proposing a file there
+// finds its folder; a folder that cannot be made is left to the writer to report.
+void PripravSlozkyPracovni();
+
+// A file the program must never write on a user's choice (an export, a print to a file, a
+// backup): the live database and the settings file, also by another name of the same file
+// (a symbolic or a hard link); writing there would destroy them.
 bool JeChranenySoubor(const QString& strCil);

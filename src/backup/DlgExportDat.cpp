@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSignalBlocker>
 
 CDlgExportDat::CDlgExportDat(QWidget* pRodic)
     : CDlgPrenosDat(pRodic, QStringLiteral("%1 % hotovo"))
@@ -21,9 +22,10 @@ CDlgExportDat::CDlgExportDat(QWidget* pRodic)
     ui.lblIkonaDisk->setPixmap(IkonaCislo(IKONA_DISK).pixmap(32, 32));
     ui.lblIkonaDisketa->setPixmap(IkonaCislo(IKONA_DISKETA).pixmap(32, 32));
     Pripoj({ui.editSoubor, ui.btnZmenit, ui.btnStart, ui.btnStorno, ui.pokrok, ui.lblPokrok});
-    connect(ui.chkPevnyDisk, &QCheckBox::clicked, this,
+    // The mode follows either box's state, however it was turned.
+    connect(ui.chkPevnyDisk, &QCheckBox::toggled, this,
             [this](bool bZaskrtnuto) { NastavRezim(bZaskrtnuto); });
-    connect(ui.chkDiskety, &QCheckBox::clicked, this,
+    connect(ui.chkDiskety, &QCheckBox::toggled, this,
             [this](bool bZaskrtnuto) { NastavRezim(!bZaskrtnuto); });
     connect(ui.btnZmenit, &QPushButton::clicked, this, [this] { VyberSoubor(true); });
     NastavRezim(true);
@@ -33,8 +35,13 @@ CDlgExportDat::~CDlgExportDat() = default;
 
 void CDlgExportDat::NastavRezim(bool bPevnyDisk) {
     Ui::CDlgExportDat& ui = *m_pUi;
-    ui.chkPevnyDisk->setChecked(bPevnyDisk);
-    ui.chkDiskety->setChecked(!bPevnyDisk);
+    {
+        // Setting the other box here must not run the mode once more.
+        const QSignalBlocker blokPevnyDisk(ui.chkPevnyDisk);
+        const QSignalBlocker blokDiskety(ui.chkDiskety);
+        ui.chkPevnyDisk->setChecked(bPevnyDisk);
+        ui.chkDiskety->setChecked(!bPevnyDisk);
+    }
     ui.editSoubor->setText(bPevnyDisk ? QDir::toNativeSeparators(VychoziZaloha()) : QString());
     ui.btnZmenit->setEnabled(bPevnyDisk);
 }

@@ -8,6 +8,7 @@
 #include "controls/CekaciKurzor.h"
 #include "controls/Ikony.h"
 #include "controls/KontrolaZnaku.h"
+#include "controls/SirkaPodleTitulku.h"
 #include "desk/DatabazeAplikace.h"
 #include "operace/ProhlizeniKnih.h"
 
@@ -32,6 +33,7 @@ CDlgJdiNaKnihu::CDlgJdiNaKnihu(QWidget* pParent)
     connect(m_pUi->btnStorno, &QPushButton::clicked, this, &QDialog::reject);
     connect(new QShortcut(Qt::Key_F1, this), &QShortcut::activated, this,
             [this] { OtevriNapovedu(nKontextNapovedy, this); });
+    RozsirPodleTitulku(this);
     m_pUi->editKod->setFocus();
 }
 

@@ -228,6 +228,10 @@ constexpr SDoplnek aDoplnky[] = {
     {202, u"Nové datum vrácení není platné, opravte jej!"},
     {203, u"Nové datum vrácení nesmí být dřívější než datum výpůjčky, opravte jej!"},
     {204, u"Došlo k databázové chybě, výpůjčka nebyla prodloužena!"},
+    {225, u"Došlo k problému při vytváření souboru CSV, zkontrolujte jméno souboru a místo na "
+          u"disku!"},
+    {226, u"Došlo k problému při vytváření souboru PDF, zkontrolujte jméno souboru a místo na "
+          u"disku!"},
     {235, u"Nastavení programu pochází z dřívější instalace a jeho přístupové heslo zde nelze "
           u"ověřit.\nNásleduje základní nastavení programu s dosavadními hodnotami; je-li "
           u"zapnuto zabezpečení, zadejte heslo znovu."},

@@ -105,6 +105,11 @@ int CViewZadavani::KontextNapovedy() const {
     return pStranka != nullptr ? pStranka->KontextNapovedy() : CSheet::nKontextNapovedy;
 }
 
+const QWidget* CViewZadavani::FormularNapovedy() const {
+    const CPage* pStranka = m_pSheet->AktivniStranka();
+    return pStranka != nullptr ? static_cast<const QWidget*>(pStranka) : m_pSheet;
+}
+
 // The sheet keeps its own size; the area it lies on grows with the view, and never below the
 // sheet and its margins, where the scroll area's bars take over.
 void CViewZadavani::UmistiSheet() {

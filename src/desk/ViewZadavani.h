@@ -30,6 +30,8 @@ public:
     void ProvedPrikaz(int nId) override;
     // The help of the active page (the sheet's, unless a page has its own).
     int KontextNapovedy() const override;
+    // The active page, whose section of the help the help key opens.
+    const QWidget* FormularNapovedy() const override;
 
     CSheet* Sheet() const;
 

@@ -39,7 +39,14 @@ CPoleKlienta::CPoleKlienta(QWidget* pParent)
     m_pUi->editNarozeni->SetResType(ZRE_DATE);
     // The address is a multi-line field, not a typed one: it takes the history key here.
     m_pUi->editAdresa->installEventFilter(this);
-    connect(m_pUi->chkRozsirene, &QCheckBox::clicked, this, &CPoleKlienta::PrepniRozsirene);
+    // The fields follow the switch's state, however it was turned; the focus follows the
+    // operator's own click only, so that showing a client leaves it where the dialog puts it.
+    connect(m_pUi->chkRozsirene, &QCheckBox::toggled, this, &CPoleKlienta::PrepniRozsirene);
+    connect(m_pUi->chkRozsirene, &QCheckBox::clicked, this, [this](bool bZapnuto) {
+        if (bZapnuto) {
+            m_pUi->editDoklad->setFocus();
+        }
+    });
     PovolRozsirene(false);
 }
 
@@ -65,6 +72,9 @@ SUdajeKlienta CPoleKlienta::Vezmi() const {
 
 void CPoleKlienta::Zobraz(const SUdajeKlienta& udaje) {
     Ui::CPoleKlienta& ui = *m_pUi;
+    // The switch first: turning it off empties the optional fields, which then take the
+    // values shown.
+    ui.chkRozsirene->setChecked(udaje.bRozsirene);
     ui.editKod->setText(udaje.strKod);
     ui.editJmeno->setText(udaje.strJmeno);
     ui.editPrijmeni->setText(udaje.strPrijmeni);
@@ -72,7 +82,6 @@ void CPoleKlienta::Zobraz(const SUdajeKlienta& udaje) {
     ui.editNarozeni->setText(udaje.strNarozeni);
     ui.editAdresa->setPlainText(udaje.strAdresa);
     ui.editFunkce->setText(udaje.strFunkce);
-    ui.chkRozsirene->setChecked(udaje.bRozsirene);
     PovolRozsirene(udaje.bRozsirene && ui.chkRozsirene->isEnabled());
 }
 
@@ -121,10 +130,7 @@ void CPoleKlienta::PrepniRozsirene(bool bZapnuto) {
         ui.editAdresa->clear();
         ui.editFunkce->clear();
     }
-    PovolRozsirene(bZapnuto);
-    if (bZapnuto) {
-        ui.editDoklad->setFocus();
-    }
+    PovolRozsirene(bZapnuto && ui.chkRozsirene->isEnabled());
 }
 
 void CPoleKlienta::PovolRozsirene(bool bPovolit) {

@@ -1,15 +1,12 @@
 #include "reports/CilExportu.h"
 
-#include "app/Tesmar2App.h"
+#include "backup/CestyZalohy.h"
 #include "common/Hodiny.h"
 #include "controls/SouborovyDialog.h"
-#include "data/Databaze.h"
 #include "operace/DotazySestav.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <filesystem>
-#include <system_error>
 
 namespace {
 
@@ -44,27 +41,31 @@ QLatin1String ZkratkaDruhu(int nDruh) {
 
 } // namespace
 
-bool JeSouborDatabaze(const QString& strCesta) {
-    const CDatabaze* pDb = Aplikace() != nullptr ? Aplikace()->m_pDB : nullptr;
-    if (pDb == nullptr || pDb->Cesta().isEmpty()) {
-        return false;
-    }
-    std::error_code chyba;
-    return std::filesystem::equivalent(QFileInfo(strCesta).filesystemAbsoluteFilePath(),
-                                       QFileInfo(pDb->Cesta()).filesystemAbsoluteFilePath(),
-                                       chyba) &&
-           !chyba;
-}
-
 QString NavrhJmenaExportu(int nDruh, const QString& strPripona) {
     return QStringLiteral("sestava-%1-%2.%3")
         .arg(ZkratkaDruhu(nDruh), CHodiny::Dnes().toString(Qt::ISODate), strPripona);
 }
 
+QString VolneJmenoSouboru(const QString& strCesta) {
+    const QFileInfo soubor(strCesta);
+    QString strVolne = strCesta;
+    for (int nPoradi = 2; QFileInfo::exists(strVolne); ++nPoradi) {
+        const QString strJmeno =
+            soubor.suffix().isEmpty()
+                ? QStringLiteral("%1-%2").arg(soubor.completeBaseName()).arg(nPoradi)
+                : QStringLiteral("%1-%2.%3")
+                      .arg(soubor.completeBaseName())
+                      .arg(nPoradi)
+                      .arg(soubor.suffix());
+        strVolne = soubor.dir().filePath(strJmeno);
+    }
+    return strVolne;
+}
+
 QString VyberCilExportu(QWidget* pRodic, const QString& strJmeno, const QString& strFiltr,
                         const QString& strPripona) {
-    const QDir slozka(QDir::current().filePath(QStringLiteral("Export")));
-    QDir::current().mkdir(QStringLiteral("Export"));
+    const QDir slozka(SlozkaExportu());
+    PripravSlozkyPracovni();
     QString strCesta = SouborUlozitJako(pRodic, QStringLiteral("Zadejte jméno výstupního souboru"),
                                         slozka.filePath(strJmeno), strFiltr);
     if (!strCesta.isEmpty() && QFileInfo(strCesta).suffix().isEmpty()) {

@@ -6,15 +6,15 @@
 
 class QWidget;
 
-// The same file as the open database, also through a symbolic or a hard link: an export
-// written there would destroy the data.
-bool JeSouborDatabaze(const QString& strCesta);
-
 // The name an export of report kind nDruh proposes: "sestava-<kind>-<yyyy-mm-dd>.<suffix>".
 QString NavrhJmenaExportu(int nDruh, const QString& strPripona);
 
-// The export's save dialog over the folder Export (made when missing), proposing strJmeno
-// there; a name typed without a suffix gets strPripona. Empty when cancelled.
+// strCesta when no file has that name yet, else the first free of "<name>-2.<suffix>",
+// "<name>-3.<suffix>" ... in the same folder.
+QString VolneJmenoSouboru(const QString& strCesta);
+
+// The export's save dialog over the folder Export (made when missing, with Temp), proposing
+// strJmeno there; a name typed without a suffix gets strPripona. Empty when cancelled.
 QString VyberCilExportu(QWidget* pRodic, const QString& strJmeno, const QString& strFiltr,
                         const QString& strPripona);
 

@@ -1,5 +1,6 @@
 #include "reports/CsvSestavy.h"
 
+#include "backup/CestyZalohy.h"
 #include "common/Zpravy.h"
 #include "controls/CekaciKurzor.h"
 #include "reports/CilExportu.h"
@@ -78,11 +79,11 @@ void ExportujSestavuCsv(QWidget* pRodic, int nDruhSestavy, const CModelSestavy& 
         return;
     }
     bool bZapsano = false;
-    if (!JeSouborDatabaze(strCesta)) {
+    if (!JeChranenySoubor(strCesta)) {
         const CCekaciKurzor kurzor;
         bZapsano = ZapisSestavuCsv(strCesta, model, poradiSloupcu);
     }
     if (!bZapsano) {
-        CZprava(120).Zobraz();
+        CZprava(225).Zobraz();
     }
 }

@@ -1,6 +1,7 @@
 #include "reports/DlgDatumProdleni.h"
 
 #include "controls/Ikony.h"
+#include "controls/SirkaPodleTitulku.h"
 #include "ui_DlgDatumProdleni.h"
 
 CDlgDatumProdleni::CDlgDatumProdleni(QWidget* pRodic)
@@ -17,4 +18,10 @@ void CDlgDatumProdleni::Potvrd() {
     if (PrectiDatum(m_pUi->m_pDatum, m_nDatum, m_strDatum)) {
         accept();
     }
+}
+
+void CDlgDatumProdleni::NastavTexty(const QString& strTitulek, const QString& strPopis) {
+    setWindowTitle(strTitulek);
+    m_pUi->m_pPopisDatum->setText(strPopis);
+    RozsirPodleTitulku(this);
 }

@@ -22,6 +22,8 @@ public:
 
 protected:
     void Potvrd() override;
+    // Another title and label for the same question, asked for another purpose.
+    void NastavTexty(const QString& strTitulek, const QString& strPopis);
 
 private:
     std::unique_ptr<Ui::CDlgDatumProdleni> m_pUi;

@@ -9,6 +9,7 @@
 #include "controls/CekaciKurzor.h"
 #include "controls/Ikony.h"
 #include "controls/KontrolaZnaku.h"
+#include "controls/SirkaPodleTitulku.h"
 #include "controls/ZREdit.h"
 #include "controls/xShadeButton.h"
 #include "operace/CteniKlientu.h"
@@ -43,6 +44,7 @@ void CDlgParametruSestavy::Pripoj(CxShadeButton* pOk, CxShadeButton* pStorno, CZ
     }
     connect(pOk, &QAbstractButton::clicked, this, [this] { Potvrd(); });
     connect(pStorno, &QAbstractButton::clicked, this, &QDialog::reject);
+    RozsirPodleTitulku(this);
 }
 
 bool CDlgParametruSestavy::PoleEnter(CZREdit* pPole) {

@@ -1,5 +1,6 @@
 #include "reports/ExportSestavy.h"
 
+#include "backup/CestyZalohy.h"
 #include "common/Zpravy.h"
 #include "controls/CekaciKurzor.h"
 #include "reports/CilExportu.h"
@@ -44,7 +45,7 @@ void ExportujSestavuHtml(QWidget* pRodic, const QString& strNadpis, const CModel
         return;
     }
     bool bZapsano = false;
-    if (!JeSouborDatabaze(strCesta)) {
+    if (!JeChranenySoubor(strCesta)) {
         const CCekaciKurzor kurzor;
         bZapsano = ZapisSestavuHtml(strCesta, strNadpis, model, strSouhrn);
     }

@@ -1,6 +1,7 @@
 #include "reports/PdfSestavy.h"
 
 #include "app/Tesmar2App.h"
+#include "backup/CestyZalohy.h"
 #include "common/MessageBox.h"
 #include "common/Zpravy.h"
 #include "controls/CekaciKurzor.h"
@@ -72,12 +73,12 @@ void ExportujSestavuPdf(QWidget* pRodic, int nDruhSestavy,
         return;
     }
     bool bZapsano = false;
-    if (!JeSouborDatabaze(strCesta)) {
+    if (!JeChranenySoubor(strCesta)) {
         const CCekaciKurzor kurzor;
         bZapsano = TiskniDoPdf(strCesta, fnTisk);
     }
     if (!bZapsano) {
-        CZprava(120).Zobraz();
+        CZprava(226).Zobraz();
         return;
     }
     if (ZRMessageBox(QString(), TextZpravy(ETextZpravy::OtazkaOtevritPdf), ZPRAVA_OTAZKA,

@@ -2,7 +2,7 @@
 
 #include "app/Prikazy.h"
 #include "app/Tesmar2App.h"
-#include "reports/DlgDatumProdleni.h"
+#include "reports/DlgDenUpominek.h"
 #include "reports/DlgVyberVraceni.h"
 #include "reports/DlgVyberVypujcky.h"
 #include "reports/TiskProtokoluVraceni.h"
@@ -12,9 +12,6 @@
 
 namespace {
 
-// The help of the notices and of the reports' CSV and PDF files.
-constexpr int nKontextUpominek = 15;
-
 bool JeNahled(int nId) {
     return nId == ID_NAHLED_PROTOKOL_PUJCKA || nId == ID_NAHLED_PROTOKOL_VRACENI ||
            nId == ID_NAHLED_UPOMINKY;
@@ -23,8 +20,7 @@ bool JeNahled(int nId) {
 // The day asked, then the notices loaded once, so that a day without an overdue book says so
 // before any print dialog and prints nothing.
 bool ZvolDenUpominek(QWidget* pPohled) {
-    CDlgDatumProdleni dialog(pPohled);
-    dialog.NastavKontextNapovedy(nKontextUpominek);
+    CDlgDenUpominek dialog(pPohled);
     if (dialog.exec() != QDialog::Accepted) {
         return false;
     }

@@ -11,6 +11,7 @@
 #include "controls/CekaciKurzor.h"
 #include "data/DatabazovaChyba.h"
 #include "operace/DotazySestav.h"
+#include "reports/CilExportu.h"
 #include "reports/CsvSestavy.h"
 #include "reports/ExportSestavy.h"
 #include "reports/ModelSestavy.h"
@@ -401,6 +402,7 @@ void CSestavaView::Tiskni(bool bNahled) {
     Aplikace()->m_nRezimTisku = 0;
     m_tisk.Reset();
     m_tisk.NastavSirkySeznamu(SirkySloupcu());
+    m_tisk.NastavJmenoSouboru(NavrhJmenaExportu(m_nDruhSestavy, QStringLiteral("pdf")));
     CTiskovaCesta cesta(this, &m_tisk);
     if (bNahled) {
         cesta.Nahled();

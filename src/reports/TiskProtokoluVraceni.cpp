@@ -50,3 +50,7 @@ QStringList CTiskProtokoluVraceni::Bunky(int nRadek) const {
             CisloNaText(kniha.nDatumPujcky),
             ProdleniNaText(kniha.nProdleni)};
 }
+
+QString CTiskProtokoluVraceni::JmenoSouboru() const {
+    return QStringLiteral("vraceni-%1.pdf").arg(Cislo());
+}

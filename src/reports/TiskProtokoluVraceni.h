@@ -9,6 +9,9 @@ class CTiskProtokoluVraceni : public CTiskProtokolu {
 public:
     CTiskProtokoluVraceni();
 
+    // "vraceni-<number>.pdf".
+    QString JmenoSouboru() const override;
+
 protected:
     ENacteniProtokolu NactiData(qint32 nCislo) override;
     void ZapomenData() override;

@@ -44,3 +44,7 @@ QStringList CTiskProtokoluVypujcky::Bunky(int nRadek) const {
     const SKnihaVypujcky& kniha = m_obsah.knihy.at(nRadek);
     return {kniha.strKod, kniha.strNazev, kniha.strAutor, VratitDoNaText(kniha.nVratitDo)};
 }
+
+QString CTiskProtokoluVypujcky::JmenoSouboru() const {
+    return QStringLiteral("vypujcka-%1.pdf").arg(Cislo());
+}

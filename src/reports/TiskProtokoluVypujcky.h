@@ -9,6 +9,9 @@ class CTiskProtokoluVypujcky : public CTiskProtokolu {
 public:
     CTiskProtokoluVypujcky();
 
+    // "vypujcka-<number>.pdf".
+    QString JmenoSouboru() const override;
+
 protected:
     ENacteniProtokolu NactiData(qint32 nCislo) override;
     void ZapomenData() override;

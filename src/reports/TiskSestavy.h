@@ -29,6 +29,9 @@ public:
     void KresliStranku() override;
     void UkonciTisk() override { Reset(); }
     std::function<void()> Priprava() override;
+    // The name the view gives for the report shown, which a reset keeps.
+    QString JmenoSouboru() const override { return m_strJmenoSouboru; }
+    void NastavJmenoSouboru(const QString& strJmeno) { m_strJmenoSouboru = strJmeno; }
 
     int RadkuNaStranu() const { return m_nRadkuNaStranu; }
     // The printed widths of the run.
@@ -50,6 +53,7 @@ private:
     QString m_strSouhrn;
     CPlatno* m_pPlatno = nullptr;
     QList<int> m_sirkySeznamu;
+    QString m_strJmenoSouboru = QStringLiteral("sestava.pdf");
     QList<int> m_sirky;
     int m_nPrumernaSirka = 0;
     int m_nVyskaRadku = 0;

@@ -202,3 +202,7 @@ void CTiskUpominek::KresliStranku() {
     }
     platno.VyberPismo(predchoziPismo);
 }
+
+QString CTiskUpominek::JmenoSouboru() const {
+    return QStringLiteral("upominky-%1.pdf").arg(CisloNaDatum(m_nDen).toString(Qt::ISODate));
+}

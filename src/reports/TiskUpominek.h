@@ -31,6 +31,8 @@ public:
     void KresliStranku() override;
     void UkonciTisk() override { Reset(); }
     std::function<void()> Priprava() override;
+    // "upominky-<yyyy-mm-dd>.pdf": each day's notices their own file.
+    QString JmenoSouboru() const override;
 
 private:
     struct SStrana {

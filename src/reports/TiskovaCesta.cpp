@@ -1,7 +1,9 @@
 #include "reports/TiskovaCesta.h"
 
 #include "app/Tesmar2App.h"
-#include "common/Datum.h"
+#include "backup/CestyZalohy.h"
+#include "common/Zpravy.h"
+#include "reports/CilExportu.h"
 #include "reports/PlatnoTiskarny.h"
 #include "reports/TiskProtokoluVraceni.h"
 #include "reports/TiskProtokoluVypujcky.h"
@@ -93,40 +95,52 @@ private:
     }
 };
 
-// Printing a protocol to a PDF file proposes a name after it in the working folder's Export/,
-// not print.pdf in the home folder; the report keeps the dialog's own proposal.
-QString NavrhSouboru() {
-    CTesmar2App* pAplikace = Aplikace();
-    const char* szDruh = nullptr;
-    qint32 nCislo = -1;
-    if (pAplikace->m_nRezimTisku == 1) {
-        szDruh = "vypujcka";
-        nCislo = pAplikace->TiskProtokoluVypujcky().Cislo();
-    } else if (pAplikace->m_nRezimTisku == 2) {
-        szDruh = "vraceni";
-        nCislo = pAplikace->TiskProtokoluVraceni().Cislo();
-    } else if (pAplikace->m_nRezimTisku == 3) {
-        return QDir::current().absoluteFilePath(
-            QStringLiteral("Export/upominky-%1.pdf")
-                .arg(CisloNaDatum(pAplikace->TiskUpominek().Den()).toString(Qt::ISODate)));
-    } else {
-        return QString();
+// A print into the database or the settings file would destroy them: refused with the PDF
+// export's message.
+bool OdmitniChraneny(const QString& strSoubor) {
+    if (strSoubor.isEmpty() || !JeChranenySoubor(strSoubor)) {
+        return false;
     }
-    return QDir::current().absoluteFilePath(
-        QStringLiteral("Export/%1-%2.pdf").arg(QLatin1String(szDruh)).arg(nCislo));
+    CZprava(226).Zobraz();
+    return true;
 }
 
-// A name the operator chose elsewhere stays; an earlier proposal gives way to this one.
-void NavrhniSoubor(QPrintDialog& dialog, const QPrinter& tiskarna) {
-    const QString strNavrh = NavrhSouboru();
-    const QString strDrivejsi = tiskarna.outputFileName();
+// Refuses a protected file while the dialog is still open, before Qt asks whether to
+// overwrite it, and keeps the operator's other choices for another name.
+class CTiskovyDialog : public QPrintDialog {
+public:
+    using QPrintDialog::QPrintDialog;
+
+    void accept() override {
+        const auto* pSoubor = findChild<QLineEdit*>(QStringLiteral("filename"));
+        if (pSoubor != nullptr && pSoubor->isEnabled() && OdmitniChraneny(pSoubor->text())) {
+            return;
+        }
+        QPrintDialog::accept();
+    }
+};
+
+// The folder of the operator's last print to a file; a print to a printer forgets the file
+// in the printer, not here.
+QString& SlozkaTisku() {
+    static QString strSlozka;
+    return strSlozka;
+}
+
+// A print to a file proposes the document's own name, in the folder of the last print to a
+// file (Export/ before the first one), and never a file that is there already: an earlier
+// protocol or notice is not offered for overwriting. Qt's dialog refuses a file in a folder
+// that is missing, so the working folder's folders are made first.
+void NavrhniSoubor(QPrintDialog& dialog, const CTiskovyDokument& dokument) {
+    PripravSlozkyPracovni();
     auto* pSoubor = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
-    if (strNavrh.isEmpty() || pSoubor == nullptr ||
-        (!strDrivejsi.isEmpty() &&
-         QFileInfo(strDrivejsi).absolutePath() != QFileInfo(strNavrh).absolutePath())) {
+    if (pSoubor == nullptr) {
         return;
     }
-    pSoubor->setText(strNavrh);
+    const QString& strPosledni = SlozkaTisku();
+    const QDir slozka(!strPosledni.isEmpty() && QFileInfo(strPosledni).isDir() ? strPosledni
+                                                                               : SlozkaExportu());
+    pSoubor->setText(VolneJmenoSouboru(slozka.absoluteFilePath(dokument.JmenoSouboru())));
 }
 
 // The program's printer, at the resolution the layouts are drawn for: they count in device
@@ -169,18 +183,23 @@ void CTiskovaCesta::Tiskni() {
     Posledni() = {Aplikace()->m_nRezimTisku, pDokument, pDokument->Priprava()};
 
     QPrinter& tiskarna = Tiskarna();
-    QPrintDialog dialog(&tiskarna, m_pPohled);
+    CTiskovyDialog dialog(&tiskarna, m_pPohled);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     dialog.setPrintRange(QAbstractPrintDialog::AllPages);
     new CBezRozsahuStran(dialog);
-    NavrhniSoubor(dialog, tiskarna);
+    NavrhniSoubor(dialog, *pDokument);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    if (!tiskarna.outputFileName().isEmpty()) {
-        QDir().mkpath(QFileInfo(tiskarna.outputFileName()).absolutePath());
+    // Once more on the printer's file: the dialog's own check knows only Qt's present form.
+    const QString strSoubor = tiskarna.outputFileName();
+    if (OdmitniChraneny(strSoubor)) {
+        return;
+    }
+    if (!strSoubor.isEmpty()) {
+        SlozkaTisku() = QFileInfo(strSoubor).absolutePath();
     }
     tiskarna.setPrintRange(QPrinter::AllPages);
     Beh(*pDokument, tiskarna);

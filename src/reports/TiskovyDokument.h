@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <functional>
 
 class CPlatno;
@@ -25,4 +26,8 @@ public:
     // widths), as a call that prepares it again: the end of a run forgets it, and a later
     // print of the same document needs it back.
     virtual std::function<void()> Priprava() = 0;
+
+    // The file name a print of the document to a file proposes (without a folder): its own,
+    // so that no other document's file is offered for overwriting.
+    virtual QString JmenoSouboru() const = 0;
 };

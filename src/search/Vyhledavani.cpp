@@ -132,12 +132,14 @@ CVyhledavani::CVyhledavani(QWidget* pParent)
     seznam.horizontalHeader()->setSectionsClickable(false);
     seznam.setSelectionMode(QAbstractItemView::ExtendedSelection);
 
-    connect(ui.chkZohlednovatVyrazeni, &QCheckBox::clicked, this,
+    // The state, not the click: a switch turned through the accessibility interface or by the
+    // form's own clearing leaves its dependent fields as a click would.
+    connect(ui.chkZohlednovatVyrazeni, &QCheckBox::toggled, this,
             &CVyhledavani::PrepniZohlednovatVyrazeni);
-    connect(ui.chkVyrazeno, &QCheckBox::clicked, this, &CVyhledavani::PrepniVyrazeno);
-    connect(ui.chkZohlednovatVypujceni, &QCheckBox::clicked, this,
+    connect(ui.chkVyrazeno, &QCheckBox::toggled, this, &CVyhledavani::PrepniVyrazeno);
+    connect(ui.chkZohlednovatVypujceni, &QCheckBox::toggled, this,
             &CVyhledavani::PrepniZohlednovatVypujceni);
-    connect(ui.chkVypujceno, &QCheckBox::clicked, this, &CVyhledavani::PrepniVypujceno);
+    connect(ui.chkVypujceno, &QCheckBox::toggled, this, &CVyhledavani::PrepniVypujceno);
     connect(ui.btnPridatSlovo, &QPushButton::clicked, this, &CVyhledavani::PridejSlovo);
     connect(ui.btnOdebratSlovo, &QPushButton::clicked, this, &CVyhledavani::OdeberSlova);
     connect(ui.btnNalistovat, &QPushButton::clicked, this, &CVyhledavani::Nalistuj);
@@ -227,16 +229,15 @@ void CVyhledavani::focusInEvent(QFocusEvent* pUdalost) {
     (pPole != nullptr ? pPole : m_pUi->editKod)->setFocus(pUdalost->reason());
 }
 
+// Turning a "Zohledňovat" switch off also turns off the state it qualifies, whose own
+// handler then empties and disables the fields of that state.
 void CVyhledavani::PrepniZohlednovatVyrazeni() {
     Ui::CVyhledavani& ui = *m_pUi;
-    if (ui.chkZohlednovatVyrazeni->isChecked()) {
-        ui.chkVyrazeno->setEnabled(true);
-        PrepniVyrazeno();
-    } else {
+    const bool bZohlednovat = ui.chkZohlednovatVyrazeni->isChecked();
+    if (!bZohlednovat) {
         ui.chkVyrazeno->setChecked(false);
-        ui.chkVyrazeno->setEnabled(false);
-        PrepniVyrazeno();
     }
+    ui.chkVyrazeno->setEnabled(bZohlednovat);
 }
 
 void CVyhledavani::PrepniVyrazeno() {
@@ -252,13 +253,11 @@ void CVyhledavani::PrepniVyrazeno() {
 
 void CVyhledavani::PrepniZohlednovatVypujceni() {
     Ui::CVyhledavani& ui = *m_pUi;
-    if (ui.chkZohlednovatVypujceni->isChecked()) {
-        ui.chkVypujceno->setEnabled(true);
-    } else {
+    const bool bZohlednovat = ui.chkZohlednovatVypujceni->isChecked();
+    if (!bZohlednovat) {
         ui.chkVypujceno->setChecked(false);
-        ui.chkVypujceno->setEnabled(false);
     }
-    PrepniVypujceno();
+    ui.chkVypujceno->setEnabled(bZohlednovat);
 }
 
 void CVyhledavani::PrepniVypujceno() {

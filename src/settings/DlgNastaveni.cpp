@@ -29,8 +29,8 @@ CDlgNastaveni::CDlgNastaveni(CNastaveni& nastaveni, QWidget* pParent)
 
     ZobrazNastaveni();
 
-    connect(m_pUi->chkHesloPriStartu, &QCheckBox::clicked, this, &CDlgNastaveni::PriZabezpeceni);
-    connect(m_pUi->chkZamykani, &QCheckBox::clicked, this, &CDlgNastaveni::PriZabezpeceni);
+    connect(m_pUi->chkHesloPriStartu, &QCheckBox::toggled, this, &CDlgNastaveni::PriZabezpeceni);
+    connect(m_pUi->chkZamykani, &QCheckBox::toggled, this, &CDlgNastaveni::PriZabezpeceni);
     connect(m_pUi->btnZmenit, &QPushButton::clicked, this, &CDlgNastaveni::PriZmenit);
     connect(m_pUi->btnPuvodni, &QPushButton::clicked, this, &CDlgNastaveni::ZobrazNastaveni);
     connect(m_pUi->btnOK, &QPushButton::clicked, this, &CDlgNastaveni::PriOK);

@@ -67,11 +67,10 @@ void CDlgVolbyNastaveni::Pripoj(const SOvladace& ovladace) {
     m_pZobrazeni->addButton(m_ov.pNormalni, 0);
     m_pZobrazeni->addButton(m_ov.pMaximalni, 1);
     m_ov.pDny->SetResType(ZRE_INT);
-    connect(m_ov.pOmezovat, &QRadioButton::clicked, this, [this] {
-        PriDelceVypujcky();
-        m_ov.pDny->setFocus();
-    });
-    connect(m_ov.pNeomezovat, &QRadioButton::clicked, this, &CDlgVolbyNastaveni::PriDelceVypujcky);
+    // The days follow the option's state, however it was chosen; the focus follows the
+    // operator's own choice only, not the options shown when the dialog opens.
+    connect(m_ov.pOmezovat, &QRadioButton::toggled, this, &CDlgVolbyNastaveni::PriDelceVypujcky);
+    connect(m_ov.pOmezovat, &QRadioButton::clicked, this, [this] { m_ov.pDny->setFocus(); });
     auto* pDelka = new QButtonGroup(this);
     pDelka->addButton(m_ov.pOmezovat);
     pDelka->addButton(m_ov.pNeomezovat);

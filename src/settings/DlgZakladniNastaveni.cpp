@@ -23,9 +23,9 @@ CDlgZakladniNastaveni::CDlgZakladniNastaveni(const CNastaveni::SZakladniVolby& n
     // Proposed switches that want a password: the operator has to type one first.
     (ZabezpeceniZapnuto() ? static_cast<QWidget*>(m_pUi->editNoveHeslo) : m_pUi->btnOK)->setFocus();
 
-    connect(m_pUi->chkHesloPriStartu, &QCheckBox::clicked, this,
+    connect(m_pUi->chkHesloPriStartu, &QCheckBox::toggled, this,
             &CDlgZakladniNastaveni::PriZabezpeceni);
-    connect(m_pUi->chkZamykani, &QCheckBox::clicked, this, &CDlgZakladniNastaveni::PriZabezpeceni);
+    connect(m_pUi->chkZamykani, &QCheckBox::toggled, this, &CDlgZakladniNastaveni::PriZabezpeceni);
     connect(m_pUi->btnOK, &QPushButton::clicked, this, &CDlgZakladniNastaveni::PriOK);
 }
 

@@ -129,7 +129,7 @@ private Q_SLOTS:
                                                                  "-",
                                                                  "&Sestava do HTML...",
                                                                  "Sestava do &CSV...",
-                                                                 "Sestava do &PDF..."};
+                                                                 "Sestava do P&DF..."};
         QTest::newRow("preview") << "&Soubor/Náhled &před tiskem"
                                  << QStringList{"&Sestava...", "Protokol o &půjčce...",
                                                 "Protokol o &vrácení...", "&Upomínky..."};
@@ -193,6 +193,25 @@ private Q_SLOTS:
         const QMenu* pNabidka = Nabidka(ram, strCesta);
         QVERIFY(pNabidka);
         QCOMPARE(Polozky(pNabidka->actions()), polozky);
+    }
+
+    // The commands the program adds to the print menu take letters no other item there has,
+    // so that their key opens them at once.
+    void volnaPismenaDoplnku() {
+        const CMainFrame ram(nullptr, TestovaciTovarna());
+        const QMenu* pNabidka = Nabidka(ram, QStringLiteral("&Soubor/&Tisk"));
+        QVERIFY(pNabidka);
+        QList<QChar> pismena;
+        for (const QAction* pAkce : pNabidka->actions()) {
+            const qsizetype nZnak = pAkce->text().indexOf(u'&');
+            pismena.append(nZnak >= 0 ? pAkce->text().at(nZnak + 1).toLower() : QChar());
+        }
+        for (const int nId : {ID_TISK_SESTAVA_CSV, ID_TISK_SESTAVA_PDF}) {
+            QAction* pAkce = ram.Akce(nId);
+            QVERIFY(pAkce);
+            const QChar pismeno = pismena.at(pNabidka->actions().indexOf(pAkce));
+            QVERIFY2(!pismeno.isNull() && pismena.count(pismeno) == 1, qPrintable(pAkce->text()));
+        }
     }
 
     void vyzvy_data() {

@@ -1,42 +1,13 @@
+#include "DialogyProgramu.h"
+
 #include "app/MainFrame.h"
 #include "app/OknoNapovedy.h"
 #include "app/PozadavekPohledu.h"
 #include "app/Tesmar2App.h"
 #include "app/TovarnaPohledu.h"
-#include "backup/DlgExportDat.h"
-#include "backup/DlgImportDat.h"
-#include "catalogue/DlgDetailKnihy.h"
-#include "catalogue/DlgJdiNaKnihu.h"
-#include "catalogue/DlgZruseniVyrazeni.h"
-#include "desk/DlgProdlouzeniVypujcky.h"
-#include "desk/DlgVyberKlienta.h"
-#include "desk/DlgVyberKnihy.h"
 #include "desk/Page.h"
 #include "desk/Sheet.h"
 #include "desk/ViewZadavani.h"
-#include "registers/DlgDetailKlienta.h"
-#include "registers/DlgNovaKategorie.h"
-#include "registers/DlgNovyKlient.h"
-#include "registers/DlgOdstraneniKategorie.h"
-#include "registers/DlgOdstraneniKlienta.h"
-#include "registers/DlgOpravaKategorie.h"
-#include "registers/DlgOpravaKlienta.h"
-#include "registers/DlgPresunKategorie.h"
-#include "registers/DlgSeznamKategorii.h"
-#include "registers/DlgSeznamKlientu.h"
-#include "reports/DlgDatumProdleni.h"
-#include "reports/DlgKategorieSestavy.h"
-#include "reports/DlgKodKlienta.h"
-#include "reports/DlgProdleniKlienta.h"
-#include "reports/DlgSeznamVraceni.h"
-#include "reports/DlgSeznamVypujcek.h"
-#include "reports/DlgVyberVraceni.h"
-#include "reports/DlgVyberVypujcky.h"
-#include "settings/DlgKontrolaHesla.h"
-#include "settings/DlgNastaveni.h"
-#include "settings/DlgOProgramu.h"
-#include "settings/DlgZakladniNastaveni.h"
-#include "settings/DlgZamceni.h"
 #include "support/Fixtura.h"
 #include "support/ModalniDialog.h"
 #include "support/PracovniSlozka.h"
@@ -52,13 +23,6 @@
 
 namespace {
 
-using FnDialog = std::function<std::unique_ptr<QDialog>(QWidget* pRodic)>;
-
-template <class TDialog>
-FnDialog Dialog() {
-    return [](QWidget* pRodic) { return std::make_unique<TDialog>(pRodic); };
-}
-
 // The help key where the operator would press it: on the field that has the focus.
 void StiskniF1(QWidget* pOkno) {
     // Shortcuts answer only in the active window, and a busy machine activates it later.
@@ -70,21 +34,23 @@ void StiskniF1(QWidget* pOkno) {
     QTest::keyClick(pFokus != nullptr ? pFokus : pOkno, Qt::Key_F1);
 }
 
-// The page the help window shows, or "" when the help key left it closed.
+// The page the help window shows and its section, or "" when the help key left it closed.
 QString UkazanaStranka() {
     CNapovedaOkno* pNapoveda = CNapovedaOkno::Okno();
-    return pNapoveda->isVisible() ? pNapoveda->Stranka().fileName() : QString();
+    const QUrl stranka = pNapoveda->Stranka();
+    return pNapoveda->isVisible() ? stranka.fileName() + u'#' + stranka.fragment() : QString();
 }
 
-QString Stranka(int nKontext) {
-    return QString::number(nKontext) + QStringLiteral(".html");
+// Every form has its own section on the page of its context.
+QString Stranka(int nKontext, const QObject* pFormular) {
+    return QString::number(nKontext) + QStringLiteral(".html#") +
+           QString::fromLatin1(pFormular->metaObject()->className());
 }
 
 } // namespace
 
-Q_DECLARE_METATYPE(FnDialog)
-
-// Every form of the program answers the help key with the page of its own help context.
+// Every form of the program answers the help key with the page of its own help context, at
+// the form's own section.
 class TestKontextyNapovedy : public QObject {
     Q_OBJECT
 
@@ -122,52 +88,9 @@ private Q_SLOTS:
     void dialog_data() {
         QTest::addColumn<FnDialog>("fnDialog");
         QTest::addColumn<int>("nKontext");
-        QTest::newRow("DlgVyberKlienta") << Dialog<CDlgVyberKlienta>() << 1;
-        QTest::newRow("DlgVyberKnihy") << FnDialog([](QWidget* pRodic) {
-            auto pDialog = std::make_unique<CDlgVyberKnihy>(pRodic);
-            pDialog->m_strVyzva = QStringLiteral("Vyberte knihu.");
-            pDialog->m_strSQL = QStringLiteral("SELECT * FROM KNIHY");
-            return std::unique_ptr<QDialog>(std::move(pDialog));
-        }) << 1;
-        QTest::newRow("DlgOProgramu") << Dialog<CDlgOProgramu>() << 1;
-        QTest::newRow("DlgJdiNaKnihu") << Dialog<CDlgJdiNaKnihu>() << 3;
-        QTest::newRow("DlgZruseniVyrazeni") << Dialog<CDlgZruseniVyrazeni>() << 3;
-        QTest::newRow("DlgNastaveni") << Dialog<CDlgNastaveni>() << 4;
-        QTest::newRow("DlgZakladniNastaveni") << Dialog<CDlgZakladniNastaveni>() << 4;
-        QTest::newRow("DlgKontrolaHesla") << Dialog<CDlgKontrolaHesla>() << 4;
-        QTest::newRow("DlgZamceni") << Dialog<CDlgZamceni>() << 4;
-        QTest::newRow("DlgDatumProdleni") << Dialog<CDlgDatumProdleni>() << 5;
-        QTest::newRow("DlgKategorieSestavy") << Dialog<CDlgKategorieSestavy>() << 5;
-        QTest::newRow("DlgKodKlienta") << Dialog<CDlgKodKlienta>() << 5;
-        QTest::newRow("DlgProdleniKlienta") << Dialog<CDlgProdleniKlienta>() << 5;
-        QTest::newRow("DlgSeznamVypujcek") << Dialog<CDlgSeznamVypujcek>() << 8;
-        QTest::newRow("DlgSeznamVraceni") << Dialog<CDlgSeznamVraceni>() << 8;
-        QTest::newRow("DlgVyberVypujcky") << Dialog<CDlgVyberVypujcky>() << 8;
-        QTest::newRow("DlgVyberVraceni") << Dialog<CDlgVyberVraceni>() << 8;
-        QTest::newRow("DlgExportDat") << Dialog<CDlgExportDat>() << 9;
-        QTest::newRow("DlgImportDat") << Dialog<CDlgImportDat>() << 9;
-        const qint32 nKniha = m_nKniha;
-        QTest::newRow("DlgDetailKnihy") << FnDialog([nKniha](QWidget* pRodic) {
-            auto pDialog = std::make_unique<CDlgDetailKnihy>(pRodic);
-            pDialog->m_nIdKnihy = nKniha;
-            return std::unique_ptr<QDialog>(std::move(pDialog));
-        }) << 13;
-        QTest::newRow("DlgNovyKlient") << Dialog<CDlgNovyKlient>() << 12;
-        QTest::newRow("DlgOpravaKlienta") << Dialog<CDlgOpravaKlienta>() << 12;
-        QTest::newRow("DlgOdstraneniKlienta") << Dialog<CDlgOdstraneniKlienta>() << 12;
-        QTest::newRow("DlgSeznamKlientu") << Dialog<CDlgSeznamKlientu>() << 12;
-        QTest::newRow("DlgNovaKategorie") << Dialog<CDlgNovaKategorie>() << 12;
-        QTest::newRow("DlgOpravaKategorie") << Dialog<CDlgOpravaKategorie>() << 12;
-        QTest::newRow("DlgOdstraneniKategorie") << Dialog<CDlgOdstraneniKategorie>() << 12;
-        QTest::newRow("DlgSeznamKategorii") << Dialog<CDlgSeznamKategorii>() << 12;
-        QTest::newRow("DlgPresunKategorie") << Dialog<CDlgPresunKategorie>() << 12;
-        const qint32 nKlient = m_nKlient;
-        QTest::newRow("DlgDetailKlienta") << FnDialog([nKlient](QWidget* pRodic) {
-            auto pDialog = std::make_unique<CDlgDetailKlienta>(pRodic);
-            pDialog->m_nIdKlienta = nKlient;
-            return std::unique_ptr<QDialog>(std::move(pDialog));
-        }) << 13;
-        QTest::newRow("DlgProdlouzeniVypujcky") << Dialog<CDlgProdlouzeniVypujcky>() << 14;
+        for (const SDialogProgramu& dialog : DialogyProgramu(m_nKniha, m_nKlient)) {
+            QTest::newRow(dialog.szJmeno) << dialog.fnDialog << dialog.nKontext;
+        }
     }
     void dialog() {
         QFETCH(FnDialog, fnDialog);
@@ -184,7 +107,7 @@ private Q_SLOTS:
         });
         pDialog->exec();
         QVERIFY2(bOtevren, qPrintable(QStringLiteral("zprávy %1").arg(zpravy.m_zpravy.size())));
-        QCOMPARE(strStranka, Stranka(nKontext));
+        QCOMPARE(strStranka, Stranka(nKontext, pDialog.get()));
         QCOMPARE(zpravy.Cisla(), QList<int>());
     }
 
@@ -214,8 +137,8 @@ private Q_SLOTS:
             QVERIFY2(kontextyStranek.contains(strTrida), qPrintable(strTrida));
             init();
             StiskniF1(m_pRam.get());
-            QCOMPARE(UkazanaStranka() + u' ' + strTrida,
-                     Stranka(kontextyStranek.value(strTrida)) + u' ' + strTrida);
+            QCOMPARE(UkazanaStranka(),
+                     Stranka(kontextyStranek.value(strTrida), pSheet->AktivniStranka()));
         }
 
         const std::pair<int, int> pohledy[] = {{PozadavekPohledu::SESTAVA, 5},
@@ -230,7 +153,7 @@ private Q_SLOTS:
             m_pRam->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(m_pRam.get()));
             StiskniF1(m_pRam.get());
-            QCOMPARE(UkazanaStranka(), Stranka(nKontext));
+            QCOMPARE(UkazanaStranka(), Stranka(nKontext, m_pRam->AktivniPohled()));
         }
     }
 };

@@ -8,7 +8,11 @@
 #include <QFile>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 
 namespace {
 
@@ -144,6 +148,121 @@ private Q_SLOTS:
                      qPrintable(QStringLiteral("%1,%2").arg(napoveda.x()).arg(napoveda.y())));
         }
         CNapovedaOkno::Okno()->hide();
+    }
+
+    // The help opens at the section of the form that asked, also on the page already shown;
+    // without a section of its name the page opens at its top.
+    void oddil_data() {
+        QTest::addColumn<int>("nKontext");
+        QTest::addColumn<QString>("strOddil");
+        QTest::addColumn<QString>("strNadpis"); // the text at the window's top, "": the page's top
+        QTest::newRow("browsing page") << 3 << "CPageProhlizeni"
+                                       << "Prohlížení";
+        QTest::newRow("loans page, same page") << 3 << "CPageVypujcky"
+                                               << "Výpůjčka krok za krokem";
+        QTest::newRow("no such section, same page") << 3 << "CNeznamy"
+                                                    << "";
+        QTest::newRow("moving dialog") << 12 << "CDlgPresunKategorie"
+                                       << "Přesun mezi kategoriemi";
+        QTest::newRow("lookup dialog") << 1 << "CDlgVyberKnihy"
+                                       << "Výběr knihy nebo klienta ze seznamu";
+    }
+    void oddil() {
+        QFETCH(int, nKontext);
+        QFETCH(QString, strOddil);
+        QFETCH(QString, strNadpis);
+        QWidget okno;
+        okno.setGeometry(0, 0, 100, 100);
+        okno.show();
+        OtevriNapovedu(nKontext, &okno, strOddil);
+        QTextBrowser* pProhlizec = CNapovedaOkno::Okno()->Prohlizec();
+        QVERIFY(QTest::qWaitForWindowExposed(CNapovedaOkno::Okno()));
+        const int nPosun = pProhlizec->verticalScrollBar()->value();
+        if (strNadpis.isEmpty()) {
+            QCOMPARE(nPosun, 0);
+            return;
+        }
+        // The section's heading at the window's top, or as near it as the end of the page lets it
+        // go.
+        QTextBlock blok = pProhlizec->document()->begin();
+        while (blok.isValid() &&
+               (blok.text() != strNadpis || blok.blockFormat().headingLevel() == 0)) {
+            blok = blok.next();
+        }
+        QVERIFY(blok.isValid());
+        const QRect misto = pProhlizec->cursorRect(QTextCursor(blok));
+        QVERIFY(nPosun > 0);
+        QVERIFY2(misto.top() >= 0 && misto.bottom() <= pProhlizec->viewport()->height(),
+                 qPrintable(QString::number(misto.top())));
+        QVERIFY(misto.top() < misto.height() ||
+                nPosun == pProhlizec->verticalScrollBar()->maximum());
+    }
+
+    // Esc and Ctrl+W close the help window, as they close a dialog or a document window.
+    void zavreniKlavesou_data() {
+        QTest::addColumn<QKeyCombination>("klavesa");
+        QTest::newRow("Esc") << QKeyCombination(Qt::Key_Escape);
+        QTest::newRow("Ctrl+W") << QKeyCombination(Qt::ControlModifier, Qt::Key_W);
+    }
+    void zavreniKlavesou() {
+        QFETCH(QKeyCombination, klavesa);
+        OtevriNapovedu(4);
+        CNapovedaOkno* pOkno = CNapovedaOkno::Okno();
+        QApplication::setActiveWindow(pOkno);
+        QVERIFY(QTest::qWaitForWindowActive(pOkno));
+        QTest::keyClick(pOkno->Prohlizec(), klavesa.key(), klavesa.keyboardModifiers());
+        QVERIFY(!pOkno->isVisible());
+    }
+
+    // Where the help goes beside a frame: a side with room for the whole window, else the
+    // roomier side with the window narrowed to it, and only below 320 px over the frame, as
+    // little as the narrowest window needs.
+    void polohaVedle_data() {
+        QTest::addColumn<QRect>("okno");
+        QTest::addColumn<QRect>("poloha");
+        const int nSirka = 640;
+        const int nVyska = 560;
+        QTest::newRow("room on the right")
+            << QRect(0, 100, 600, 400) << QRect(600, 100, nSirka, nVyska);
+        QTest::newRow("room on the left only")
+            << QRect(680, 100, 600, 400) << QRect(40, 100, nSirka, nVyska);
+        QTest::newRow("neither side: the roomier right, narrowed")
+            << QRect(380, 100, 500, 400) << QRect(880, 100, 400, nVyska);
+        QTest::newRow("neither side: the roomier left, narrowed")
+            << QRect(420, 100, 500, 400) << QRect(0, 100, 420, nVyska);
+        QTest::newRow("1280 screen, centred frame: 320 px at the edge")
+            << QRect(285, 217, 710, 590) << QRect(960, 217, 320, nVyska);
+        QTest::newRow("both sides under 320, the left roomier")
+            << QRect(300, 0, 700, 1024) << QRect(0, 0, 320, nVyska);
+        QTest::newRow("low on the screen: moved up to show whole")
+            << QRect(0, 700, 600, 300) << QRect(600, 464, nSirka, nVyska);
+    }
+    void polohaVedle() {
+        QFETCH(QRect, okno);
+        QFETCH(QRect, poloha);
+        const QRect obrazovka(0, 0, 1280, 1024);
+        QCOMPARE(CNapovedaOkno::PolohaVedle(okno, obrazovka, QSize(640, 560), QMargins()), poloha);
+    }
+
+    // Once the dialog it was opened from closes, the help key in the main window puts it
+    // beside the main window again, wherever it was moved to.
+    void poDialoguZnovuVedleRamu() {
+        QWidget ram;
+        ram.setGeometry(0, 0, 150, 150);
+        ram.show();
+        PriModalnimDialogu([](QWidget* pDialog) {
+            OtevriNapovedu(4, pDialog);
+            CNapovedaOkno::Okno()->move(100, 100);
+            static_cast<QDialog*>(pDialog)->reject();
+        });
+        QDialog dialog(&ram);
+        dialog.setGeometry(200, 0, 200, 100);
+        dialog.exec();
+        QVERIFY(CNapovedaOkno::Okno()->isVisible());
+        OtevriNapovedu(1, &ram);
+        const QRect napoveda = CNapovedaOkno::Okno()->frameGeometry();
+        QVERIFY2(!napoveda.intersects(ram.frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2").arg(napoveda.x()).arg(napoveda.y())));
     }
 
     // Help asked from a modal dialog is usable beside it and stays when the dialog goes.

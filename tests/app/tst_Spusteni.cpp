@@ -200,6 +200,10 @@ private Q_SLOTS:
         CMainFrame* pRam = CMainFrame::Hlavni();
         QCOMPARE(pRam != nullptr, bSpusteno);
         QCOMPARE(Aplikace()->m_pDB != nullptr, bSpusteno);
+        // The folders the dialogs propose files in come with the opened working folder.
+        for (const char* szSlozka : {"Export", "Temp"}) {
+            QCOMPARE(QDir(QString::fromLatin1(szSlozka)).exists(), bSpusteno);
+        }
         if (bSpusteno) {
             QVERIFY(pRam->isVisible());
             QVERIFY(!pRam->isMaximized());

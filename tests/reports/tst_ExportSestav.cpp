@@ -21,6 +21,8 @@
 #include <QTableView>
 #include <QTest>
 #include <memory>
+#include <tuple>
+#include <unistd.h>
 
 namespace {
 
@@ -150,11 +152,13 @@ private Q_SLOTS:
     // program's own database is never the target, also not through a link.
     void selhani_data() {
         QTest::addColumn<int>("nPrikaz");
-        QTest::newRow("CSV") << int(ID_TISK_SESTAVA_CSV);
-        QTest::newRow("PDF") << int(ID_TISK_SESTAVA_PDF);
+        QTest::addColumn<int>("nZprava"); // its own, not the HTML page's
+        QTest::newRow("CSV") << int(ID_TISK_SESTAVA_CSV) << 225;
+        QTest::newRow("PDF") << int(ID_TISK_SESTAVA_PDF) << 226;
     }
     void selhani() {
         QFETCH(int, nPrikaz);
+        QFETCH(int, nZprava);
         const QString strSoubor = Cesta(QStringLiteral("stary.soubor"));
         const QByteArray stary(5000, 'x');
         Zapis(strSoubor, stary);
@@ -165,7 +169,7 @@ private Q_SLOTS:
             const COmezeniZapisu plnyDisk(100);
             m_pRam->Proved(nPrikaz);
         }
-        QCOMPARE(zaznam.Cisla(), QList<int>{120});
+        QCOMPARE(zaznam.Cisla(), QList<int>{nZprava});
         QCOMPARE(Obsah(strSoubor), stary);
         QCOMPARE(QDir(m_pDatabaze->Cesta()).entryList(QDir::Files | QDir::Hidden).filter("stary"),
                  QStringList{QStringLiteral("stary.soubor")});
@@ -178,9 +182,55 @@ private Q_SLOTS:
         dialog.Odpovidej({strDatabaze, strOdkaz});
         m_pRam->Proved(nPrikaz);
         m_pRam->Proved(nPrikaz);
-        QCOMPARE(zaznam.Cisla(), (QList<int>{120, 120, 120}));
+        QCOMPARE(zaznam.Cisla(), (QList<int>{nZprava, nZprava, nZprava}));
         QCOMPARE(Obsah(strDatabaze), puvodni);
         QCOMPARE(Sestava()->Model().rowCount(), 3);
+    }
+
+    // The settings file is as much the program's own as the database: no export replaces
+    // it, also not through a hard link, nor the database through one; each export says so
+    // with its own message.
+    void chraneneSoubory_data() {
+        QTest::addColumn<int>("nPrikaz");
+        QTest::addColumn<int>("nZprava");
+        QTest::addColumn<QString>("strChraneny");
+        QTest::addColumn<bool>("bPevnyOdkaz");
+        const std::tuple<const char*, int, int> exporty[] = {
+            {"HTML", ID_TISK_SESTAVA_HTML, 120},
+            {"CSV", ID_TISK_SESTAVA_CSV, 225},
+            {"PDF", ID_TISK_SESTAVA_PDF, 226},
+        };
+        for (const auto& [szExport, nPrikaz, nZprava] : exporty) {
+            QTest::addRow("%s: nastavení", szExport)
+                << nPrikaz << nZprava << QStringLiteral("tstts.dat") << false;
+            QTest::addRow("%s: nastavení pevným odkazem", szExport)
+                << nPrikaz << nZprava << QStringLiteral("tstts.dat") << true;
+            QTest::addRow("%s: databáze pevným odkazem", szExport)
+                << nPrikaz << nZprava << QStringLiteral("Tesmar.mdb") << true;
+        }
+    }
+    void chraneneSoubory() {
+        QFETCH(int, nPrikaz);
+        QFETCH(int, nZprava);
+        QFETCH(QString, strChraneny);
+        QFETCH(bool, bPevnyOdkaz);
+        const QString strSoubor = QDir::current().absoluteFilePath(strChraneny);
+        if (!QFile::exists(strSoubor)) {
+            Zapis(strSoubor, QByteArray(164, 'n'));
+        }
+        QString strCil = strSoubor;
+        if (bPevnyOdkaz) {
+            strCil = Cesta(QStringLiteral("pevny.odkaz"));
+            QFile::remove(strCil);
+            QVERIFY(::link(QFile::encodeName(strSoubor).constData(),
+                           QFile::encodeName(strCil).constData()) == 0);
+        }
+        const QByteArray puvodni = Obsah(strSoubor);
+        CNahradaSouborovehoDialogu dialog({strCil});
+        CZaznamZprav zaznam;
+        m_pRam->Proved(nPrikaz);
+        QCOMPARE(zaznam.Cisla(), QList<int>{nZprava});
+        QCOMPARE(Obsah(strSoubor), puvodni);
     }
 
     // The report's own pages in a PDF of the proposed name; the question to open it is

@@ -2,6 +2,7 @@
 #include "reports/PrikazyProtokolu.h"
 #include "reports/TiskProtokoluVraceni.h"
 #include "reports/TiskProtokoluVypujcky.h"
+#include "reports/TiskUpominek.h"
 #include "reports/TiskovaCesta.h"
 #include "support/Fixtura.h"
 #include "support/ModalniDialog.h"
@@ -24,6 +25,7 @@
 #include <QSqlQuery>
 #include <QTest>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -47,6 +49,24 @@ int PocetStranPdf(const QString& strSoubor) {
 QString TextPdf(const QString& strSoubor) {
     return Spust(QStringLiteral("pdftotext"),
                  {QStringLiteral("-layout"), strSoubor, QStringLiteral("-")});
+}
+
+QLineEdit* PoleSouboru(QWidget* pDialog) {
+    auto* pSoubor = pDialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (pSoubor == nullptr) {
+        qFatal("the print dialog has no file field");
+    }
+    return pSoubor;
+}
+
+// The operator prints to the file named, typed over the dialog's proposal.
+void PotvrdDoSouboru(QWidget* pDialog, const QString& strSoubor) {
+    PoleSouboru(pDialog)->setText(strSoubor);
+    qobject_cast<QDialog*>(pDialog)->accept();
+}
+
+QString VExportu(const QString& strJmeno) {
+    return QDir::current().absoluteFilePath(QStringLiteral("Export/") + strJmeno);
 }
 
 } // namespace
@@ -158,6 +178,108 @@ private Q_SLOTS:
         QCOMPARE(zpravy.Cisla(), QList<int>{107});
     }
 
+    // Each print to a file proposes its own document's name: in Export/, made for the dialog
+    // in a working folder without it, until the operator chooses another folder, then there.
+    // A file that is there already is never proposed, so no earlier protocol or notice is
+    // offered for overwriting. (Before the other prints: the chosen folder is kept.)
+    void navrhSouboru() {
+        QVERIFY(QDir(QDir::current().filePath(QStringLiteral("Export"))).removeRecursively());
+        Aplikace()->Tiskarna().setOutputFormat(QPrinter::PdfFormat);
+        const QString strJinam = QDir::current().absoluteFilePath(QStringLiteral("jinam"));
+        QVERIFY(QDir().mkpath(strJinam));
+        const auto tiskni = [](const QString& strSoubor = {}) {
+            QString strNavrh;
+            bool bSlozka = false;
+            PriModalnimDialogu([&](QWidget* pDialog) {
+                strNavrh = PoleSouboru(pDialog)->text();
+                bSlozka = QFileInfo(strNavrh).absoluteDir().exists();
+                PotvrdDoSouboru(pDialog, strSoubor.isEmpty() ? strNavrh : strSoubor);
+            });
+            TiskniProtokol(nullptr, false);
+            return bSlozka ? strNavrh : QStringLiteral("no folder: ") + strNavrh;
+        };
+        const auto upominky = [](qint32 nDen) {
+            Aplikace()->m_nRezimTisku = 3;
+            Aplikace()->TiskUpominek().Reset();
+            Aplikace()->TiskUpominek().NastavDen(nDen);
+        };
+
+        PripravVypujcku(m_nVypujcka);
+        const QString strVypujcka = VExportu(QStringLiteral("vypujcka-%1.pdf").arg(m_nVypujcka));
+        QCOMPARE(tiskni(), strVypujcka);
+        QVERIFY(PocetStranPdf(strVypujcka) >= 2);
+        PripravVypujcku(m_nVypujcka);
+        QCOMPARE(tiskni(), VExportu(QStringLiteral("vypujcka-%1-2.pdf").arg(m_nVypujcka)));
+        Aplikace()->m_nRezimTisku = 2;
+        Aplikace()->TiskProtokoluVraceni().Reset();
+        Aplikace()->TiskProtokoluVraceni().NastavCislo(m_nVraceni);
+        QCOMPARE(tiskni(strJinam + QStringLiteral("/vlastni.pdf")),
+                 VExportu(QStringLiteral("vraceni-%1.pdf").arg(m_nVraceni)));
+
+        upominky(20240415);
+        QCOMPARE(tiskni(), strJinam + QStringLiteral("/upominky-2024-04-15.pdf"));
+        upominky(20240416);
+        QCOMPARE(tiskni(), strJinam + QStringLiteral("/upominky-2024-04-16.pdf"));
+        QVERIFY(TextPdf(strJinam + QStringLiteral("/upominky-2024-04-16.pdf"))
+                    .contains(QStringLiteral("Upomínka")));
+    }
+
+    // The database and the settings file, also through a link, are refused while the dialog
+    // is open (before Qt asks about overwriting), with the PDF export's message; the dialog
+    // stays for another name and the file is untouched.
+    void chraneneSoubory_data() {
+        QTest::addColumn<QString>("strCil");
+        QTest::addColumn<QString>("strOdkaz"); // "", "symbol" or "pevny": how the target is reached
+        QTest::newRow("databáze") << "Tesmar.mdb"
+                                  << "";
+        QTest::newRow("nastavení") << "tstts.dat"
+                                   << "";
+        QTest::newRow("databáze symbolickým odkazem") << "Tesmar.mdb"
+                                                      << "symbol";
+        QTest::newRow("nastavení pevným odkazem") << "tstts.dat"
+                                                  << "pevny";
+    }
+    void chraneneSoubory() {
+        QFETCH(QString, strCil);
+        QFETCH(QString, strOdkaz);
+        const QString strChraneny = QDir::current().absoluteFilePath(strCil);
+        if (!QFile::exists(strChraneny)) {
+            QFile soubor(strChraneny);
+            QVERIFY(soubor.open(QIODevice::WriteOnly));
+            soubor.write(QByteArray(164, 'n'));
+        }
+        QString strZadany = strChraneny;
+        if (!strOdkaz.isEmpty()) {
+            strZadany = QDir::current().absoluteFilePath(QStringLiteral("odkaz.pdf"));
+            QFile::remove(strZadany);
+            if (strOdkaz == QLatin1String("symbol")) {
+                QVERIFY(QFile::link(strChraneny, strZadany));
+            } else {
+                QVERIFY(::link(QFile::encodeName(strChraneny).constData(),
+                               QFile::encodeName(strZadany).constData()) == 0);
+            }
+        }
+        const QByteArray puvodni = [&] {
+            QFile soubor(strChraneny);
+            return soubor.open(QIODevice::ReadOnly) ? soubor.readAll() : QByteArray();
+        }();
+        PripravVypujcku(m_nVypujcka);
+        Aplikace()->Tiskarna().setOutputFormat(QPrinter::PdfFormat);
+        CZaznamZprav zpravy;
+        bool bZustalOtevren = false;
+        PriModalnimDialogu([&](QWidget* pDialog) {
+            PotvrdDoSouboru(pDialog, strZadany);
+            bZustalOtevren = pDialog->isVisible() && PoleSouboru(pDialog)->text() == strZadany;
+            pDialog->close();
+        });
+        TiskniProtokol(nullptr, false);
+        QCOMPARE(zpravy.Cisla(), QList<int>{226});
+        QVERIFY(bZustalOtevren);
+        QFile soubor(strChraneny);
+        QVERIFY(soubor.open(QIODevice::ReadOnly));
+        QCOMPARE(soubor.readAll(), puvodni);
+    }
+
     // The page print of the loans and returns pages: the print dialog, then the pages;
     // cancelling prints nothing.
     void tiskovyDialog_data() {
@@ -196,7 +318,7 @@ private Q_SLOTS:
                 }
             }
             if (pTisk != nullptr && bPotvrdit) {
-                pTisk->accept();
+                PotvrdDoSouboru(pTisk, strSoubor);
             } else {
                 pDialog->close();
             }
@@ -207,22 +329,6 @@ private Q_SLOTS:
         if (bPotvrdit) {
             QVERIFY(PocetStranPdf(strSoubor) >= 2);
         }
-    }
-
-    // Printing a protocol to a file proposes its name in the working folder's Export/.
-    void navrhSouboruPdf() {
-        PripravVypujcku(m_nVypujcka);
-        Aplikace()->Tiskarna().setOutputFileName(QString());
-        QString strNavrh;
-        PriModalnimDialogu([&](QWidget* pDialog) {
-            if (auto* pSoubor = pDialog->findChild<QLineEdit*>(QStringLiteral("filename"))) {
-                strNavrh = pSoubor->text();
-            }
-            pDialog->close();
-        });
-        TiskniProtokol(nullptr, false);
-        QCOMPARE(strNavrh, QDir::current().absoluteFilePath(
-                               QStringLiteral("Export/vypujcka-%1.pdf").arg(m_nVypujcka)));
     }
 
     // The preview draws the same pages, as often as it repaints; its print button closes it
@@ -318,7 +424,7 @@ private Q_SLOTS:
         Aplikace()->m_nRezimTisku = 2;
 
         const QString strSoubor = TiskarnaDoSouboru();
-        PriModalnimDialogu([](QWidget* pDialog) { qobject_cast<QDialog*>(pDialog)->accept(); });
+        PriModalnimDialogu([&strSoubor](QWidget* pDialog) { PotvrdDoSouboru(pDialog, strSoubor); });
         CTiskovaCesta::TiskniPosledni(nullptr);
         QVERIFY(TextPdf(strSoubor).contains(QStringLiteral("Protokol o výpůjčce")));
         QCOMPARE(Aplikace()->m_nRezimTisku, 1);
