@@ -12,11 +12,10 @@
 #include "data/SetKnihy.h"
 #include "data/SetLide.h"
 #include "data/SetVypujcky.h"
+#include "desk/SeznamKlicovychSlov.h"
 #include "ui_DlgDetailKnihy.h"
 
 #include <QHash>
-#include <QHeaderView>
-#include <QScrollBar>
 #include <QShortcut>
 #include <new>
 
@@ -73,17 +72,17 @@ CDlgDetailKnihy::CDlgDetailKnihy(QWidget* pParent)
     m_pUi->ok->SetIcon(nIkonaOK, CxShadeButton::BS_LEFT);
     m_pUi->ok->SetShade(0, 0, 10, 0, 0);
     using EObsah = CRazenySeznam::EObsah;
+    m_pUi->historie->NastavZahlavi({QStringLiteral("Kód klienta"), QStringLiteral("Jméno"),
+                                    QStringLiteral("Příjmení"), QStringLiteral("Půjčeno dne"),
+                                    QStringLiteral("Vráceno dne"), QStringLiteral("Prodlení")});
     m_pUi->historie->NastavSirkySloupcu({{75, EObsah::Kod},
                                          75,
                                          141,
                                          {75, EObsah::Datum},
                                          {75, EObsah::Datum},
                                          {75, EObsah::Cislo}});
-    m_pUi->klicovaSlova->setColumnWidth(0, 184);
-    m_pUi->klicovaSlova->setFixedWidth(
-        184 + m_pUi->klicovaSlova->verticalScrollBar()->sizeHint().width() +
-        2 * m_pUi->klicovaSlova->frameWidth());
-    m_pUi->klicovaSlova->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    PripravSeznamSlov(*m_pUi->klicovaSlova, 184);
+    m_pUi->klicovaSlova->setFixedWidth(m_pUi->klicovaSlova->minimumWidth());
     const int nSirkaData = fontMetrics().horizontalAdvance(QStringLiteral("88.88.8888")) + 16;
     for (QLineEdit* pPole :
          {m_pUi->datumPorizeni, m_pUi->datumPujcky, m_pUi->datumMax, m_pUi->datumVyrazeni}) {
@@ -143,10 +142,7 @@ int CDlgDetailKnihy::Napln() {
         ui.anotace->setPlainText(kniha.m_IS_ANOTACE ? kniha.m_ANOTACE : QString());
         const QStringList slova =
             kniha.m_IS_KLICOVESLOVO ? DekodujKlicovaSlova(kniha.m_KLICOVA_SLOVA) : QStringList();
-        ui.klicovaSlova->setRowCount(static_cast<int>(slova.size()));
-        for (int nRadek = 0; nRadek < slova.size(); ++nRadek) {
-            ui.klicovaSlova->setItem(nRadek, 0, new QTableWidgetItem(slova.at(nRadek)));
-        }
+        ZobrazSlova(*ui.klicovaSlova, slova);
 
         CSetKategorie kategorie(pDB);
         kategorie.Open(QStringLiteral("SELECT * FROM KATEGORIE WHERE ID_KATEGORIE_KATEGORIE = ?"),
@@ -191,20 +187,13 @@ int CDlgDetailKnihy::Napln() {
                                     NactiKlienta(pDB, historie.m_ID_LIDE_VYPUJCKY));
             }
             const int nProdleni = DnuProdleni(historie);
-            const int nRadek = pSeznam->rowCount();
-            pSeznam->insertRow(nRadek);
-            pSeznam->setItem(nRadek, 0, CRazenySeznam::Bunka(it->strKod));
-            pSeznam->setItem(nRadek, 1, CRazenySeznam::Bunka(it->strJmeno));
-            pSeznam->setItem(nRadek, 2, CRazenySeznam::Bunka(it->strPrijmeni));
-            pSeznam->setItem(
-                nRadek, 3,
-                CRazenySeznam::Bunka(TextData(historie.m_DATUM_PUJCKY), historie.m_DATUM_PUJCKY));
-            pSeznam->setItem(
-                nRadek, 4,
-                CRazenySeznam::Bunka(TextData(historie.m_DATUM_VRACENI), historie.m_DATUM_VRACENI));
-            pSeznam->setItem(
-                nRadek, 5,
-                CRazenySeznam::Bunka(nProdleni < 0 ? QString() : CeleCislo(nProdleni), nProdleni));
+            pSeznam->PridejRadek(
+                {CRazenySeznam::Bunka(it->strKod), CRazenySeznam::Bunka(it->strJmeno),
+                 CRazenySeznam::Bunka(it->strPrijmeni),
+                 CRazenySeznam::Bunka(TextData(historie.m_DATUM_PUJCKY), historie.m_DATUM_PUJCKY),
+                 CRazenySeznam::Bunka(TextData(historie.m_DATUM_VRACENI), historie.m_DATUM_VRACENI),
+                 CRazenySeznam::Bunka(nProdleni < 0 ? QString() : CeleCislo(nProdleni),
+                                      nProdleni)});
         }
     } catch (const SChyba& chyba) {
         return chyba.nZprava;

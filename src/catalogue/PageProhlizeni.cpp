@@ -15,8 +15,7 @@
 #include "data/SetKnihy.h"
 #include "data/SetLide.h"
 #include "desk/DatabazeAplikace.h"
-
-#include <QHeaderView>
+#include "desk/SeznamKlicovychSlov.h"
 
 namespace {
 
@@ -63,10 +62,7 @@ CPageProhlizeni::CPageProhlizeni(QWidget* pParent)
     m_pUi->setupUi(this);
     m_pUi->btnJdiNa->SetIcon(IKONA_KNIHA_HLEDAT, CxShadeButton::BS_LEFT);
     m_pUi->btnJdiNa->SetShade(0, 0, 10, 0, 0);
-    m_pUi->seznamSlov->setColumnCount(1);
-    m_pUi->seznamSlov->setHorizontalHeaderLabels({QStringLiteral("Klíčová slova")});
-    m_pUi->seznamSlov->NastavSirkySloupcu({194});
-    m_pUi->seznamSlov->horizontalHeader()->setSectionsClickable(false);
+    PripravSeznamSlov(*m_pUi->seznamSlov, 194);
     connect(m_pUi->btnJdiNa, &QPushButton::clicked, this, &CPageProhlizeni::JdiNa);
 }
 
@@ -83,7 +79,7 @@ void CPageProhlizeni::VymazPole() {
                              ui.editRok, ui.editStrany, ui.editKlient}) {
         pPole->clear();
     }
-    ui.seznamSlov->setRowCount(0);
+    ui.seznamSlov->Vyprazdni();
     ui.editAnotace->clear();
     m_nIdKnihy = -1;
     m_nIdKategorie = -1;
@@ -111,11 +107,7 @@ bool CPageProhlizeni::ZobrazRadek() {
         ui.editStrany->setText(k.m_IS_POCETSTRAN ? CeleCislo(k.m_POCET_STRAN) : QString());
         ui.editKlient->setText(strKlient);
         if (k.m_IS_KLICOVESLOVO) {
-            for (const QString& strSlovo : DekodujKlicovaSlova(k.m_KLICOVA_SLOVA)) {
-                const int nRadek = ui.seznamSlov->rowCount();
-                ui.seznamSlov->insertRow(nRadek);
-                ui.seznamSlov->setItem(nRadek, 0, CRazenySeznam::Bunka(strSlovo));
-            }
+            ZobrazSlova(*ui.seznamSlov, DekodujKlicovaSlova(k.m_KLICOVA_SLOVA));
         }
         ui.editAnotace->setPlainText(k.m_IS_ANOTACE ? k.m_ANOTACE : QString());
         m_nIdKnihy = k.m_ID_KNIHY_KNIHY;

@@ -28,7 +28,7 @@
 
 #include <QAction>
 #include <QSignalBlocker>
-#include <QTableWidgetItem>
+#include <QStandardItem>
 #include <algorithm>
 #include <new>
 
@@ -66,6 +66,8 @@ CPageVypujcky::CPageVypujcky(QWidget* pParent)
         pTlacitko->SetShade(0, 0, 10, 0, 0);
     }
 
+    ui.seznam->NastavZahlavi({QStringLiteral("Kód"), QStringLiteral("Název"),
+                              QStringLiteral("Autor"), QStringLiteral("Vrátit do")});
     ui.seznam->NastavSirkySloupcu(
         {{60, CRazenySeznam::EObsah::Kod}, 254, 96, {70, CRazenySeznam::EObsah::Datum}});
 
@@ -199,7 +201,7 @@ void CPageVypujcky::Vymaz(bool bUplne) {
     if (bUplne) {
         m_strPujcitDne = DatumNaText(CHodiny::Dnes());
         VymazKlienta();
-        m_pUi->seznam->setRowCount(0);
+        m_pUi->seznam->Vyprazdni();
     }
     ZobrazPole();
 }
@@ -260,7 +262,7 @@ void CPageVypujcky::NalistujKnihu() {
 
 void CPageVypujcky::VlozRadek(const QString& strKod, const QString& strNazev,
                               const QString& strAutor, const SRadek& radek) {
-    std::vector<std::unique_ptr<QTableWidgetItem>> bunky(4);
+    std::vector<std::unique_ptr<QStandardItem>> bunky(4);
     bunky[SLOUPEC_KOD].reset(CRazenySeznam::Bunka(strKod));
     bunky[SLOUPEC_NAZEV].reset(CRazenySeznam::Bunka(strNazev));
     bunky[SLOUPEC_AUTOR].reset(CRazenySeznam::Bunka(strAutor));
@@ -458,7 +460,7 @@ void CPageVypujcky::KlientOdstranen(int nIdKlienta) {
 void CPageVypujcky::Pujc() {
     VezmiPole();
     Ui::CPageVypujcky& ui = *m_pUi;
-    if (ui.seznam->rowCount() == 0) {
+    if (ui.seznam->PocetRadku() == 0) {
         CZprava(67).Zobraz();
         ui.editKodKnihy->setFocus();
         return;

@@ -1,10 +1,10 @@
 #include "OvladaniRegistru.h"
 #include "Prostredi.h"
 #include "app/Prikazy.h"
+#include "controls/Seznam.h"
 #include "desk/Page.h"
 #include "desk/PageVraceni.h"
 #include "desk/PageVypujcky.h"
-#include "registers/TabulkaRadku.h"
 #include "registers/ZmenyKategorii.h"
 #include "support/Fixtura.h"
 #include "support/TestMain.h"
@@ -391,7 +391,7 @@ void CTestKategorie::seznam_aktivnich_cesky() {
     QStringList nazvy;
     QString strFokus;
     PriModalnimDialogu([&](QWidget* pDialog) {
-        const QAbstractItemModel* pModel = Prvek<CTabulkaRadku>(*pDialog, "seznam")->model();
+        const QAbstractItemModel* pModel = Prvek<CSeznam>(*pDialog, "seznam")->model();
         for (int i = 0; i < pModel->rowCount(); ++i) {
             nazvy.append(pModel->index(i, 0).data().toString());
         }

@@ -1,9 +1,9 @@
 #include "OvladaniRegistru.h"
 #include "Prostredi.h"
 #include "SledovaniZapisu.h"
+#include "controls/Seznam.h"
 #include "registers/DlgPresunKategorie.h"
 #include "registers/SeznamRadku.h"
-#include "registers/TabulkaRadku.h"
 #include "support/Fixtura.h"
 #include "support/TestMain.h"
 
@@ -43,18 +43,19 @@ private:
         dialog.exec();
         return bZavren;
     }
-    static CTabulkaRadku* Knihy(const QWidget& dialog, bool bLevy) {
-        return Prvek<CTabulkaRadku>(dialog, bLevy ? "seznamLevy" : "seznamPravy");
+    static CSeznam* Knihy(const QWidget& dialog, bool bLevy) {
+        return Prvek<CSeznam>(dialog, bLevy ? "seznamLevy" : "seznamPravy");
     }
     static QStringList Kody(const QWidget& dialog, bool bLevy) {
         QStringList kody;
-        for (const CSeznamRadku::SRadek& radek : Knihy(dialog, bLevy)->Seznam().Radky()) {
+        for (const CSeznamRadku::SRadek& radek :
+             static_cast<const CSeznamRadku*>(Knihy(dialog, bLevy)->model())->Radky()) {
             kody.append(radek.texty.value(0));
         }
         return kody;
     }
     static void Vyber(const QWidget& dialog, bool bLevy, const QList<int>& radky) {
-        CTabulkaRadku* pSeznam = Knihy(dialog, bLevy);
+        CSeznam* pSeznam = Knihy(dialog, bLevy);
         pSeznam->clearSelection();
         for (int nRadek : radky) {
             pSeznam->selectionModel()->select(pSeznam->model()->index(nRadek, 0),
