@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QScrollBar>
 #include <QStyleOptionViewItem>
 #include <algorithm>
@@ -21,6 +22,18 @@ QString TypickaHodnota(CSeznam::EObsah eObsah) {
         break;
     }
     return {};
+}
+
+// A label's text as it is read out: the mnemonic's "&" goes, "&&" stands for one "&".
+QString BezMnemoniky(const QString& strText) {
+    QString strBez;
+    for (qsizetype i = 0; i < strText.size(); ++i) {
+        if (strText.at(i) == u'&' && ++i == strText.size()) {
+            break;
+        }
+        strBez.append(strText.at(i));
+    }
+    return strBez;
 }
 
 } // namespace
@@ -255,7 +268,21 @@ bool CSeznam::viewportEvent(QEvent* pUdalost) {
 // Filled while hidden, a list shares its room once it is seen.
 void CSeznam::showEvent(QShowEvent* pUdalost) {
     QTableView::showEvent(pUdalost);
+    PojmenujPodlePopisku();
     Naplanuj();
+}
+
+void CSeznam::PojmenujPodlePopisku() {
+    if (!accessibleName().isEmpty() && accessibleName() != m_strJmenoPopisku) {
+        return;
+    }
+    for (const QLabel* pPopisek : window()->findChildren<QLabel*>()) {
+        if (pPopisek->buddy() == this) {
+            m_strJmenoPopisku = BezMnemoniky(pPopisek->text());
+            setAccessibleName(m_strJmenoPopisku);
+            return;
+        }
+    }
 }
 
 void CSeznam::changeEvent(QEvent* pUdalost) {

@@ -10,6 +10,9 @@
 // sort, never toggling); Home and End go to the first and the last row (with Shift they
 // extend the choice where several rows may be chosen, as Ctrl+Home and Ctrl+End do).
 //
+// A list has no accessible name of its own where a screen reader looks for one (the table's
+// interface reads only the widget's name), so a list that has none takes its label's text.
+//
 // Column widths: the form's widths are minimums. Room the list has beyond them goes to the
 // columns of long texts, first to those whose texts on the screen are cut, in proportion to
 // what they miss, and no column gets more than its texts need while another is still cut;
@@ -71,10 +74,13 @@ private:
     void RozdelMisto();
     void PrejdiNaKraj(bool bKonec, bool bRozsirit);
     int SirkaBunky(const QString& strText) const;
+    void PojmenujPodlePopisku();
 
     QList<int> m_minima;
     QList<EObsah> m_obsahy;
     QList<QMetaObject::Connection> m_spojeniModelu;
+    // The name taken from the label, so that a name the form gives is never replaced.
+    QString m_strJmenoPopisku;
     bool m_bNastavuji = false;
     bool m_bNaplanovano = false;
     bool m_bUzivatelskeSirky = false;
