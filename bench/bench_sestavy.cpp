@@ -9,6 +9,7 @@
 
 #include "app/Tesmar2App.h"
 #include "common/Datum.h"
+#include "controls/Seznam.h"
 #include "data/Databaze.h"
 #include "data/Prikaz.h"
 #include "data/Schema.h"
@@ -25,7 +26,6 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QPrinter>
-#include <QTableView>
 #include <QTemporaryDir>
 #include <QTextCodec>
 #include <QTextStream>

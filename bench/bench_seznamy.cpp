@@ -5,11 +5,11 @@
 #include "Mereni.h"
 
 #include "app/Tesmar2App.h"
+#include "controls/Seznam.h"
 #include "data/Databaze.h"
 #include "data/DatabazovaChyba.h"
 #include "desk/DlgVyberKlienta.h"
 #include "desk/DlgVyberKnihy.h"
-#include "desk/SeznamDotazu.h"
 
 #include <QElapsedTimer>
 #include <QHeaderView>
@@ -40,7 +40,7 @@ void PripravKnihy(CDlgVyberKnihy& dialog) {
 }
 
 QString Radku(const QDialog& dialog) {
-    return QStringLiteral("%1 řádků").arg(dialog.findChild<CSeznamDotazu*>()->PocetRadku());
+    return QStringLiteral("%1 řádků").arg(dialog.findChild<CSeznam*>()->PocetRadku());
 }
 
 } // namespace
@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
             PripravKnihy(dialog);
             Spust(dialog, [&](QDialog& zobrazeny, double) {
                 fZobrazen = PametMB();
-                auto* pSeznam = zobrazeny.findChild<CSeznamDotazu*>();
+                auto* pSeznam = zobrazeny.findChild<CSeznam*>();
                 emit pSeznam->horizontalHeader()->sectionClicked(1);
                 zobrazeny.grab();
                 fSerazen = PametMB();
@@ -132,12 +132,13 @@ int main(int argc, char** argv) {
                     PripravKnihy(dialog);
                     std::pair<double, QString> vysledek;
                     Spust(dialog, [&](QDialog& zobrazeny, double) {
-                        auto* pSeznam = zobrazeny.findChild<CSeznamDotazu*>();
+                        auto* pSeznam = zobrazeny.findChild<CSeznam*>();
                         QElapsedTimer cas;
                         cas.start();
                         emit pSeznam->horizontalHeader()->sectionClicked(nSloupec);
                         zobrazeny.grab();
-                        vysledek = {cas.nsecsElapsed() / 1e6, pSeznam->Model().Text(0, nSloupec)};
+                        vysledek = {cas.nsecsElapsed() / 1e6,
+                                    pSeznam->model()->index(0, nSloupec).data().toString()};
                     });
                     return vysledek;
                 },

@@ -7,11 +7,10 @@
 #include "common/Zpravy.h"
 #include "controls/CekaciKurzor.h"
 #include "desk/DatabazeAplikace.h"
+#include "desk/SeznamKlicovychSlov.h"
 #include "operace/DetailKnihy.h"
 #include "ui_DlgDetailKnihy.h"
 
-#include <QHeaderView>
-#include <QScrollBar>
 #include <QShortcut>
 #include <new>
 
@@ -36,17 +35,17 @@ CDlgDetailKnihy::CDlgDetailKnihy(QWidget* pParent)
     m_pUi->ok->SetIcon(nIkonaOK, CxShadeButton::BS_LEFT);
     m_pUi->ok->SetShade(0, 0, 10, 0, 0);
     using EObsah = CRazenySeznam::EObsah;
+    m_pUi->historie->NastavZahlavi({QStringLiteral("Kód klienta"), QStringLiteral("Jméno"),
+                                    QStringLiteral("Příjmení"), QStringLiteral("Půjčeno dne"),
+                                    QStringLiteral("Vráceno dne"), QStringLiteral("Prodlení")});
     m_pUi->historie->NastavSirkySloupcu({{75, EObsah::Kod},
                                          75,
                                          141,
                                          {75, EObsah::Datum},
                                          {75, EObsah::Datum},
                                          {75, EObsah::Cislo}});
-    m_pUi->klicovaSlova->setColumnWidth(0, 184);
-    m_pUi->klicovaSlova->setFixedWidth(
-        184 + m_pUi->klicovaSlova->verticalScrollBar()->sizeHint().width() +
-        2 * m_pUi->klicovaSlova->frameWidth());
-    m_pUi->klicovaSlova->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    PripravSeznamSlov(*m_pUi->klicovaSlova, 184);
+    m_pUi->klicovaSlova->setFixedWidth(m_pUi->klicovaSlova->minimumWidth());
     const int nSirkaData = fontMetrics().horizontalAdvance(QStringLiteral("88.88.8888")) + 16;
     for (QLineEdit* pPole :
          {m_pUi->datumPorizeni, m_pUi->datumPujcky, m_pUi->datumMax, m_pUi->datumVyrazeni}) {
@@ -113,11 +112,7 @@ void CDlgDetailKnihy::Zobraz(const SDetailKnihy& d) {
     ui.pocetStran->setText(h.bIsStrany ? CeleCislo(h.nStrany) : QString());
     ui.cena->setText(Cena(h.fCena));
     ui.anotace->setPlainText(h.strAnotace);
-    const QStringList slova = DekodujKlicovaSlova(h.strSlova);
-    ui.klicovaSlova->setRowCount(static_cast<int>(slova.size()));
-    for (int nRadek = 0; nRadek < slova.size(); ++nRadek) {
-        ui.klicovaSlova->setItem(nRadek, 0, new QTableWidgetItem(slova.at(nRadek)));
-    }
+    ZobrazSlova(*ui.klicovaSlova, DekodujKlicovaSlova(h.strSlova));
     ui.kategorie->setText(d.strKategorie);
 
     ui.vypujceno->setChecked(d.bVypujceno);
@@ -135,17 +130,12 @@ void CDlgDetailKnihy::Zobraz(const SDetailKnihy& d) {
 
     CRazenySeznam* pSeznam = ui.historie;
     for (const SVypujckaVHistorii& v : d.historie) {
-        const int nRadek = pSeznam->rowCount();
-        pSeznam->insertRow(nRadek);
-        pSeznam->setItem(nRadek, 0, CRazenySeznam::Bunka(v.strKod));
-        pSeznam->setItem(nRadek, 1, CRazenySeznam::Bunka(v.strJmeno));
-        pSeznam->setItem(nRadek, 2, CRazenySeznam::Bunka(v.strPrijmeni));
-        pSeznam->setItem(nRadek, 3, CRazenySeznam::Bunka(TextData(v.nDatumPujcky), v.nDatumPujcky));
-        pSeznam->setItem(nRadek, 4,
-                         CRazenySeznam::Bunka(TextData(v.nDatumVraceni), v.nDatumVraceni));
-        pSeznam->setItem(
-            nRadek, 5,
-            CRazenySeznam::Bunka(v.nDnuProdleni < 0 ? QString() : CeleCislo(v.nDnuProdleni),
-                                 v.nDnuProdleni));
+        pSeznam->PridejRadek(
+            {CRazenySeznam::Bunka(v.strKod), CRazenySeznam::Bunka(v.strJmeno),
+             CRazenySeznam::Bunka(v.strPrijmeni),
+             CRazenySeznam::Bunka(TextData(v.nDatumPujcky), v.nDatumPujcky),
+             CRazenySeznam::Bunka(TextData(v.nDatumVraceni), v.nDatumVraceni),
+             CRazenySeznam::Bunka(v.nDnuProdleni < 0 ? QString() : CeleCislo(v.nDnuProdleni),
+                                  v.nDnuProdleni)});
     }
 }

@@ -20,7 +20,6 @@
 
 #include <QAction>
 #include <QCollator>
-#include <QHeaderView>
 #include <QKeyEvent>
 
 namespace {
@@ -64,12 +63,8 @@ CFormularKnihy::CFormularKnihy(QWidget* pParent)
     ui.btnPridatSlovo->setIcon(IkonaCislo(IKONA_PLUS));
     ui.btnOdebratSlovo->setIcon(IkonaCislo(IKONA_MINUS));
 
-    ui.seznamSlov->setColumnCount(1);
-    ui.seznamSlov->setHorizontalHeaderLabels({QStringLiteral("Klíčová slova")});
+    PripravSeznamSlov(*ui.seznamSlov, 194);
     ui.seznamSlov->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    ui.seznamSlov->NastavSirkySloupcu({194});
-    // The list keeps its own order; a click on the heading changes nothing.
-    ui.seznamSlov->horizontalHeader()->setSectionsClickable(false);
     ui.editAnotace->installEventFilter(this);
 
     connect(ui.btnPridatSlovo, &QToolButton::clicked, this, &CFormularKnihy::PridejSlovo);
@@ -122,7 +117,7 @@ void CFormularKnihy::Vymaz(bool bPrirustek, bool bBezData) {
     }
     ui.editDatum->setText(bBezData ? QString() : DatumNaText(CHodiny::Dnes()));
     ui.editAnotace->clear();
-    ui.seznamSlov->setRowCount(0);
+    ui.seznamSlov->Vyprazdni();
     ui.comboKategorie->setCurrentIndex(-1);
 }
 
@@ -228,22 +223,12 @@ bool CFormularKnihy::OdeberKategorii(const QString& strNazev) {
 }
 
 void CFormularKnihy::NaplnSlova(const QString& strKodovana) {
-    CRazenySeznam& seznam = *m_pUi->seznamSlov;
-    seznam.setRowCount(0);
-    for (const QString& strSlovo : DekodujKlicovaSlova(strKodovana)) {
-        const int nRadek = seznam.rowCount();
-        seznam.insertRow(nRadek);
-        seznam.setItem(nRadek, 0, CRazenySeznam::Bunka(strSlovo));
-    }
-    seznam.SeradPodle(0);
+    ZobrazSlova(*m_pUi->seznamSlov, DekodujKlicovaSlova(strKodovana));
+    m_pUi->seznamSlov->SeradPodle(0);
 }
 
 QString CFormularKnihy::KodovanaSlova() const {
-    QStringList slova;
-    for (int nRadek = 0; nRadek < m_pUi->seznamSlov->rowCount(); ++nRadek) {
-        slova.append(m_pUi->seznamSlov->item(nRadek, 0)->text());
-    }
-    return ZakodujKlicovaSlova(slova);
+    return ZakodujKlicovaSlova(SlovaSeznamu(*m_pUi->seznamSlov));
 }
 
 void CFormularKnihy::PridejSlovo() {

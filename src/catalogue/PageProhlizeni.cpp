@@ -10,10 +10,9 @@
 #include "controls/CekaciKurzor.h"
 #include "controls/Ikony.h"
 #include "desk/DatabazeAplikace.h"
+#include "desk/SeznamKlicovychSlov.h"
 #include "operace/CteniKatalogu.h"
 #include "operace/ProhlizeniKnih.h"
-
-#include <QHeaderView>
 
 namespace {
 
@@ -45,10 +44,7 @@ CPageProhlizeni::CPageProhlizeni(QWidget* pParent)
     m_pUi->setupUi(this);
     m_pUi->btnJdiNa->SetIcon(IKONA_KNIHA_HLEDAT, CxShadeButton::BS_LEFT);
     m_pUi->btnJdiNa->SetShade(0, 0, 10, 0, 0);
-    m_pUi->seznamSlov->setColumnCount(1);
-    m_pUi->seznamSlov->setHorizontalHeaderLabels({QStringLiteral("Klíčová slova")});
-    m_pUi->seznamSlov->NastavSirkySloupcu({194});
-    m_pUi->seznamSlov->horizontalHeader()->setSectionsClickable(false);
+    PripravSeznamSlov(*m_pUi->seznamSlov, 194);
     connect(m_pUi->btnJdiNa, &QPushButton::clicked, this, &CPageProhlizeni::JdiNa);
 }
 
@@ -65,7 +61,7 @@ void CPageProhlizeni::VymazPole() {
                              ui.editRok, ui.editStrany, ui.editKlient}) {
         pPole->clear();
     }
-    ui.seznamSlov->setRowCount(0);
+    ui.seznamSlov->Vyprazdni();
     ui.editAnotace->clear();
     m_nIdKnihy = -1;
     m_nIdKategorie = -1;
@@ -94,11 +90,7 @@ bool CPageProhlizeni::ZobrazRadek() {
     ui.editRok->setText(h.bIsRok ? CeleCislo(h.nRok) : QString());
     ui.editStrany->setText(h.bIsStrany ? CeleCislo(h.nStrany) : QString());
     ui.editKlient->setText(k.strKlient);
-    for (const QString& strSlovo : DekodujKlicovaSlova(h.strSlova)) {
-        const int nRadek = ui.seznamSlov->rowCount();
-        ui.seznamSlov->insertRow(nRadek);
-        ui.seznamSlov->setItem(nRadek, 0, CRazenySeznam::Bunka(strSlovo));
-    }
+    ZobrazSlova(*ui.seznamSlov, DekodujKlicovaSlova(h.strSlova));
     ui.editAnotace->setPlainText(h.strAnotace);
     m_nIdKnihy = k.nIdKnihy;
     m_nIdKategorie = k.nIdKategorie;

@@ -12,14 +12,12 @@
 #include "controls/Ikony.h"
 #include "controls/KontrolaZnaku.h"
 #include "data/Databaze.h"
-#include "data/DatabazovaChyba.h"
-#include "data/SetKategorie.h"
-#include "data/SetKnihy.h"
 #include "desk/DatabazeAplikace.h"
 #include "desk/DlgVyberKnihy.h"
 #include "operace/HledaniKnihy.h"
 #include "operace/VyrazeniKnih.h"
 
+#include <QStandardItem>
 #include <new>
 
 namespace {
@@ -53,8 +51,7 @@ CPageVyrazeni::CPageVyrazeni(QWidget* pParent)
     for (CxShadeButton* pTlacitko : {ui.btnOkKnihy, ui.btnNalistovatKnihu}) {
         pTlacitko->SetShade(0, 0, 10, 0, 0);
     }
-    ui.seznam->setColumnCount(3);
-    ui.seznam->setHorizontalHeaderLabels(
+    ui.seznam->NastavZahlavi(
         {QStringLiteral("Kód"), QStringLiteral("Název"), QStringLiteral("Autor")});
     ui.seznam->NastavSirkySloupcu({{60, CRazenySeznam::EObsah::Kod}, 300, 120});
 
@@ -106,7 +103,7 @@ void CPageVyrazeni::Vymaz(bool bUplne) {
     ZapomenKnihu();
     m_pUi->editKodKnihy->clear();
     if (bUplne) {
-        m_pUi->seznam->setRowCount(0);
+        m_pUi->seznam->Vyprazdni();
         m_pUi->editVyraditDne->setText(DatumNaText(CHodiny::Dnes()));
     }
 }
@@ -189,10 +186,10 @@ void CPageVyrazeni::Pridej() {
     }
     if (nZprava == 0) {
         try {
-            std::vector<std::unique_ptr<QTableWidgetItem>> bunky(3);
+            std::vector<std::unique_ptr<QStandardItem>> bunky(3);
             bunky[SLOUPEC_KOD].reset(CRazenySeznam::Bunka(m_strKod));
-            bunky[SLOUPEC_KOD]->setData(nRoleKnihy, m_nIdKnihy);
-            bunky[SLOUPEC_KOD]->setData(nRolePorizeni, m_nDatumPorizeni);
+            bunky[SLOUPEC_KOD]->setData(m_nIdKnihy, nRoleKnihy);
+            bunky[SLOUPEC_KOD]->setData(m_nDatumPorizeni, nRolePorizeni);
             bunky[SLOUPEC_NAZEV].reset(CRazenySeznam::Bunka(strNazev));
             bunky[SLOUPEC_AUTOR].reset(CRazenySeznam::Bunka(strAutor));
             ui.seznam->VlozRadek(m_nIdKnihy, {}, std::move(bunky));
@@ -216,7 +213,7 @@ void CPageVyrazeni::Odeber() {
 void CPageVyrazeni::Vyrad() {
     Ui::CPageVyrazeni& ui = *m_pUi;
     CSeznamPripravenychKnih& seznam = *ui.seznam;
-    if (seznam.rowCount() == 0) {
+    if (seznam.PocetRadku() == 0) {
         CZprava(54).Zobraz();
         ui.editKodKnihy->setFocus();
         return;
@@ -228,8 +225,8 @@ void CPageVyrazeni::Vyrad() {
         return;
     }
     const qint32 nDatumVyrazeni = DatumNaCislo(datum);
-    for (int nRadek = 0; nRadek < seznam.rowCount(); ++nRadek) {
-        if (seznam.item(nRadek, SLOUPEC_KOD)->data(nRolePorizeni).toInt() > nDatumVyrazeni) {
+    for (int nRadek = 0; nRadek < seznam.PocetRadku(); ++nRadek) {
+        if (seznam.Polozka(nRadek, SLOUPEC_KOD)->data(nRolePorizeni).toInt() > nDatumVyrazeni) {
             CZprava(86).Zobraz();
             ui.editVyraditDne->setFocus();
             return;
@@ -240,9 +237,9 @@ void CPageVyrazeni::Vyrad() {
         return;
     }
     CCekaciKurzor kurzor;
-    while (seznam.rowCount() > 0) {
-        const int nRadek = seznam.rowCount() - 1;
-        const qint32 nIdKnihy = seznam.item(nRadek, SLOUPEC_KOD)->data(nRoleKnihy).toInt();
+    while (seznam.PocetRadku() > 0) {
+        const int nRadek = seznam.PocetRadku() - 1;
+        const qint32 nIdKnihy = seznam.Polozka(nRadek, SLOUPEC_KOD)->data(nRoleKnihy).toInt();
         if (const int nZprava = NaDatabaziAplikace(
                 nKnihuNelzeVyradit,
                 [&](CDatabaze& db) { return VyradKnihu(db, nIdKnihy, nDatumVyrazeni); });
@@ -252,7 +249,7 @@ void CPageVyrazeni::Vyrad() {
             ui.editKodKnihy->setFocus();
             return;
         }
-        seznam.removeRow(nRadek);
+        seznam.OdeberRadek(nRadek);
     }
     Vymaz(true);
     ui.editKodKnihy->setFocus();

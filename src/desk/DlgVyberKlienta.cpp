@@ -2,6 +2,8 @@
 
 #include "app/Tesmar2App.h"
 #include "common/Zpravy.h"
+#include "controls/Seznam.h"
+#include "desk/ModelDotazu.h"
 #include "ui_DlgVyberKlienta.h"
 
 CDlgVyberKlienta::CDlgVyberKlienta(QWidget* pParent)
@@ -10,11 +12,11 @@ CDlgVyberKlienta::CDlgVyberKlienta(QWidget* pParent)
     m_pUi->setupUi(this);
     Pripoj(m_pUi->ok, m_pUi->storno, m_pUi->seznam, m_pUi->hledat,
            {QStringLiteral("KOD"), QStringLiteral("JMENO"), QStringLiteral("PRIJMENI")});
-    m_pUi->seznam->Model().NastavSloupce(QStringLiteral("LIDE"),
-                                         {{QStringLiteral("Příjmení"), QStringLiteral("PRIJMENI")},
-                                          {QStringLiteral("Jméno"), QStringLiteral("JMENO")},
-                                          {QStringLiteral("Kód"), QStringLiteral("KOD")}});
-    m_pUi->seznam->NastavSirkySloupcu({159, 159, {144, CSeznamDotazu::EObsah::Kod}});
+    Model().NastavSloupce(QStringLiteral("LIDE"),
+                          {{QStringLiteral("Příjmení"), QStringLiteral("PRIJMENI")},
+                           {QStringLiteral("Jméno"), QStringLiteral("JMENO")},
+                           {QStringLiteral("Kód"), QStringLiteral("KOD")}});
+    m_pUi->seznam->NastavSirkySloupcu({159, 159, {144, CSeznam::EObsah::Kod}});
 
     connect(m_pUi->ok, &QPushButton::clicked, this, &CDlgVyberKlienta::NaOK);
     connect(m_pUi->seznam, &QAbstractItemView::doubleClicked, this,
@@ -29,11 +31,10 @@ bool CDlgVyberKlienta::Napln() {
     // The surnames come descending: the list shows them ascending.
     return NaplnSeznam(
         [this] {
-            m_pUi->seznam->Model().Napln(
-                Aplikace()->m_pDB,
-                QStringLiteral(
-                    "SELECT * FROM LIDE WHERE LIDE.UKAZOVAT ORDER BY LIDE.PRIJMENI DESC"),
-                {}, true);
+            Model().Napln(Aplikace()->m_pDB,
+                          QStringLiteral(
+                              "SELECT * FROM LIDE WHERE LIDE.UKAZOVAT ORDER BY LIDE.PRIJMENI DESC"),
+                          {}, true);
         },
         18, 17);
 }
@@ -46,7 +47,7 @@ void CDlgVyberKlienta::NaOK() {
 }
 
 void CDlgVyberKlienta::Vyber(int nRadek) {
-    m_strKod = m_pUi->seznam->Model().Text(nRadek, 2);
+    m_strKod = Model().Text(nRadek, 2);
     m_nIndex = nRadek;
     accept();
 }

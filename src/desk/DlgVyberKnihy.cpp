@@ -2,6 +2,8 @@
 
 #include "app/Tesmar2App.h"
 #include "common/Zpravy.h"
+#include "controls/Seznam.h"
+#include "desk/ModelDotazu.h"
 #include "ui_DlgVyberKnihy.h"
 
 CDlgVyberKnihy::CDlgVyberKnihy(QWidget* pParent)
@@ -10,12 +12,12 @@ CDlgVyberKnihy::CDlgVyberKnihy(QWidget* pParent)
     m_pUi->setupUi(this);
     Pripoj(m_pUi->ok, m_pUi->storno, m_pUi->seznam, m_pUi->hledat,
            {QStringLiteral("KOD"), QStringLiteral("NAZEV"), QStringLiteral("AUTOR")});
-    m_pUi->seznam->Model().NastavSloupce(QStringLiteral("KNIHY"),
-                                         {{QStringLiteral("Kód"), QStringLiteral("KOD")},
-                                          {QStringLiteral("Název"), QStringLiteral("NAZEV")},
-                                          {QStringLiteral("Autor"), QStringLiteral("AUTOR")}},
-                                         QStringLiteral("ID_KNIHY_KNIHY"));
-    m_pUi->seznam->NastavSirkySloupcu({{62, CSeznamDotazu::EObsah::Kod}, 200, 200});
+    Model().NastavSloupce(QStringLiteral("KNIHY"),
+                          {{QStringLiteral("Kód"), QStringLiteral("KOD")},
+                           {QStringLiteral("Název"), QStringLiteral("NAZEV")},
+                           {QStringLiteral("Autor"), QStringLiteral("AUTOR")}},
+                          QStringLiteral("ID_KNIHY_KNIHY"));
+    m_pUi->seznam->NastavSirkySloupcu({{62, CSeznam::EObsah::Kod}, 200, 200});
     m_pUi->seznam->viewport()->installEventFilter(this);
 
     connect(m_pUi->ok, &QPushButton::clicked, this, &CDlgVyberKnihy::NaOK);
@@ -32,8 +34,7 @@ bool CDlgVyberKnihy::Napln() {
     }
     m_pUi->vyzva->setText(strVyzva);
     // The callers ask for descending codes: the list shows them ascending.
-    return NaplnSeznam(
-        [this] { m_pUi->seznam->Model().Napln(Aplikace()->m_pDB, m_strSQL, {}, true); }, 34, 49);
+    return NaplnSeznam([this] { Model().Napln(Aplikace()->m_pDB, m_strSQL, {}, true); }, 34, 49);
 }
 
 void CDlgVyberKnihy::NaOK() {
@@ -41,8 +42,8 @@ void CDlgVyberKnihy::NaOK() {
     if (nRadek < 0) {
         return;
     }
-    m_strKod = m_pUi->seznam->Model().Text(nRadek, 0);
-    m_nIdKnihy = m_pUi->seznam->Model().Data(nRadek).toInt();
+    m_strKod = Model().Text(nRadek, 0);
+    m_nIdKnihy = Model().Data(nRadek).toInt();
     accept();
 }
 

@@ -4,9 +4,10 @@
 #include "common/MessageBox.h"
 #include "common/Zpravy.h"
 #include "controls/CekaciKurzor.h"
+#include "controls/Seznam.h"
 #include "controls/xShadeButton.h"
 #include "data/DatabazovaChyba.h"
-#include "desk/SeznamDotazu.h"
+#include "desk/ModelDotazu.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -22,14 +23,16 @@ constexpr int nKontextNapovedy = 1;
 } // namespace
 
 CDlgVyberZeSeznamu::CDlgVyberZeSeznamu(QWidget* pParent)
-    : QDialog(pParent) {
+    : QDialog(pParent)
+    , m_pModel(new CModelDotazu(this)) {
     connect(new QShortcut(Qt::Key_F1, this), &QShortcut::activated, this,
             [this] { OtevriNapovedu(nKontextNapovedy, this); });
 }
 
-void CDlgVyberZeSeznamu::Pripoj(CxShadeButton* pOK, CxShadeButton* pStorno, CSeznamDotazu* pSeznam,
+void CDlgVyberZeSeznamu::Pripoj(CxShadeButton* pOK, CxShadeButton* pStorno, CSeznam* pSeznam,
                                 QLineEdit* pHledat, const QStringList& hledaneSloupce) {
     m_pSeznam = pSeznam;
+    pSeznam->setModel(m_pModel);
     m_pOK = pOK;
     m_pHledat = pHledat;
     m_hledaneSloupce = hledaneSloupce;
@@ -51,7 +54,7 @@ int CDlgVyberZeSeznamu::exec() {
 }
 
 void CDlgVyberZeSeznamu::done(int nVysledek) {
-    m_pSeznam->Model().Vyprazdni();
+    m_pModel->Vyprazdni();
     QDialog::done(nVysledek);
 }
 
@@ -72,7 +75,7 @@ bool CDlgVyberZeSeznamu::NaplnSeznam(const std::function<void()>& fnNapln, int n
         }
     }
     if (nChyba != 0) {
-        m_pSeznam->Model().Vyprazdni();
+        m_pModel->Vyprazdni();
         CZprava(nChyba).Zobraz();
         return false;
     }
@@ -96,7 +99,7 @@ void CDlgVyberZeSeznamu::Zuz(const QString& strText) {
     {
         CCekaciKurzor kurzor;
         try {
-            m_pSeznam->Model().Zuz(m_hledaneSloupce, strText);
+            m_pModel->Zuz(m_hledaneSloupce, strText);
         } catch (const CDatabazovaChyba&) {
             nChyba = m_nChybaDatabaze;
         } catch (const std::bad_alloc&) {

@@ -5,7 +5,8 @@
 #include <QStringList>
 #include <functional>
 
-class CSeznamDotazu;
+class CModelDotazu;
+class CSeznam;
 class CxShadeButton;
 class QLineEdit;
 
@@ -23,10 +24,10 @@ public:
 
 protected:
     explicit CDlgVyberZeSeznamu(QWidget* pParent);
-    // Called once the form is set up; the field narrows the list to the rows where one of the
-    // columns (expressions of the model's table) contains its text.
-    void Pripoj(CxShadeButton* pOK, CxShadeButton* pStorno, CSeznamDotazu* pSeznam,
-                QLineEdit* pHledat, const QStringList& hledaneSloupce);
+    // Called once the form is set up; the list shows Model(), and the field narrows it to the
+    // rows where one of the columns (expressions of the model's table) contains its text.
+    void Pripoj(CxShadeButton* pOK, CxShadeButton* pStorno, CSeznam* pSeznam, QLineEdit* pHledat,
+                const QStringList& hledaneSloupce);
     bool eventFilter(QObject* pObjekt, QEvent* pUdalost) override;
 
     // False ends the dialog at once with Cancel.
@@ -38,11 +39,14 @@ protected:
     // The selected row; with none, the warning strVarovani (the dialog stays open) and -1.
     int VybranyRadek(const QString& strVarovani) const;
 
-    CSeznamDotazu* m_pSeznam = nullptr;
+    CModelDotazu& Model() const { return *m_pModel; }
+
+    CSeznam* m_pSeznam = nullptr;
 
 private:
     void Zuz(const QString& strText);
 
+    CModelDotazu* m_pModel;
     CxShadeButton* m_pOK = nullptr;
     QLineEdit* m_pHledat = nullptr;
     QStringList m_hledaneSloupce;

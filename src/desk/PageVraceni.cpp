@@ -16,7 +16,7 @@
 #include "operace/HledaniKlienta.h"
 #include "reports/TiskProtokoluVraceni.h"
 
-#include <QTableWidgetItem>
+#include <QStandardItem>
 #include <new>
 
 namespace {
@@ -48,8 +48,9 @@ CPageVraceni::CPageVraceni(QWidget* pParent)
     ui.btnOkKnihy->SetShade(0, 0, 10, 0, 0);
     ui.btnNalistovatKnihu->SetShade(0, 0, 10, 0, 0);
 
-    ui.seznam->horizontalHeaderItem(SLOUPEC_PRODLENI)
-        ->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ui.seznam->NastavZahlavi({QStringLiteral("Kód"), QStringLiteral("Název"),
+                              QStringLiteral("Autor"), QStringLiteral("Prodlení")});
+    ui.seznam->ZarovnejSloupec(SLOUPEC_PRODLENI, Qt::AlignRight);
     ui.seznam->NastavSirkySloupcu(
         {{60, CRazenySeznam::EObsah::Kod}, 254, 96, {70, CRazenySeznam::EObsah::Cislo}});
 
@@ -119,7 +120,7 @@ void CPageVraceni::Vymaz(bool bUplne) {
     m_strKodKnihy.clear();
     ZapomenKnihu();
     if (bUplne) {
-        m_pUi->seznam->setRowCount(0);
+        m_pUi->seznam->Vyprazdni();
         m_nDatumVraceni = nZadneDatum;
         m_strVratitDne = DatumNaText(CHodiny::Dnes());
     }
@@ -222,13 +223,12 @@ void CPageVraceni::NalistujKnihu() {
 
 void CPageVraceni::VlozRadek(const QString& strKod, const QString& strNazev,
                              const QString& strAutor, const SRadek& radek) {
-    std::vector<std::unique_ptr<QTableWidgetItem>> bunky(4);
+    std::vector<std::unique_ptr<QStandardItem>> bunky(4);
     bunky[SLOUPEC_KOD].reset(CRazenySeznam::Bunka(strKod));
     bunky[SLOUPEC_NAZEV].reset(CRazenySeznam::Bunka(strNazev));
     bunky[SLOUPEC_AUTOR].reset(CRazenySeznam::Bunka(strAutor));
     bunky[SLOUPEC_PRODLENI].reset(
         CRazenySeznam::Bunka(TextProdleni(radek.nProdleni), radek.nProdleni));
-    bunky[SLOUPEC_PRODLENI]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_pUi->seznam->VlozRadek(radek.kniha.nIdKnihy, QVariant::fromValue(radek), std::move(bunky));
 }
 

@@ -21,7 +21,7 @@
 
 #include <QAction>
 #include <QSignalBlocker>
-#include <QTableWidgetItem>
+#include <QStandardItem>
 #include <new>
 
 namespace {
@@ -58,6 +58,8 @@ CPageVypujcky::CPageVypujcky(QWidget* pParent)
         pTlacitko->SetShade(0, 0, 10, 0, 0);
     }
 
+    ui.seznam->NastavZahlavi({QStringLiteral("Kód"), QStringLiteral("Název"),
+                              QStringLiteral("Autor"), QStringLiteral("Vrátit do")});
     ui.seznam->NastavSirkySloupcu(
         {{60, CRazenySeznam::EObsah::Kod}, 254, 96, {70, CRazenySeznam::EObsah::Datum}});
 
@@ -191,7 +193,7 @@ void CPageVypujcky::Vymaz(bool bUplne) {
     if (bUplne) {
         m_strPujcitDne = DatumNaText(CHodiny::Dnes());
         VymazKlienta();
-        m_pUi->seznam->setRowCount(0);
+        m_pUi->seznam->Vyprazdni();
     }
     ZobrazPole();
 }
@@ -253,7 +255,7 @@ void CPageVypujcky::NalistujKnihu() {
 
 void CPageVypujcky::VlozRadek(const QString& strKod, const QString& strNazev,
                               const QString& strAutor, const SRadek& radek) {
-    std::vector<std::unique_ptr<QTableWidgetItem>> bunky(4);
+    std::vector<std::unique_ptr<QStandardItem>> bunky(4);
     bunky[SLOUPEC_KOD].reset(CRazenySeznam::Bunka(strKod));
     bunky[SLOUPEC_NAZEV].reset(CRazenySeznam::Bunka(strNazev));
     bunky[SLOUPEC_AUTOR].reset(CRazenySeznam::Bunka(strAutor));

@@ -3,19 +3,22 @@
 #include "desk/RazeniSeznamu.h"
 
 #include <QCollator>
-#include <algorithm>
+#include <QStandardItemModel>
 
 namespace {
 
 constexpr int nRoleKlice = Qt::UserRole + 1000;
 
-class CBunka : public QTableWidgetItem {
+class CBunka : public QStandardItem {
 public:
-    using QTableWidgetItem::QTableWidgetItem;
+    explicit CBunka(const QString& strText)
+        : QStandardItem(strText) {
+        setEditable(false);
+    }
 
-    QTableWidgetItem* clone() const override { return new CBunka(*this); }
+    QStandardItem* clone() const override { return new CBunka(*this); }
 
-    bool operator<(const QTableWidgetItem& jina) const override {
+    bool operator<(const QStandardItem& jina) const override {
         const QVariant klic = data(nRoleKlice);
         const QVariant jinyKlic = jina.data(nRoleKlice);
         if (klic.isValid() && jinyKlic.isValid()) {
@@ -28,33 +31,61 @@ public:
 } // namespace
 
 CRazenySeznam::CRazenySeznam(QWidget* pParent)
-    : QTableWidget(pParent)
-    , m_pVzhled(new CVzhledSeznamu(this)) {}
-
-void CRazenySeznam::NastavSirkySloupcu(std::initializer_list<SSloupec> sloupce) {
-    setColumnCount(std::max(columnCount(), static_cast<int>(sloupce.size())));
-    m_pVzhled->NastavSirkySloupcu(sloupce);
+    : CSeznam(pParent)
+    , m_pModel(new QStandardItemModel(this)) {
+    setModel(m_pModel);
 }
 
-QTableWidgetItem* CRazenySeznam::Bunka(const QString& strText) {
+void CRazenySeznam::NastavZahlavi(const QStringList& zahlavi) {
+    m_pModel->clear();
+    m_zarovnani = QList<Qt::Alignment>(zahlavi.size(), Qt::AlignLeft);
+    m_pModel->setColumnCount(static_cast<int>(zahlavi.size()));
+    m_pModel->setHorizontalHeaderLabels(zahlavi);
+}
+
+void CRazenySeznam::ZarovnejSloupec(int nSloupec, Qt::Alignment zarovnani) {
+    m_zarovnani[nSloupec] = zarovnani;
+    m_pModel->setHeaderData(nSloupec, Qt::Horizontal,
+                            QVariant::fromValue(zarovnani | Qt::AlignVCenter),
+                            Qt::TextAlignmentRole);
+}
+
+QStandardItem* CRazenySeznam::Bunka(const QString& strText) {
     return new CBunka(strText);
 }
 
-QTableWidgetItem* CRazenySeznam::Bunka(const QString& strText, qint64 nKlic) {
+QStandardItem* CRazenySeznam::Bunka(const QString& strText, qint64 nKlic) {
     auto* pBunka = new CBunka(strText);
-    pBunka->setData(nRoleKlice, nKlic);
+    pBunka->setData(nKlic, nRoleKlice);
     return pBunka;
 }
 
+void CRazenySeznam::VlozRadek(int nRadek, const QList<QStandardItem*>& bunky) {
+    for (qsizetype i = 0; i < bunky.size() && i < m_zarovnani.size(); ++i) {
+        if (bunky.at(i) != nullptr && m_zarovnani.at(i) != Qt::AlignLeft) {
+            bunky.at(i)->setTextAlignment(m_zarovnani.at(i) | Qt::AlignVCenter);
+        }
+    }
+    m_pModel->insertRow(nRadek, bunky);
+}
+
+void CRazenySeznam::OdeberRadek(int nRadek) {
+    m_pModel->removeRow(nRadek);
+}
+
+void CRazenySeznam::Vyprazdni() {
+    m_pModel->setRowCount(0);
+}
+
+QStandardItem* CRazenySeznam::Polozka(int nRadek, int nSloupec) const {
+    return m_pModel->item(nRadek, nSloupec);
+}
+
+QString CRazenySeznam::Text(int nRadek, int nSloupec) const {
+    const QStandardItem* pBunka = Polozka(nRadek, nSloupec);
+    return pBunka == nullptr ? QString() : pBunka->text();
+}
+
 void CRazenySeznam::SeradPodle(int nSloupec) {
-    sortItems(nSloupec, Qt::AscendingOrder);
-}
-
-int CRazenySeznam::VybranyRadek() const {
-    const QModelIndexList vybrane = selectionModel()->selectedRows();
-    return vybrane.isEmpty() ? -1 : vybrane.front().row();
-}
-
-void CRazenySeznam::VyberRadek(int nRadek) {
-    setCurrentCell(nRadek, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_pModel->sort(nSloupec, Qt::AscendingOrder);
 }

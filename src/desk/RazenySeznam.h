@@ -1,35 +1,43 @@
 #pragma once
 
-#include "desk/VzhledSeznamu.h"
+#include "controls/Seznam.h"
 
-#include <QTableWidget>
-#include <initializer_list>
+#include <QList>
+#include <QStringList>
 
-// A short list of records in columns, its rows widget items, with the look and the keys of
-// CVzhledSeznamu. Texts sort in Czech order, letter case counting, and numbers by value where
-// the cells carry one (dates as date numbers). Lists over whole tables are CSeznamDotazu.
-class CRazenySeznam : public QTableWidget {
+class QStandardItem;
+class QStandardItemModel;
+
+// A short list of records whose cells the list holds itself: texts sort in Czech order, letter
+// case counting, and numbers by value where the cells carry one (dates as date numbers).
+// Lists over whole tables are a CSeznam over their own model.
+class CRazenySeznam : public CSeznam {
     Q_OBJECT
 public:
-    using EObsah = CVzhledSeznamu::EObsah;
-    using SSloupec = CVzhledSeznamu::SSloupec;
-
     explicit CRazenySeznam(QWidget* pParent = nullptr);
 
-    // As CVzhledSeznamu::NastavSirkySloupcu; the columns are made as many as given.
-    void NastavSirkySloupcu(std::initializer_list<SSloupec> sloupce);
+    // The columns, one per heading; the rows go.
+    void NastavZahlavi(const QStringList& zahlavi);
+    // The heading and the cells of the column, those added from now on, take the alignment.
+    void ZarovnejSloupec(int nSloupec, Qt::Alignment zarovnani);
 
     // A cell sorted by its text.
-    static QTableWidgetItem* Bunka(const QString& strText);
+    static QStandardItem* Bunka(const QString& strText);
     // A cell sorted by nKlic.
-    static QTableWidgetItem* Bunka(const QString& strText, qint64 nKlic);
+    static QStandardItem* Bunka(const QString& strText, qint64 nKlic);
 
+    // Takes the cells, in column order, as row nRadek.
+    void VlozRadek(int nRadek, const QList<QStandardItem*>& bunky);
+    void PridejRadek(const QList<QStandardItem*>& bunky) { VlozRadek(PocetRadku(), bunky); }
+    void OdeberRadek(int nRadek);
+    void Vyprazdni();
+
+    // The cell, nullptr outside the rows.
+    QStandardItem* Polozka(int nRadek, int nSloupec) const;
+    QString Text(int nRadek, int nSloupec) const;
     void SeradPodle(int nSloupec);
-    // The selected row, -1 when none.
-    int VybranyRadek() const;
-    // Selects the row and makes it the current one.
-    void VyberRadek(int nRadek);
 
 private:
-    CVzhledSeznamu* m_pVzhled;
+    QStandardItemModel* m_pModel;
+    QList<Qt::Alignment> m_zarovnani;
 };

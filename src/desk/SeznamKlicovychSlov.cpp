@@ -5,10 +5,7 @@
 #include "controls/ZREdit.h"
 #include "desk/RazenySeznam.h"
 
-#include <QItemSelectionModel>
-
-#include <algorithm>
-#include <functional>
+#include <QHeaderView>
 
 namespace {
 
@@ -19,8 +16,8 @@ int ChybaSlova(const CRazenySeznam& seznam, const QString& strSlovo) {
     if (strSlovo.contains(u'~')) {
         return 44;
     }
-    for (int nRadek = 0; nRadek < seznam.rowCount(); ++nRadek) {
-        if (seznam.item(nRadek, 0)->text().compare(strSlovo, Qt::CaseInsensitive) == 0) {
+    for (int nRadek = 0; nRadek < seznam.PocetRadku(); ++nRadek) {
+        if (seznam.Text(nRadek, 0).compare(strSlovo, Qt::CaseInsensitive) == 0) {
             return 39;
         }
     }
@@ -28,6 +25,27 @@ int ChybaSlova(const CRazenySeznam& seznam, const QString& strSlovo) {
 }
 
 } // namespace
+
+void PripravSeznamSlov(CRazenySeznam& seznam, int nSirka) {
+    seznam.NastavZahlavi({QStringLiteral("Klíčová slova")});
+    seznam.NastavSirkySloupcu({nSirka});
+    seznam.horizontalHeader()->setSectionsClickable(false);
+}
+
+void ZobrazSlova(CRazenySeznam& seznam, const QStringList& slova) {
+    seznam.Vyprazdni();
+    for (const QString& strSlovo : slova) {
+        seznam.PridejRadek({CRazenySeznam::Bunka(strSlovo)});
+    }
+}
+
+QStringList SlovaSeznamu(const CRazenySeznam& seznam) {
+    QStringList slova;
+    for (int nRadek = 0; nRadek < seznam.PocetRadku(); ++nRadek) {
+        slova.append(seznam.Text(nRadek, 0));
+    }
+    return slova;
+}
 
 bool PridejKlicoveSlovo(CRazenySeznam& seznam, const QString& strSlovo, CZREdit* pPole) {
     // An empty word passes the character check, so the order of the two checks shows nowhere.
@@ -39,24 +57,18 @@ bool PridejKlicoveSlovo(CRazenySeznam& seznam, const QString& strSlovo, CZREdit*
         pPole->setFocus();
         return false;
     }
-    const int nRadek = seznam.rowCount();
-    seznam.insertRow(nRadek);
-    seznam.setItem(nRadek, 0, CRazenySeznam::Bunka(strSlovo));
+    seznam.PridejRadek({CRazenySeznam::Bunka(strSlovo)});
     seznam.SeradPodle(0);
     return true;
 }
 
 void OdeberKlicovaSlova(CRazenySeznam& seznam) {
-    QList<int> radky;
-    for (const QModelIndex& index : seznam.selectionModel()->selectedRows()) {
-        radky.append(index.row());
-    }
+    const QList<int> radky = seznam.VybraneRadky();
     if (radky.isEmpty()) {
         CZprava(30).Zobraz();
         return;
     }
-    std::sort(radky.begin(), radky.end(), std::greater<>());
-    for (const int nRadek : radky) {
-        seznam.removeRow(nRadek);
+    for (auto it = radky.crbegin(); it != radky.crend(); ++it) {
+        seznam.OdeberRadek(*it);
     }
 }

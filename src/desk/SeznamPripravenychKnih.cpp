@@ -2,9 +2,8 @@
 
 #include "catalogue/DlgDetailKnihy.h"
 
-#include <QKeyEvent>
+#include <QStandardItem>
 #include <algorithm>
-#include <functional>
 
 namespace {
 
@@ -19,25 +18,29 @@ constexpr int nRoleData = Qt::UserRole + 3;
 CSeznamPripravenychKnih::CSeznamPripravenychKnih(QWidget* pParent)
     : CRazenySeznam(pParent) {
     setSelectionMode(QAbstractItemView::ExtendedSelection);
-    connect(this, &QTableWidget::cellDoubleClicked, this,
-            [this](int nRadek) { ZobrazDetail(nRadek); });
+    PotvrzujEnterem(true);
+    connect(this, &CSeznam::RadekPotvrzen, this, &CSeznamPripravenychKnih::ZobrazDetail);
+    connect(this, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& index) { ZobrazDetail(index.row()); });
 }
 
 void CSeznamPripravenychKnih::VlozRadek(qint32 nIdKnihy, const QVariant& data,
-                                        std::vector<std::unique_ptr<QTableWidgetItem>> bunky) {
-    QTableWidgetItem& prvni = *bunky.front();
-    prvni.setData(nRoleIdKnihy, nIdKnihy);
-    prvni.setData(nRolePoradi, ++m_nPoradi);
-    prvni.setData(nRoleData, data);
-    insertRow(0);
-    for (int nSloupec = 0; nSloupec < static_cast<int>(bunky.size()); ++nSloupec) {
-        setItem(0, nSloupec, bunky[nSloupec].release());
+                                        std::vector<std::unique_ptr<QStandardItem>> bunky) {
+    QStandardItem& prvni = *bunky.front();
+    prvni.setData(nIdKnihy, nRoleIdKnihy);
+    prvni.setData(++m_nPoradi, nRolePoradi);
+    prvni.setData(data, nRoleData);
+    QList<QStandardItem*> radek;
+    radek.reserve(static_cast<qsizetype>(bunky.size()));
+    for (std::unique_ptr<QStandardItem>& pBunka : bunky) {
+        radek.append(pBunka.release());
     }
+    CRazenySeznam::VlozRadek(0, radek);
 }
 
 bool CSeznamPripravenychKnih::ObsahujeKnihu(qint32 nIdKnihy) const {
-    for (int nRadek = 0; nRadek < rowCount(); ++nRadek) {
-        if (item(nRadek, 0)->data(nRoleIdKnihy).toInt() == nIdKnihy) {
+    for (int nRadek = 0; nRadek < PocetRadku(); ++nRadek) {
+        if (Polozka(nRadek, 0)->data(nRoleIdKnihy).toInt() == nIdKnihy) {
             return true;
         }
     }
@@ -45,37 +48,31 @@ bool CSeznamPripravenychKnih::ObsahujeKnihu(qint32 nIdKnihy) const {
 }
 
 bool CSeznamPripravenychKnih::OdeberVybrane() {
-    QList<int> radky;
-    for (const QModelIndex& index : selectionModel()->selectedRows()) {
-        radky.append(index.row());
+    const QList<int> radky = VybraneRadky();
+    // From the bottom up, so the rows still to go keep their numbers.
+    for (auto it = radky.crbegin(); it != radky.crend(); ++it) {
+        OdeberRadek(*it);
     }
-    if (radky.isEmpty()) {
-        return false;
-    }
-    std::sort(radky.begin(), radky.end(), std::greater<>());
-    for (int nRadek : radky) {
-        removeRow(nRadek);
-    }
-    return true;
+    return !radky.isEmpty();
 }
 
 QVariantList CSeznamPripravenychKnih::DataVPoradiPridani() const {
-    QList<const QTableWidgetItem*> prvni;
-    for (int nRadek = 0; nRadek < rowCount(); ++nRadek) {
-        prvni.append(item(nRadek, 0));
+    QList<const QStandardItem*> prvni;
+    for (int nRadek = 0; nRadek < PocetRadku(); ++nRadek) {
+        prvni.append(Polozka(nRadek, 0));
     }
-    std::sort(prvni.begin(), prvni.end(), [](const QTableWidgetItem* a, const QTableWidgetItem* b) {
+    std::sort(prvni.begin(), prvni.end(), [](const QStandardItem* a, const QStandardItem* b) {
         return a->data(nRolePoradi).toInt() < b->data(nRolePoradi).toInt();
     });
     QVariantList data;
-    for (const QTableWidgetItem* pBunka : prvni) {
+    for (const QStandardItem* pBunka : std::as_const(prvni)) {
         data.append(pBunka->data(nRoleData));
     }
     return data;
 }
 
 void CSeznamPripravenychKnih::ZobrazDetail(int nRadek) {
-    const QTableWidgetItem* pPrvni = item(nRadek, 0);
+    const QStandardItem* pPrvni = Polozka(nRadek, 0);
     if (pPrvni == nullptr) {
         return;
     }
@@ -83,16 +80,4 @@ void CSeznamPripravenychKnih::ZobrazDetail(int nRadek) {
     dialog.m_nIdKnihy = pPrvni->data(nRoleIdKnihy).toInt();
     dialog.exec();
     setFocus();
-}
-
-// Enter is the list's own: it shows the current row's book when that row is selected.
-void CSeznamPripravenychKnih::keyPressEvent(QKeyEvent* pUdalost) {
-    if (pUdalost->key() != Qt::Key_Return && pUdalost->key() != Qt::Key_Enter) {
-        CRazenySeznam::keyPressEvent(pUdalost);
-        return;
-    }
-    const int nRadek = currentRow();
-    if (nRadek >= 0 && item(nRadek, 0)->isSelected()) {
-        ZobrazDetail(nRadek);
-    }
 }

@@ -17,7 +17,7 @@ public:
 
     // Takes the cells, in column order, as the new top row.
     void VlozRadek(qint32 nIdKnihy, const QVariant& data,
-                   std::vector<std::unique_ptr<QTableWidgetItem>> bunky);
+                   std::vector<std::unique_ptr<QStandardItem>> bunky);
     bool ObsahujeKnihu(qint32 nIdKnihy) const;
     // False when no row is selected.
     bool OdeberVybrane();
@@ -31,9 +31,6 @@ public:
         }
         return radky;
     }
-
-protected:
-    void keyPressEvent(QKeyEvent* pUdalost) override;
 
 private:
     QVariantList DataVPoradiPridani() const;

@@ -4,6 +4,7 @@
 #include "common/Zpravy.h"
 #include "controls/CekaciKurzor.h"
 #include "controls/Ikony.h"
+#include "controls/Seznam.h"
 #include "operace/CteniKategorii.h"
 #include "operace/ZmenyKategorii.h"
 #include "registers/NaplneniKategorii.h"
@@ -36,8 +37,12 @@ CDlgPresunKategorie::CDlgPresunKategorie(QWidget* pParent)
     PripojNapovedu(this, nNapovedaRegistru);
 
     for (int nStrana : {LEVA, PRAVA}) {
-        CTabulkaRadku* pKnihy = Knihy(nStrana);
-        pKnihy->NastavSloupce({QStringLiteral("Kód"), QStringLiteral("Název")}, {60, 148}, true);
+        m_apRadky[nStrana] =
+            new CSeznamRadku({QStringLiteral("Kód"), QStringLiteral("Název")}, this);
+        CSeznam* pKnihy = Knihy(nStrana);
+        pKnihy->setModel(m_apRadky[nStrana]);
+        pKnihy->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        pKnihy->NastavSirkySloupcu({{60, CSeznam::EObsah::Kod}, 148});
         connect(pKnihy->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                 &CDlgPresunKategorie::ObnovSipky);
     }
@@ -73,7 +78,7 @@ QComboBox* CDlgPresunKategorie::Vyber(int nStrana) const {
     return nStrana == LEVA ? m_pUi->comboLeva : m_pUi->comboPrava;
 }
 
-CTabulkaRadku* CDlgPresunKategorie::Knihy(int nStrana) const {
+CSeznam* CDlgPresunKategorie::Knihy(int nStrana) const {
     return nStrana == LEVA ? m_pUi->seznamLevy : m_pUi->seznamPravy;
 }
 
@@ -94,7 +99,7 @@ int CDlgPresunKategorie::exec() {
 }
 
 void CDlgPresunKategorie::Zvol(int nStrana) {
-    CSeznamRadku& seznam = Knihy(nStrana)->Seznam();
+    CSeznamRadku& seznam = Radky(nStrana);
     seznam.Vymaz();
     const QVariant id = Vyber(nStrana)->currentData();
     m_anKategorie[nStrana] = id.isValid() ? id.toInt() : -1;
@@ -139,11 +144,10 @@ void CDlgPresunKategorie::Presun(int nZdroj) {
         Vyber(LEVA)->setFocus();
         return;
     }
-    CTabulkaRadku* pZdroj = Knihy(nZdroj);
-    CSeznamRadku& zdroj = pZdroj->Seznam();
-    CSeznamRadku& cil = Knihy(nZdroj == LEVA ? PRAVA : LEVA)->Seznam();
+    CSeznamRadku& zdroj = Radky(nZdroj);
+    CSeznamRadku& cil = Radky(nZdroj == LEVA ? PRAVA : LEVA);
     try {
-        const QList<int> vybrane = pZdroj->VybraneRadky();
+        const QList<int> vybrane = Knihy(nZdroj)->VybraneRadky();
         // From the last row up, each to the top: the moved rows keep their order.
         for (auto it = vybrane.crbegin(); it != vybrane.crend(); ++it) {
             cil.VlozNahoru(zdroj.Odeber(*it));
@@ -160,7 +164,7 @@ void CDlgPresunKategorie::Presun(int nZdroj) {
 bool CDlgPresunKategorie::Zapis() {
     QList<SPresunKnihy> presuny;
     for (int nStrana : {LEVA, PRAVA}) {
-        const QList<CSeznamRadku::SRadek>& radky = Knihy(nStrana)->Seznam().Radky();
+        const QList<CSeznamRadku::SRadek>& radky = Radky(nStrana).Radky();
         for (auto it = radky.crbegin(); it != radky.crend(); ++it) {
             if (it->nKategorie != m_anKategorie[nStrana]) {
                 presuny.append({it->nId, m_anKategorie[nStrana]});
@@ -178,7 +182,7 @@ bool CDlgPresunKategorie::Zapis() {
         return false;
     }
     for (int nStrana : {LEVA, PRAVA}) {
-        CSeznamRadku& seznam = Knihy(nStrana)->Seznam();
+        CSeznamRadku& seznam = Radky(nStrana);
         for (int nRadek = 0; nRadek < seznam.rowCount(); ++nRadek) {
             seznam.Radek(nRadek).nKategorie = m_anKategorie[nStrana];
         }
@@ -192,7 +196,7 @@ bool CDlgPresunKategorie::Zapis() {
 
 void CDlgPresunKategorie::Zrus() {
     for (int nStrana : {LEVA, PRAVA}) {
-        Knihy(nStrana)->Seznam().Vymaz();
+        Radky(nStrana).Vymaz();
         m_anKategorie[nStrana] = -1;
         const QSignalBlocker blokace(Vyber(nStrana));
         Vyber(nStrana)->setCurrentIndex(-1);

@@ -8,7 +8,8 @@
 namespace Ui {
 class CDlgPresunKategorie;
 }
-class CTabulkaRadku;
+class CSeznam;
+class CSeznamRadku;
 class QComboBox;
 
 // "Proveďte přesun mezi kategoriemi": the books in stock of two categories side by side, moved
@@ -33,7 +34,8 @@ private:
     enum EStrana { LEVA = 0, PRAVA = 1 };
 
     QComboBox* Vyber(int nStrana) const;
-    CTabulkaRadku* Knihy(int nStrana) const;
+    CSeznam* Knihy(int nStrana) const;
+    CSeznamRadku& Radky(int nStrana) const { return *m_apRadky.at(nStrana); }
 
     void Zvol(int nStrana);
     void Presun(int nZdroj);
@@ -45,5 +47,6 @@ private:
     void ObnovSipky();
 
     std::unique_ptr<Ui::CDlgPresunKategorie> m_pUi;
+    std::array<CSeznamRadku*, 2> m_apRadky{};
     std::array<qint32, 2> m_anKategorie{-1, -1};
 };

@@ -4,6 +4,7 @@
 #include "common/Zpravy.h"
 #include "controls/CekaciKurzor.h"
 #include "controls/Ikony.h"
+#include "controls/Seznam.h"
 #include "operace/CteniKategorii.h"
 #include "registers/SeznamRadku.h"
 #include "registers/VzhledRegistru.h"
@@ -14,10 +15,12 @@
 
 CDlgSeznamKategorii::CDlgSeznamKategorii(QWidget* pParent)
     : QDialog(pParent)
-    , m_pUi(std::make_unique<Ui::CDlgSeznamKategorii>()) {
+    , m_pUi(std::make_unique<Ui::CDlgSeznamKategorii>())
+    , m_pRadky(new CSeznamRadku({QStringLiteral("Název kategorie")}, this)) {
     m_pUi->setupUi(this);
     UpravTlacitko(m_pUi->ok, IKONA_OK);
-    m_pUi->seznam->NastavSloupce({QStringLiteral("Název kategorie")}, {396});
+    m_pUi->seznam->setModel(m_pRadky);
+    m_pUi->seznam->NastavSirkySloupcu({396});
     PripojNapovedu(this, nNapovedaRegistru);
     connect(m_pUi->ok, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -25,7 +28,7 @@ CDlgSeznamKategorii::CDlgSeznamKategorii(QWidget* pParent)
 CDlgSeznamKategorii::~CDlgSeznamKategorii() = default;
 
 int CDlgSeznamKategorii::exec() {
-    CSeznamRadku& seznam = m_pUi->seznam->Seznam();
+    CSeznamRadku& seznam = *m_pRadky;
     int nZprava = 0;
     try {
         CCekaciKurzor kurzor;

@@ -6,6 +6,7 @@
 namespace Ui {
 class CDlgSeznamKategorii;
 }
+class CSeznamRadku;
 
 // "Seznam kategorií": the names of the active categories in Czech order.
 class CDlgSeznamKategorii : public QDialog {
@@ -20,4 +21,5 @@ public:
 
 private:
     std::unique_ptr<Ui::CDlgSeznamKategorii> m_pUi;
+    CSeznamRadku* m_pRadky;
 };

@@ -4,13 +4,13 @@
 #include "common/Zpravy.h"
 #include "controls/CekaciKurzor.h"
 #include "controls/Ikony.h"
+#include "controls/Seznam.h"
 #include "operace/CteniKlientu.h"
 #include "registers/DlgDetailKlienta.h"
 #include "registers/SeznamRadku.h"
 #include "registers/VzhledRegistru.h"
 #include "ui_DlgSeznamKlientu.h"
 
-#include <QKeyEvent>
 #include <new>
 #include <utility>
 
@@ -22,16 +22,20 @@ constexpr int nChybaPameti = 49;
 
 CDlgSeznamKlientu::CDlgSeznamKlientu(QWidget* pParent)
     : QDialog(pParent)
-    , m_pUi(std::make_unique<Ui::CDlgSeznamKlientu>()) {
+    , m_pUi(std::make_unique<Ui::CDlgSeznamKlientu>())
+    , m_pRadky(new CSeznamRadku(
+          {QStringLiteral("Kód"), QStringLiteral("Jméno"), QStringLiteral("Příjmení")}, this)) {
     m_pUi->setupUi(this);
     UpravTlacitko(m_pUi->ok, IKONA_OK);
-    m_pUi->seznam->NastavSloupce(
-        {QStringLiteral("Kód"), QStringLiteral("Jméno"), QStringLiteral("Příjmení")},
-        {76, 160, 160});
-    m_pUi->seznam->installEventFilter(this);
+    CSeznam* pSeznam = m_pUi->seznam;
+    pSeznam->setModel(m_pRadky);
+    pSeznam->NastavSirkySloupcu({{76, CSeznam::EObsah::Kod}, 160, 160});
+    // Enter in the list opens the details of the selected row instead of closing the dialog.
+    pSeznam->PotvrzujEnterem(true);
     PripojNapovedu(this, nNapovedaRegistru);
     connect(m_pUi->ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_pUi->seznam, &QAbstractItemView::doubleClicked, this,
+    connect(pSeznam, &CSeznam::RadekPotvrzen, this, &CDlgSeznamKlientu::PozadejDetail);
+    connect(pSeznam, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& index) { PozadejDetail(index.row()); });
 }
 
@@ -43,8 +47,8 @@ int CDlgSeznamKlientu::exec() {
         setResult(QDialog::Rejected);
         return QDialog::Rejected;
     }
-    CTabulkaRadku* pSeznam = m_pUi->seznam;
-    if (pSeznam->Seznam().rowCount() > 0) {
+    CSeznam* pSeznam = m_pUi->seznam;
+    if (pSeznam->PocetRadku() > 0) {
         pSeznam->VyberRadek(0);
         pSeznam->setFocus();
     } else {
@@ -54,7 +58,7 @@ int CDlgSeznamKlientu::exec() {
 }
 
 int CDlgSeznamKlientu::Napln() {
-    CSeznamRadku& seznam = m_pUi->seznam->Seznam();
+    CSeznamRadku& seznam = *m_pRadky;
     CCekaciKurzor kurzor;
     try {
         QList<SKlient> klienti;
@@ -79,24 +83,11 @@ void CDlgSeznamKlientu::PozadejDetail(int nRadek) {
 }
 
 void CDlgSeznamKlientu::OtevriDetail(int nRadek) {
-    const CSeznamRadku& seznam = m_pUi->seznam->Seznam();
+    const CSeznamRadku& seznam = *m_pRadky;
     if (nRadek < 0 || nRadek >= seznam.rowCount()) {
         return;
     }
     CDlgDetailKlienta detail(this);
     detail.m_nIdKlienta = seznam.Radek(nRadek).nId;
     detail.exec();
-}
-
-// Enter in the list opens the details of the selected row instead of closing the dialog; with
-// no row selected it does nothing.
-bool CDlgSeznamKlientu::eventFilter(QObject* pObjekt, QEvent* pUdalost) {
-    if (pObjekt == m_pUi->seznam && pUdalost->type() == QEvent::KeyPress) {
-        const int nKlavesa = static_cast<QKeyEvent*>(pUdalost)->key();
-        if (nKlavesa == Qt::Key_Return || nKlavesa == Qt::Key_Enter) {
-            PozadejDetail(m_pUi->seznam->VybranyRadek());
-            return true;
-        }
-    }
-    return QDialog::eventFilter(pObjekt, pUdalost);
 }

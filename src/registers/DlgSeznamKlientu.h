@@ -6,6 +6,7 @@
 namespace Ui {
 class CDlgSeznamKlientu;
 }
+class CSeznamRadku;
 
 // "Seznam klientů": the active clients, with the details of a row on a double click or Enter.
 class CDlgSeznamKlientu : public QDialog {
@@ -22,13 +23,11 @@ public:
     // list has finished with them before the details dialog runs.
     Q_INVOKABLE void OtevriDetail(int nRadek);
 
-protected:
-    bool eventFilter(QObject* pObjekt, QEvent* pUdalost) override;
-
 private:
     // 0, or the message of the failure (the list is left empty).
     int Napln();
     void PozadejDetail(int nRadek);
 
     std::unique_ptr<Ui::CDlgSeznamKlientu> m_pUi;
+    CSeznamRadku* m_pRadky;
 };

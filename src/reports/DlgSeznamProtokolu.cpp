@@ -35,10 +35,11 @@ void CDlgSeznamProtokolu::Pripoj(const SOvladace& ovladace) {
     connect(m_ovladace.pZobrazit, &QAbstractButton::clicked, this, [this] { Zobraz(); });
     connect(m_ovladace.pOk, &QAbstractButton::clicked, this, &CDlgSeznamProtokolu::accept);
     connect(m_ovladace.pStorno, &QAbstractButton::clicked, this, &CDlgSeznamProtokolu::reject);
-    connect(m_ovladace.pSeznam, &QTableWidget::cellDoubleClicked, this, [this](int nRadek) {
-        m_nCislo = m_ovladace.pSeznam->Data(nRadek);
-        QDialog::accept();
-    });
+    connect(m_ovladace.pSeznam, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& index) {
+                m_nCislo = m_ovladace.pSeznam->Data(index.row());
+                QDialog::accept();
+            });
 }
 
 qint32 CDlgSeznamProtokolu::Vyber() {
@@ -111,7 +112,7 @@ void CDlgSeznamProtokolu::Zobraz() {
     for (auto it = radky.crbegin(); it != radky.crend(); ++it) {
         m_ovladace.pSeznam->PridejRadek(it->bunky, it->nCislo);
     }
-    m_ovladace.pSeznam->selectRow(0);
+    m_ovladace.pSeznam->VyberRadek(0);
     m_ovladace.pSeznam->setFocus();
 }
 
@@ -124,7 +125,7 @@ void CDlgSeznamProtokolu::accept() {
         return;
     }
     CZprava(m_nZpravaNevybrano).Zobraz();
-    if (pSeznam->rowCount() > 0) {
+    if (pSeznam->PocetRadku() > 0) {
         pSeznam->setFocus();
     } else {
         m_ovladace.pOd->setFocus();

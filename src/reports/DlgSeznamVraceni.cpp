@@ -7,16 +7,16 @@
 
 #include <utility>
 
-using ERazeni = CSeznamProtokolu::ERazeni;
+using EObsah = CSeznamProtokolu::EObsah;
 
 CDlgSeznamVraceni::CDlgSeznamVraceni(QWidget* pParent)
     : CDlgSeznamProtokolu(pParent, 117, 118)
     , m_pUi(std::make_unique<Ui::CDlgSeznamVraceni>()) {
     m_pUi->setupUi(this);
     m_pUi->m_pSeznam->NastavSloupce({
-        {QStringLiteral("Čís. vrácení"), 130, Qt::AlignLeft, ERazeni::Cislo},
-        {QStringLiteral("Datum vrácení"), 130, Qt::AlignRight, ERazeni::Cislo},
-        {QStringLiteral("Počet knih"), 130, Qt::AlignRight, ERazeni::Cislo},
+        {QStringLiteral("Čís. vrácení"), 130, EObsah::Cislo},
+        {QStringLiteral("Datum vrácení"), 130, EObsah::Datum, Qt::AlignRight},
+        {QStringLiteral("Počet knih"), 130, EObsah::Cislo, Qt::AlignRight},
     });
     Pripoj({m_pUi->m_pOd, m_pUi->m_pDo, m_pUi->m_pZobrazit, m_pUi->m_pSeznam, m_pUi->m_pOk,
             m_pUi->m_pStorno});

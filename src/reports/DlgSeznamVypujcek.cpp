@@ -7,18 +7,18 @@
 
 #include <utility>
 
-using ERazeni = CSeznamProtokolu::ERazeni;
+using EObsah = CSeznamProtokolu::EObsah;
 
 CDlgSeznamVypujcek::CDlgSeznamVypujcek(QWidget* pParent)
     : CDlgSeznamProtokolu(pParent, 113, 115)
     , m_pUi(std::make_unique<Ui::CDlgSeznamVypujcek>()) {
     m_pUi->setupUi(this);
     m_pUi->m_pSeznam->NastavSloupce({
-        {QStringLiteral("Čís. výpůjčky"), 80, Qt::AlignLeft, ERazeni::Cislo},
-        {QStringLiteral("Kód klienta"), 80, Qt::AlignLeft, ERazeni::Text},
-        {QStringLiteral("Jméno klienta"), 125, Qt::AlignLeft, ERazeni::Text},
-        {QStringLiteral("Datum půjčky"), 80, Qt::AlignRight, ERazeni::Cislo},
-        {QStringLiteral("Počet knih"), 70, Qt::AlignRight, ERazeni::Cislo},
+        {QStringLiteral("Čís. výpůjčky"), 80, EObsah::Cislo},
+        {QStringLiteral("Kód klienta"), 80, EObsah::Kod},
+        {QStringLiteral("Jméno klienta"), 125, EObsah::Text},
+        {QStringLiteral("Datum půjčky"), 80, EObsah::Datum, Qt::AlignRight},
+        {QStringLiteral("Počet knih"), 70, EObsah::Cislo, Qt::AlignRight},
     });
     Pripoj({m_pUi->m_pOd, m_pUi->m_pDo, m_pUi->m_pZobrazit, m_pUi->m_pSeznam, m_pUi->m_pOk,
             m_pUi->m_pStorno});

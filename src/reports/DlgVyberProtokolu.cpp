@@ -31,9 +31,11 @@ void CDlgVyberProtokolu::Pripoj(const SOvladace& ovladace) {
     connect(m_ovladace.pOk, &QAbstractButton::clicked, this, &CDlgVyberProtokolu::accept);
     connect(m_ovladace.pStorno, &QAbstractButton::clicked, this, &CDlgVyberProtokolu::reject);
     // Opened from the event loop, not from inside the list's own double-click handling.
-    connect(m_ovladace.pSeznam, &QTableWidget::cellDoubleClicked, this, [this](int nRadek) {
-        QMetaObject::invokeMethod(this, "OtevriDetail", Qt::QueuedConnection, Q_ARG(int, nRadek));
-    });
+    connect(m_ovladace.pSeznam, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& index) {
+                QMetaObject::invokeMethod(this, "OtevriDetail", Qt::QueuedConnection,
+                                          Q_ARG(int, index.row()));
+            });
 }
 
 bool CDlgVyberProtokolu::PoleEnter(CZREdit* pPole) {
@@ -87,7 +89,7 @@ void CDlgVyberProtokolu::Nalistovat() {
 
 void CDlgVyberProtokolu::accept() {
     CSeznamProtokolu* pSeznam = m_ovladace.pSeznam;
-    if (pSeznam->rowCount() == 0) {
+    if (pSeznam->PocetRadku() == 0) {
         CZprava(110).Zobraz();
         m_ovladace.pCislo->setFocus();
         return;
@@ -106,7 +108,7 @@ void CDlgVyberProtokolu::accept() {
 
 void CDlgVyberProtokolu::OtevriDetail(int nRadek) {
     CSeznamProtokolu* pSeznam = m_ovladace.pSeznam;
-    if (nRadek < 0 || nRadek >= pSeznam->rowCount()) {
+    if (nRadek < 0 || nRadek >= pSeznam->PocetRadku()) {
         return;
     }
     CDlgDetailKnihy detail(this);

@@ -6,19 +6,19 @@
 #include "reports/DlgSeznamVraceni.h"
 #include "ui_DlgVyberVraceni.h"
 
-using ERazeni = CSeznamProtokolu::ERazeni;
+using EObsah = CSeznamProtokolu::EObsah;
 
 CDlgVyberVraceni::CDlgVyberVraceni(QWidget* pParent)
     : CDlgVyberProtokolu(pParent)
     , m_pUi(std::make_unique<Ui::CDlgVyberVraceni>()) {
     m_pUi->setupUi(this);
     m_pUi->m_pSeznam->NastavSloupce({
-        {QStringLiteral("Kód knihy"), 60, Qt::AlignLeft, ERazeni::Text},
-        {QStringLiteral("Název knihy"), 114, Qt::AlignLeft, ERazeni::Text},
-        {QStringLiteral("Kód klienta"), 65, Qt::AlignLeft, ERazeni::Text},
-        {QStringLiteral("Jméno klienta"), 90, Qt::AlignLeft, ERazeni::Text},
-        {QStringLiteral("Datum půjčky"), 80, Qt::AlignRight, ERazeni::Cislo},
-        {QStringLiteral("Prodlení"), 53, Qt::AlignRight, ERazeni::Cislo},
+        {QStringLiteral("Kód knihy"), 60, EObsah::Kod},
+        {QStringLiteral("Název knihy"), 114, EObsah::Text},
+        {QStringLiteral("Kód klienta"), 65, EObsah::Kod},
+        {QStringLiteral("Jméno klienta"), 90, EObsah::Text},
+        {QStringLiteral("Datum půjčky"), 80, EObsah::Datum, Qt::AlignRight},
+        {QStringLiteral("Prodlení"), 53, EObsah::Cislo, Qt::AlignRight},
     });
     Pripoj({m_pUi->m_pCislo, m_pUi->m_pNacist, m_pUi->m_pNalistovat, m_pUi->m_pSeznam, m_pUi->m_pOk,
             m_pUi->m_pStorno});

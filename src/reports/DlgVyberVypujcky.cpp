@@ -6,17 +6,17 @@
 #include "reports/DlgSeznamVypujcek.h"
 #include "ui_DlgVyberVypujcky.h"
 
-using ERazeni = CSeznamProtokolu::ERazeni;
+using EObsah = CSeznamProtokolu::EObsah;
 
 CDlgVyberVypujcky::CDlgVyberVypujcky(QWidget* pParent)
     : CDlgVyberProtokolu(pParent)
     , m_pUi(std::make_unique<Ui::CDlgVyberVypujcky>()) {
     m_pUi->setupUi(this);
     m_pUi->m_pSeznam->NastavSloupce({
-        {QStringLiteral("Kód"), 70, Qt::AlignLeft, ERazeni::Text},
-        {QStringLiteral("Název"), 150, Qt::AlignLeft, ERazeni::Text},
-        {QStringLiteral("Autor"), 91, Qt::AlignLeft, ERazeni::Text},
-        {QStringLiteral("Vrátit do"), 70, Qt::AlignRight, ERazeni::Cislo},
+        {QStringLiteral("Kód"), 70, EObsah::Kod},
+        {QStringLiteral("Název"), 150, EObsah::Text},
+        {QStringLiteral("Autor"), 91, EObsah::Text},
+        {QStringLiteral("Vrátit do"), 70, EObsah::Datum, Qt::AlignRight},
     });
     Pripoj({m_pUi->m_pCislo, m_pUi->m_pNacist, m_pUi->m_pNalistovat, m_pUi->m_pSeznam, m_pUi->m_pOk,
             m_pUi->m_pStorno});

@@ -9,6 +9,7 @@
 #include "common/MessageBox.h"
 #include "common/Zpravy.h"
 #include "controls/CekaciKurzor.h"
+#include "controls/Seznam.h"
 #include "data/DatabazovaChyba.h"
 #include "operace/DotazySestav.h"
 #include "reports/CilExportu.h"
@@ -20,11 +21,9 @@
 #include "reports/PrikazySestav.h"
 #include "reports/TiskovaCesta.h"
 
+#include <QFocusEvent>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QScrollBar>
-#include <QTableView>
 #include <new>
 
 namespace {
@@ -84,7 +83,7 @@ CSestavaView::CSestavaView(QWidget* pRodic)
     : CPohled(pRodic)
     , m_pNadpis(Popisek(this))
     , m_pPaticka(Popisek(this))
-    , m_pSeznam(new QTableView(this))
+    , m_pSeznam(new CSeznam(this))
     , m_pModel(new CModelSestavy(this))
     , m_tisk(
           *m_pModel, [this] { return Nadpis(); }, [this] { return Souhrn(); }) {
@@ -95,27 +94,15 @@ CSestavaView::CSestavaView(QWidget* pRodic)
 
     m_pSeznam->setObjectName(QStringLiteral("m_pSeznam"));
     m_pSeznam->setModel(m_pModel);
-    m_pSeznam->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_pSeznam->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_pSeznam->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_pSeznam->setShowGrid(true);
-    m_pSeznam->setWordWrap(false);
-    m_pSeznam->setTabKeyNavigation(false);
-    m_pSeznam->verticalHeader()->hide();
-    m_pSeznam->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_pSeznam->verticalHeader()->setDefaultSectionSize(m_pSeznam->fontMetrics().height() + 4);
-    QHeaderView* pZahlavi = m_pSeznam->horizontalHeader();
-    pZahlavi->setStretchLastSection(false);
-    pZahlavi->setSectionsClickable(true);
-    pZahlavi->setHighlightSections(false);
+    // The columns follow the view's width by their own rule (RozvrhniSloupce).
     const QList<int>& sirky = CModelSestavy::SirkyPriVytvoreni();
     for (int i = 0; i < sirky.size(); ++i) {
         m_pSeznam->setColumnWidth(i, sirky.at(i));
     }
-    // Always ascending: a second click sorts the same way again.
-    connect(pZahlavi, &QHeaderView::sectionClicked, this,
-            [this](int nSloupec) { m_pModel->sort(nSloupec, Qt::AscendingOrder); });
-    // Opened from the event loop, not from inside the list's own mouse handling.
+    m_pSeznam->PotvrzujEnterem(true);
+    // Opened from the event loop, not from inside the list's own key and mouse handling.
+    connect(m_pSeznam, &CSeznam::RadekPotvrzen, this,
+            [this] { QMetaObject::invokeMethod(this, "OtevriDetail", Qt::QueuedConnection); });
     connect(m_pSeznam, &QAbstractItemView::doubleClicked, this,
             [this] { QMetaObject::invokeMethod(this, "OtevriDetail", Qt::QueuedConnection); });
     connect(m_pSeznam->selectionModel(), &QItemSelectionModel::selectionChanged, this, [] {
@@ -123,7 +110,6 @@ CSestavaView::CSestavaView(QWidget* pRodic)
             pRam->AktualizujPrikazy();
         }
     });
-    m_pSeznam->installEventFilter(this);
     // The scroll bar comes and goes with the rows after the view took its size; the price
     // column follows the width it leaves.
     m_pSeznam->viewport()->installEventFilter(this);
@@ -300,6 +286,8 @@ void CSestavaView::Napln() {
 
 void CSestavaView::NastavNadpis(const QString& strNadpis) {
     m_pNadpis->setText(strNadpis);
+    // The heading is not the list's label (a heading may hold an "&"), but says what it lists.
+    m_pSeznam->setAccessibleName(strNadpis);
 }
 
 QString CSestavaView::Nadpis() const {
@@ -332,15 +320,11 @@ void CSestavaView::Obnov(const QString& strZprava) {
 }
 
 int CSestavaView::VybranyRadek() const {
-    const QModelIndexList vybrane = m_pSeznam->selectionModel()->selectedRows();
-    return vybrane.isEmpty() ? -1 : vybrane.constFirst().row();
+    return m_pSeznam->VybranyRadek();
 }
 
 void CSestavaView::VyberRadek(int nRadek) {
-    const QModelIndex index = m_pModel->index(nRadek, 0);
-    m_pSeznam->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
-                                                            QItemSelectionModel::Rows);
-    m_pSeznam->scrollTo(index);
+    m_pSeznam->VyberRadek(nRadek);
 }
 
 void CSestavaView::Navigace(int nId) {
@@ -425,13 +409,6 @@ void CSestavaView::OtevriDetail() {
 bool CSestavaView::eventFilter(QObject* pObjekt, QEvent* pUdalost) {
     if (pObjekt == m_pSeznam->viewport() && pUdalost->type() == QEvent::Resize) {
         RozvrhniSloupce();
-    }
-    if (pObjekt == m_pSeznam && pUdalost->type() == QEvent::KeyPress) {
-        const int nKlavesa = static_cast<QKeyEvent*>(pUdalost)->key();
-        if (nKlavesa == Qt::Key_Return || nKlavesa == Qt::Key_Enter) {
-            QMetaObject::invokeMethod(this, "OtevriDetail", Qt::QueuedConnection);
-            return true;
-        }
     }
     return CPohled::eventFilter(pObjekt, pUdalost);
 }

@@ -8,8 +8,8 @@
 #include <QVariantList>
 
 class CModelSestavy;
+class CSeznam;
 class QLabel;
-class QTableView;
 
 // The report view: the heading over the list of the report's books and the summary under it.
 // It shows a report only when a request of the view switch brings one, and empties its list
@@ -46,7 +46,7 @@ public:
     void Obnov(const QString& strZprava);
 
     CModelSestavy& Model() const { return *m_pModel; }
-    QTableView* Seznam() const { return m_pSeznam; }
+    CSeznam* Seznam() const { return m_pSeznam; }
     CTiskSestavy& Tisk() { return m_tisk; }
     // The selected row, -1 when none.
     int VybranyRadek() const;
@@ -77,7 +77,7 @@ private:
 
     QLabel* m_pNadpis;
     QLabel* m_pPaticka;
-    QTableView* m_pSeznam;
+    CSeznam* m_pSeznam;
     CModelSestavy* m_pModel;
     CTiskSestavy m_tisk;
     int m_nDruhSestavy = -1;

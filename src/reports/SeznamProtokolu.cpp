@@ -1,96 +1,44 @@
 #include "reports/SeznamProtokolu.h"
 
-#include <QCollator>
-#include <QHeaderView>
-#include <QLocale>
-#include <QScrollBar>
+#include <QStandardItem>
 
 namespace {
 
-class CPolozka : public QTableWidgetItem {
-public:
-    CPolozka(const QString& strText, CSeznamProtokolu::ERazeni razeni, qint64 nKlic)
-        : QTableWidgetItem(strText)
-        , m_razeni(razeni)
-        , m_nKlic(nKlic) {}
-
-    bool operator<(const QTableWidgetItem& jina) const override {
-        const auto& druha = static_cast<const CPolozka&>(jina);
-        if (m_razeni == CSeznamProtokolu::ERazeni::Cislo) {
-            return m_nKlic < druha.m_nKlic;
-        }
-        static const QCollator razeni{QLocale(QLocale::Czech)};
-        return razeni.compare(text(), druha.text()) < 0;
-    }
-
-private:
-    CSeznamProtokolu::ERazeni m_razeni;
-    qint64 m_nKlic;
-};
+constexpr int nRoleData = Qt::UserRole + 1;
 
 } // namespace
 
 CSeznamProtokolu::CSeznamProtokolu(QWidget* pParent)
-    : QTableWidget(pParent) {
-    setShowGrid(true);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setWordWrap(false);
-    setTabKeyNavigation(false);
-    verticalHeader()->hide();
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
-    horizontalHeader()->setSectionsClickable(true);
-    horizontalHeader()->setHighlightSections(false);
-    horizontalHeader()->setStretchLastSection(true);
-    connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
-            [this](int nSloupec) { sortItems(nSloupec, Qt::AscendingOrder); });
-}
+    : CRazenySeznam(pParent) {}
 
-void CSeznamProtokolu::NastavSloupce(const QList<SSloupec>& sloupce) {
-    m_sloupce = sloupce;
-    setColumnCount(static_cast<int>(sloupce.size()));
-    int nCelkem = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
-    for (int i = 0; i < sloupce.size(); ++i) {
-        auto* pNadpis = new QTableWidgetItem(sloupce.at(i).strNazev);
-        pNadpis->setTextAlignment(sloupce.at(i).zarovnani | Qt::AlignVCenter);
-        setHorizontalHeaderItem(i, pNadpis);
-        // The widths were set for a smaller dialog font: a heading is never cut.
-        const int nNadpis =
-            horizontalHeader()->fontMetrics().horizontalAdvance(sloupce.at(i).strNazev) + 16;
-        setColumnWidth(i, qMax(sloupce.at(i).nSirka, nNadpis));
-        nCelkem += columnWidth(i);
+void CSeznamProtokolu::NastavSloupce(const QList<SSloupecProtokolu>& sloupce) {
+    QStringList zahlavi;
+    QList<SSloupec> sirky;
+    m_obsahy.clear();
+    for (const SSloupecProtokolu& sloupec : sloupce) {
+        zahlavi.append(sloupec.strNazev);
+        sirky.append({sloupec.nSirka, sloupec.eObsah});
+        m_obsahy.append(sloupec.eObsah);
     }
-    // Every column in view without scrolling sideways.
-    setMinimumWidth(qMax(minimumWidth(), nCelkem));
+    NastavZahlavi(zahlavi);
+    for (int i = 0; i < sloupce.size(); ++i) {
+        ZarovnejSloupec(i, sloupce.at(i).zarovnani);
+    }
+    NastavSirkySloupcu(sirky);
 }
 
 void CSeznamProtokolu::PridejRadek(const QList<SBunka>& bunky, qint32 nData) {
-    const int nRadek = rowCount();
-    insertRow(nRadek);
-    for (int i = 0; i < m_sloupce.size(); ++i) {
+    QList<QStandardItem*> radek;
+    for (int i = 0; i < m_obsahy.size(); ++i) {
         const SBunka bunka = bunky.value(i);
-        auto* pPolozka = new CPolozka(bunka.strText, m_sloupce.at(i).razeni, bunka.nKlic);
-        pPolozka->setTextAlignment(m_sloupce.at(i).zarovnani | Qt::AlignVCenter);
-        if (i == 0) {
-            pPolozka->setData(Qt::UserRole, nData);
-        }
-        setItem(nRadek, i, pPolozka);
+        const bool bHodnota = m_obsahy.at(i) == EObsah::Cislo || m_obsahy.at(i) == EObsah::Datum;
+        radek.append(bHodnota ? Bunka(bunka.strText, bunka.nKlic) : Bunka(bunka.strText));
     }
-}
-
-void CSeznamProtokolu::Vyprazdni() {
-    clearContents();
-    setRowCount(0);
+    radek.front()->setData(nData, nRoleData);
+    CRazenySeznam::PridejRadek(radek);
 }
 
 qint32 CSeznamProtokolu::Data(int nRadek) const {
-    const QTableWidgetItem* pPolozka = item(nRadek, 0);
-    return pPolozka == nullptr ? -1 : pPolozka->data(Qt::UserRole).toInt();
-}
-
-int CSeznamProtokolu::VybranyRadek() const {
-    const QModelIndexList vybrane = selectionModel()->selectedRows();
-    return vybrane.isEmpty() ? -1 : vybrane.first().row();
+    const QStandardItem* pPolozka = Polozka(nRadek, 0);
+    return pPolozka == nullptr ? -1 : pPolozka->data(nRoleData).toInt();
 }

@@ -23,7 +23,6 @@
 
 #include <QApplication>
 #include <QFocusEvent>
-#include <QHeaderView>
 #include <QPointer>
 #include <algorithm>
 #include <utility>
@@ -124,13 +123,8 @@ CVyhledavani::CVyhledavani(QWidget* pParent)
         pTlacitko->SetShade(CxShadeButton::SHADE_MEKKY, 0, 10, 0, 0);
     }
 
-    CRazenySeznam& seznam = *ui.seznamKlicovychSlov;
-    seznam.setColumnCount(1);
-    seznam.setHorizontalHeaderLabels({QStringLiteral("Klíčová slova")});
-    seznam.NastavSirkySloupcu({194});
-    // Kept in order by the view itself; a click on the heading sorts nothing.
-    seznam.horizontalHeader()->setSectionsClickable(false);
-    seznam.setSelectionMode(QAbstractItemView::ExtendedSelection);
+    PripravSeznamSlov(*ui.seznamKlicovychSlov, 194);
+    ui.seznamKlicovychSlov->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
     // The state, not the click: a switch turned through the accessibility interface or by the
     // form's own clearing leaves its dependent fields as a click would.
@@ -161,7 +155,7 @@ void CVyhledavani::Vymaz(bool bVyprazdnit) {
         ui.comboKategorie->clear();
     }
     ui.comboKategorie->setCurrentIndex(-1);
-    ui.seznamKlicovychSlov->setRowCount(0);
+    ui.seznamKlicovychSlov->Vyprazdni();
     for (QCheckBox* pPresne :
          {ui.chkPresneKod, ui.chkPresneNazev, ui.chkPresneAutor, ui.chkPresneVydavatel}) {
         pPresne->setChecked(true);
@@ -342,9 +336,7 @@ bool CVyhledavani::VezmiKriteria() {
                                             !Datum(ui.editVyrazeniOd, dotaz.m_nVyrazeniOd))) {
         return false;
     }
-    for (int nRadek = 0; nRadek < ui.seznamKlicovychSlov->rowCount(); ++nRadek) {
-        dotaz.m_KlicovaSlova.append(ui.seznamKlicovychSlov->item(nRadek, 0)->text());
-    }
+    dotaz.m_KlicovaSlova.append(SlovaSeznamu(*ui.seznamKlicovychSlov));
     m_Dotaz = dotaz;
     return true;
 }

@@ -11,11 +11,11 @@
 #include "support/ModalniDialog.h"
 #include "support/TestMain.h"
 
+#include "desk/RazenySeznam.h"
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
-#include <QTableWidget>
 #include <QTest>
 #include <sqlite3.h>
 
@@ -279,21 +279,21 @@ private Q_SLOTS:
         QVERIFY(pVypujcky != nullptr);
         pVypujcky->NastavKlienta(nKlient, QStringLiteral("5"), QStringLiteral("Starý"),
                                  QStringLiteral("Petr"));
-        auto* pSeznam = pVypujcky->findChild<QTableWidget*>(QStringLiteral("seznam"));
+        auto* pSeznam = pVypujcky->findChild<CRazenySeznam*>(QStringLiteral("seznam"));
         QVERIFY(pSeznam != nullptr);
-        pSeznam->setRowCount(1);
+        pSeznam->PridejRadek({CRazenySeznam::Bunka(QStringLiteral("K1"))});
         QVERIFY(view.Sheet()->NastavAktivniStranku(1));
         QVERIFY(view.Sheet()->NastavAktivniStranku(0));
         pVypujcky->NastavKlienta(nKlient, QStringLiteral("5"), QStringLiteral("Starý"),
                                  QStringLiteral("Petr"));
-        pSeznam->setRowCount(1);
+        pSeznam->PridejRadek({CRazenySeznam::Bunka(QStringLiteral("K1"))});
 
         CMechanika mechanika;
         PriModalnimDialogu([](QWidget* pDialog) { Klikni(*pDialog, "btnStart"); });
         view.ProvedPrikaz(ID_IMPORT_DAT);
         QVERIFY(mechanika.Ukazano(ETextZpravy::ObnovaDokoncena));
         QCOMPARE(pVypujcky->IdKlienta(), -1);
-        QCOMPARE(pSeznam->rowCount(), 0);
+        QCOMPARE(pSeznam->PocetRadku(), 0);
         QCOMPARE(view.Sheet()->AktivniIndex(), 0);
     }
 };

@@ -44,10 +44,10 @@ QString Text(QWidget* pDialog, const char* szPole) {
     return pDialog->findChild<QPlainTextEdit*>(szPole)->toPlainText();
 }
 
-QStringList Sloupec(const QTableWidget* pSeznam, int nSloupec) {
+QStringList Sloupec(const CRazenySeznam* pSeznam, int nSloupec) {
     QStringList texty;
-    for (int nRadek = 0; nRadek < pSeznam->rowCount(); ++nRadek) {
-        texty.append(pSeznam->item(nRadek, nSloupec)->text());
+    for (int nRadek = 0; nRadek < pSeznam->PocetRadku(); ++nRadek) {
+        texty.append(pSeznam->Text(nRadek, nSloupec));
     }
     return texty;
 }
@@ -132,12 +132,12 @@ private Q_SLOTS:
             for (const auto& [szPole, szText] : ocekavane) {
                 QCOMPARE(Text(pDialog, szPole), QString::fromUtf8(szText));
             }
-            QCOMPARE(Sloupec(pDialog->findChild<QTableWidget*>("klicovaSlova"), 0),
+            QCOMPARE(Sloupec(pDialog->findChild<CRazenySeznam*>("klicovaSlova"), 0),
                      QStringList({"román", "venkov"}));
             QVERIFY(pDialog->findChild<QCheckBox*>("vypujceno")->isChecked());
             QVERIFY(!pDialog->findChild<QCheckBox*>("vyrazeno")->isChecked());
             CRazenySeznam* pHistorie = Historie(pDialog);
-            QCOMPARE(pHistorie->rowCount(), 1);
+            QCOMPARE(pHistorie->PocetRadku(), 1);
             QCOMPARE(Sloupec(pHistorie, 0), QStringList{"K7"});
             QCOMPARE(Sloupec(pHistorie, 4), QStringList{""});
         });
@@ -156,11 +156,11 @@ private Q_SLOTS:
                  {"vydavatel", "rokVydani", "pocetStran", "anotace", "datumPujcky", "klient"}) {
                 QCOMPARE(Text(pDialog, szPole), QString());
             }
-            QCOMPARE(pDialog->findChild<QTableWidget*>("klicovaSlova")->rowCount(), 0);
+            QCOMPARE(pDialog->findChild<CRazenySeznam*>("klicovaSlova")->PocetRadku(), 0);
             QVERIFY(!pDialog->findChild<QCheckBox*>("vypujceno")->isChecked());
             QVERIFY(pDialog->findChild<QCheckBox*>("vyrazeno")->isChecked());
             QCOMPARE(Text(pDialog, "datumVyrazeni"), QStringLiteral("30. 6.2006"));
-            QCOMPARE(Historie(pDialog)->rowCount(), 0);
+            QCOMPARE(Historie(pDialog)->PocetRadku(), 0);
         });
     }
 
@@ -183,10 +183,10 @@ private Q_SLOTS:
         Vypujcka(Db(), 1, nKlient, m_nKniha, 20050201, nMax, nVraceni);
         Otevri(m_nKniha, [&](QWidget* pDialog) {
             CRazenySeznam* pHistorie = Historie(pDialog);
-            QCOMPARE(pHistorie->rowCount(), 1);
-            QCOMPARE(pHistorie->item(0, 3)->text(), QStringLiteral(" 1. 2.2005"));
-            QCOMPARE(pHistorie->item(0, 4)->text(), strVraceno);
-            QCOMPARE(pHistorie->item(0, 5)->text(), strProdleni);
+            QCOMPARE(pHistorie->PocetRadku(), 1);
+            QCOMPARE(pHistorie->Text(0, 3), QStringLiteral(" 1. 2.2005"));
+            QCOMPARE(pHistorie->Text(0, 4), strVraceno);
+            QCOMPARE(pHistorie->Text(0, 5), strProdleni);
         });
     }
 

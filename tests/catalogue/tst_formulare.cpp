@@ -4,6 +4,7 @@
 #include "catalogue/PageOpravy.h"
 #include "catalogue/PageProhlizeni.h"
 #include "catalogue/PageVyrazeni.h"
+#include "desk/RazenySeznam.h"
 #include "support/TestMain.h"
 
 #include <QApplication>
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -133,11 +133,11 @@ void CTestFormulare::limity_poli() {
 
 void CTestFormulare::sloupce_seznamu_vyrazeni() {
     CPageVyrazeni stranka;
-    const auto* pSeznam = stranka.findChild<QTableWidget*>(QStringLiteral("seznam"));
+    const auto* pSeznam = stranka.findChild<CRazenySeznam*>(QStringLiteral("seznam"));
     const QList<std::pair<QString, int>> sloupce = {{"Kód", 60}, {"Název", 300}, {"Autor", 120}};
-    QCOMPARE(pSeznam->columnCount(), 3);
+    QCOMPARE(pSeznam->model()->columnCount(), 3);
     for (int i = 0; i < 3; ++i) {
-        QCOMPARE(pSeznam->horizontalHeaderItem(i)->text(), sloupce[i].first);
+        QCOMPARE(pSeznam->model()->headerData(i, Qt::Horizontal), sloupce[i].first);
         QVERIFY(pSeznam->columnWidth(i) >= sloupce[i].second);
     }
     QCOMPARE(pSeznam->selectionMode(), QAbstractItemView::ExtendedSelection);

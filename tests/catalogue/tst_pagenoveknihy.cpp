@@ -9,12 +9,12 @@
 #include "support/ModalniDialog.h"
 #include "support/TestMain.h"
 
+#include "desk/RazenySeznam.h"
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTableWidget>
 
 namespace {
 
@@ -59,7 +59,7 @@ private:
     void Vypln();
     void Zmen(const SZmena& zmena);
     QComboBox* Kategorie() const { return m_pK->Pole<QComboBox>("comboKategorie"); }
-    QTableWidget* Slova() const { return m_pK->Pole<QTableWidget>("seznamSlov"); }
+    CRazenySeznam* Slova() const { return m_pK->Pole<CRazenySeznam>("seznamSlov"); }
     QStringList TextySlov() const;
 
     std::unique_ptr<CKatalog> m_pK;
@@ -107,8 +107,8 @@ void CTestPageNoveknihy::Zmen(const SZmena& zmena) {
 
 QStringList CTestPageNoveknihy::TextySlov() const {
     QStringList texty;
-    for (int nRadek = 0; nRadek < Slova()->rowCount(); ++nRadek) {
-        texty.append(Slova()->item(nRadek, 0)->text());
+    for (int nRadek = 0; nRadek < Slova()->PocetRadku(); ++nRadek) {
+        texty.append(Slova()->Text(nRadek, 0));
     }
     return texty;
 }
@@ -148,7 +148,7 @@ void CTestPageNoveknihy::ulozeni_zapise_knihu_a_ids() {
     QCOMPARE(m_pK->Pole<QLineEdit>("editKodKnihy")->text(), QString());
     QCOMPARE(Kategorie()->currentIndex(), -1);
     QCOMPARE(Kategorie()->count(), 2);
-    QCOMPARE(Slova()->rowCount(), 0);
+    QCOMPARE(Slova()->PocetRadku(), 0);
     QCOMPARE(m_pK->Fokus(), m_pK->Pole<QWidget>("editKodKnihy"));
 
     const QList<std::pair<int, QString>> historie = {{9, "KN1"},
@@ -320,7 +320,7 @@ void CTestPageNoveknihy::klicova_slova() {
     QCOMPARE(m_pK->Cisla(), QList<int>{30});
     Slova()->selectAll();
     m_pK->Stiskni("btnOdebratSlovo");
-    QCOMPARE(Slova()->rowCount(), 0);
+    QCOMPARE(Slova()->PocetRadku(), 0);
 }
 
 // The keyword list and the category list follow Czech order.
@@ -372,13 +372,13 @@ void CTestPageNoveknihy::historie_poli() {
     QTest::keyClick(fnPole("editNazev"), Qt::Key_Space, Qt::ControlModifier);
     QCOMPARE(fnPole("editNazev")->text(), QStringLiteral("Babička"));
 
-    auto* pSlova = Prvek<QTableWidget>(*pStranka, "seznamSlov");
+    auto* pSlova = Prvek<CRazenySeznam>(*pStranka, "seznamSlov");
     fnPole("editSlovo")->setText(QStringLiteral("Gama"));
     QTest::keyClick(fnPole("editSlovo"), Qt::Key_Return);
     fnPole("editSlovo")->setText(QStringLiteral("xyz"));
     QTest::keyClick(fnPole("editSlovo"), Qt::Key_Space, Qt::ControlModifier);
-    QCOMPARE(pSlova->rowCount(), 2);
-    QCOMPARE(pSlova->item(0, 0)->text(), QStringLiteral("Alfa"));
+    QCOMPARE(pSlova->PocetRadku(), 2);
+    QCOMPARE(pSlova->Text(0, 0), QStringLiteral("Alfa"));
     QCOMPARE(fnPole("editSlovo")->text(), QString());
 
     // The corrections page reads its own slots: nothing is saved there yet.
@@ -446,7 +446,7 @@ void CTestPageNoveknihy::storno_a_odchod_vyprazdni() {
     m_pK->Stiskni("btnStorno");
     QCOMPARE(m_pK->Pole<QLineEdit>("editKodKnihy")->text(), QString());
     QCOMPARE(m_pK->Pole<QLineEdit>("editNazev")->text(), QString());
-    QCOMPARE(Slova()->rowCount(), 0);
+    QCOMPARE(Slova()->PocetRadku(), 0);
     QCOMPARE(Kategorie()->count(), 3);
     QCOMPARE(Kategorie()->currentIndex(), -1);
     QCOMPARE(m_pK->Fokus(), m_pK->Pole<QWidget>("editKodKnihy"));

@@ -4,10 +4,10 @@
 #include "support/ModalniDialog.h"
 #include "support/TestMain.h"
 
+#include "desk/RazenySeznam.h"
 #include <QComboBox>
 #include <QDialog>
 #include <QPushButton>
-#include <QTableWidget>
 
 namespace {
 
@@ -112,15 +112,15 @@ void CTestPageOpravy::nacteni_a_stavy() {
         QCOMPARE(m_pK->Pole<QLineEdit>(szPole)->text(), strText);
     }
     QCOMPARE(Kategorie()->currentText(), QStringLiteral("Romány"));
-    auto* pSlova = m_pK->Pole<QTableWidget>("seznamSlov");
-    QCOMPARE(pSlova->rowCount(), 2);
-    QCOMPARE(pSlova->item(0, 0)->text(), QStringLiteral("babička"));
+    auto* pSlova = m_pK->Pole<CRazenySeznam>("seznamSlov");
+    QCOMPARE(pSlova->PocetRadku(), 2);
+    QCOMPARE(pSlova->Text(0, 0), QStringLiteral("babička"));
 
     m_pK->Napis("editNazev", "Upraveno");
     Nacti("KN2");
     QCOMPARE(m_pK->Pole<QLineEdit>("editNazev")->text(), QStringLiteral("Název"));
     QCOMPARE(Kategorie()->currentText(), QStringLiteral("Poezie"));
-    QCOMPARE(pSlova->rowCount(), 0);
+    QCOMPARE(pSlova->PocetRadku(), 0);
 
     m_pK->Stiskni("btnStorno");
     QVERIFY(!Odemceno());
@@ -263,7 +263,7 @@ void CTestPageOpravy::puvodni_hodnoty() {
     m_pK->Stiskni("btnPuvodni");
     QCOMPARE(m_pK->Pole<QLineEdit>("editRok")->text(), QString());
     QCOMPARE(m_pK->Pole<QLineEdit>("editNazev")->text(), QStringLiteral("Babička"));
-    QCOMPARE(m_pK->Pole<QTableWidget>("seznamSlov")->rowCount(), 2);
+    QCOMPARE(m_pK->Pole<CRazenySeznam>("seznamSlov")->PocetRadku(), 2);
     QCOMPARE(Kategorie()->currentText(), QStringLiteral("Romány"));
     QCOMPARE(m_pK->Fokus(), m_pK->Pole<QWidget>("editKodKnihy"));
     m_pK->PocitejZapisy();

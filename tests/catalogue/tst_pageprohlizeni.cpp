@@ -4,9 +4,9 @@
 #include "support/ModalniDialog.h"
 #include "support/TestMain.h"
 
+#include "desk/RazenySeznam.h"
 #include <QDialog>
 #include <QPushButton>
-#include <QTableWidget>
 
 namespace {
 
@@ -174,9 +174,9 @@ void CTestPageProhlizeni::zobrazene_udaje() {
     for (const auto& [szPole, strText] : pole) {
         QCOMPARE(m_pK->Pole<QLineEdit>(szPole)->text(), strText);
     }
-    auto* pSlova = m_pK->Pole<QTableWidget>("seznamSlov");
-    QCOMPARE(pSlova->rowCount(), 2);
-    QCOMPARE(pSlova->item(0, 0)->text(), QStringLiteral("venkov"));
+    auto* pSlova = m_pK->Pole<CRazenySeznam>("seznamSlov");
+    QCOMPARE(pSlova->PocetRadku(), 2);
+    QCOMPARE(pSlova->Text(0, 0), QStringLiteral("venkov"));
     QCOMPARE(m_pK->Pole<QPlainTextEdit>("editAnotace")->toPlainText(), QString());
     for (QLineEdit* pPole : m_pK->Stranka().findChildren<QLineEdit*>()) {
         QVERIFY(pPole->isReadOnly());

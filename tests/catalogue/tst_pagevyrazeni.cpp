@@ -4,9 +4,9 @@
 #include "support/ModalniDialog.h"
 #include "support/TestMain.h"
 
+#include "desk/RazenySeznam.h"
 #include <QDialog>
 #include <QHeaderView>
-#include <QTableWidget>
 
 namespace {
 
@@ -35,7 +35,7 @@ private Q_SLOTS:
 
 private:
     bool Pridej(const QString& strKod) { return PridejKnihu(m_pK->Stranka(), strKod); }
-    QTableWidget* Seznam() const { return m_pK->Pole<QTableWidget>("seznam"); }
+    CRazenySeznam* Seznam() const { return m_pK->Pole<CRazenySeznam>("seznam"); }
     QStringList Kody() const;
 
     std::unique_ptr<CKatalog> m_pK;
@@ -72,8 +72,8 @@ void CTestPageVyrazeni::cleanup() {
 
 QStringList CTestPageVyrazeni::Kody() const {
     QStringList kody;
-    for (int nRadek = 0; nRadek < Seznam()->rowCount(); ++nRadek) {
-        kody.append(Seznam()->item(nRadek, 0)->text());
+    for (int nRadek = 0; nRadek < Seznam()->PocetRadku(); ++nRadek) {
+        kody.append(Seznam()->Text(nRadek, 0));
     }
     return kody;
 }
@@ -92,7 +92,7 @@ void CTestPageVyrazeni::vyrazeni_tri_knih() {
     QVERIFY(Pridej("B2"));
     QVERIFY(Pridej("C3"));
     QCOMPARE(Kody(), (QStringList{"C3", "B2", "A1"}));
-    QCOMPARE(Seznam()->item(0, 1)->text(), QStringLiteral("Titul C3"));
+    QCOMPARE(Seznam()->Text(0, 1), QStringLiteral("Titul C3"));
 
     m_pK->Napis("editVyraditDne", "2.3.2005");
     m_pK->Zpravy().Odpovidej({IDANO});
@@ -108,7 +108,7 @@ void CTestPageVyrazeni::vyrazeni_tri_knih() {
                                  .arg(QLatin1String(szKod))),
                  QStringLiteral("1|20050302|0"));
     }
-    QCOMPARE(Seznam()->rowCount(), 0);
+    QCOMPARE(Seznam()->PocetRadku(), 0);
     QCOMPARE(m_pK->Pole<QLineEdit>("editVyraditDne")->text(), QStringLiteral(" 1. 3.2005"));
     QCOMPARE(m_pK->Fokus(), m_pK->Pole<QWidget>("editKodKnihy"));
     QCOMPARE(m_pK->Kontrola(), QStringList());
@@ -146,7 +146,7 @@ void CTestPageVyrazeni::hledani_a_pridani_odmita() {
     }
     m_pK->Stiskni("btnPridat");
     QCOMPARE(m_pK->Cisla().value(0), nZprava);
-    QCOMPARE(Seznam()->rowCount(), bDvakrat ? 1 : 0);
+    QCOMPARE(Seznam()->PocetRadku(), bDvakrat ? 1 : 0);
     QCOMPARE(m_pK->Fokus(), m_pK->Pole<QWidget>("editKodKnihy"));
     if (nZprava != 119 && nZprava != 53) {
         QCOMPARE(m_pK->Pole<QLineEdit>("editNazev")->text(), QString());
@@ -182,7 +182,7 @@ void CTestPageVyrazeni::kontroly_pred_vyrazenim() {
     QCOMPARE(m_pK->Fokus(), m_pK->Pole<QWidget>(strFokus.toLatin1().constData()));
     if (nZprava != 0) {
         QCOMPARE(m_pK->Snimek(), pred);
-        QCOMPARE(Seznam()->rowCount(), kody.size());
+        QCOMPARE(Seznam()->PocetRadku(), kody.size());
     } else {
         QCOMPARE(m_pK->Cislo("SELECT COUNT(*) FROM KNIHY WHERE VYRAZENO AND DATUM_VYRAZENI = "
                              "20050305"),
@@ -261,7 +261,7 @@ void CTestPageVyrazeni::razeni_a_odebrani() {
     m_pK->Stiskni("btnOdebrat");
     QCOMPARE(Kody(), (QStringList{"A1", "B2"}));
     m_pK->Stiskni("btnStorno");
-    QCOMPARE(Seznam()->rowCount(), 0);
+    QCOMPARE(Seznam()->PocetRadku(), 0);
 }
 
 // "Nalistovat..." offers the books neither discarded nor lent; the category refreshes follow

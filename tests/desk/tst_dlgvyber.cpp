@@ -1,8 +1,8 @@
 #include "app/Tesmar2App.h"
 #include "common/MessageBox.h"
+#include "controls/Seznam.h"
 #include "desk/DlgVyberKlienta.h"
 #include "desk/DlgVyberKnihy.h"
-#include "desk/SeznamDotazu.h"
 #include "support/Fixtura.h"
 #include "support/ModalniDialog.h"
 #include "support/PracovniSlozka.h"
@@ -22,8 +22,8 @@ const QString strKnihyKPujceni =
     QStringLiteral("SELECT * FROM KNIHY WHERE NOT VYRAZENO AND NOT VYPUJCENO ORDER BY KOD DESC");
 const QString strVyzva = QStringLiteral("Vyberte knihu ze seznamu knih, které je možné vypůjčit.");
 
-CSeznamDotazu* Seznam(QWidget* pDialog) {
-    return pDialog->findChild<CSeznamDotazu*>();
+CSeznam* Seznam(QWidget* pDialog) {
+    return pDialog->findChild<CSeznam*>();
 }
 
 QPushButton* Tlacitko(QWidget* pDialog, const QString& strText) {
@@ -35,21 +35,21 @@ QPushButton* Tlacitko(QWidget* pDialog, const QString& strText) {
     return nullptr;
 }
 
-QStringList Sloupec(const CSeznamDotazu* pSeznam, int nSloupec) {
+QStringList Sloupec(const CSeznam* pSeznam, int nSloupec) {
     QStringList texty;
     for (int nRadek = 0; nRadek < pSeznam->PocetRadku(); ++nRadek) {
-        texty.append(pSeznam->Model().Text(nRadek, nSloupec));
+        texty.append(pSeznam->model()->index(nRadek, nSloupec).data().toString());
     }
     return texty;
 }
 
-void DvojklikNaRadek(CSeznamDotazu* pSeznam, int nRadek) {
+void DvojklikNaRadek(CSeznam* pSeznam, int nRadek) {
     const QPoint bod = pSeznam->visualRect(pSeznam->model()->index(nRadek, 0)).center();
     QTest::mouseClick(pSeznam->viewport(), Qt::LeftButton, {}, bod);
     QTest::mouseDClick(pSeznam->viewport(), Qt::LeftButton, {}, bod);
 }
 
-void KlikNaZahlavi(CSeznamDotazu* pSeznam, int nSloupec) {
+void KlikNaZahlavi(CSeznam* pSeznam, int nSloupec) {
     QHeaderView* pZahlavi = pSeznam->horizontalHeader();
     const int nX =
         pZahlavi->sectionViewportPosition(nSloupec) + pZahlavi->sectionSize(nSloupec) / 2;
@@ -82,7 +82,7 @@ void ZpusobyVolby() {
 
 // Chooses the row of the dialog's list in that way.
 void ZvolRadek(QWidget* pDialog, const QString& strZpusob, int nRadek) {
-    CSeznamDotazu* pSeznam = Seznam(pDialog);
+    CSeznam* pSeznam = Seznam(pDialog);
     if (strZpusob == "dvojklik") {
         DvojklikNaRadek(pSeznam, nRadek);
         return;
@@ -164,7 +164,7 @@ private Q_SLOTS:
         bool bFokus = false;
         int nVybrany = -1;
         PriModalnimDialogu([&](QWidget* pDialog) {
-            CSeznamDotazu* pSeznam = Seznam(pDialog);
+            CSeznam* pSeznam = Seznam(pDialog);
             kody = Sloupec(pSeznam, 0);
             nVybrany = pSeznam->VybranyRadek();
             // The focus arrives with the window's activation, later on a busy machine.
@@ -205,7 +205,7 @@ private Q_SLOTS:
         dialog.m_strSQL = strSQL;
         bool bOtevrenPoVarovani = false;
         PriModalnimDialogu([&](QWidget* pDialog) {
-            CSeznamDotazu* pSeznam = Seznam(pDialog);
+            CSeznam* pSeznam = Seznam(pDialog);
             pSeznam->clearSelection();
             QTest::mouseDClick(pSeznam->viewport(), Qt::LeftButton, {},
                                QPoint(5, pSeznam->viewport()->height() - 5));
@@ -250,7 +250,7 @@ private Q_SLOTS:
         QStringList poDruhem;
         QStringList kodyPoDruhem;
         PriModalnimDialogu([&](QWidget* pDialog) {
-            CSeznamDotazu* pSeznam = Seznam(pDialog);
+            CSeznam* pSeznam = Seznam(pDialog);
             KlikNaZahlavi(pSeznam, 1);
             poPrvnim = Sloupec(pSeznam, 1);
             KlikNaZahlavi(pSeznam, 1);
@@ -280,7 +280,7 @@ private Q_SLOTS:
         QStringList podleKodu;
         int nVybrany = -1;
         PriModalnimDialogu([&](QWidget* pDialog) {
-            CSeznamDotazu* pSeznam = Seznam(pDialog);
+            CSeznam* pSeznam = Seznam(pDialog);
             prijmeni = Sloupec(pSeznam, 0);
             jmena = Sloupec(pSeznam, 1);
             nVybrany = pSeznam->VybranyRadek();
@@ -378,7 +378,7 @@ private Q_SLOTS:
         QStringList nazvy;
         bool bSeznamMaFokus = false;
         PriModalnimDialogu([&](QWidget* pDialog) {
-            CSeznamDotazu* pSeznam = Seznam(pDialog);
+            CSeznam* pSeznam = Seznam(pDialog);
             KlikNaZahlavi(pSeznam, 1);
             QLineEdit* pHledat = Hledat(pDialog);
             pHledat->setFocus();

@@ -14,9 +14,9 @@
 #include "support/TestMain.h"
 #include "support/ZaznamZprav.h"
 
+#include "desk/RazenySeznam.h"
 #include <QHeaderView>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTest>
 #include <memory>
 
@@ -66,7 +66,7 @@ private:
     }
     CZREdit* KodKnihy() const { return Pole<CZREdit>("editKodKnihy"); }
     CZREdit* VratitDne() const { return Pole<CZREdit>("editVratitDne"); }
-    QTableWidget* Seznam() const { return Pole<QTableWidget>("seznam"); }
+    CRazenySeznam* Seznam() const { return Pole<CRazenySeznam>("seznam"); }
     QString Text(const char* szPole) const { return Pole<QLineEdit>(szPole)->text(); }
 
     void Hledej(const QString& strKod) { HledejKnihu(*m_pStranka, strKod); }
@@ -144,7 +144,7 @@ void CTestPageVraceni::vraceni_ctenkou_kodu() {
         Naskenuj(QLatin1String(szKod));
     }
     QCOMPARE(m_pZpravy->Cisla(), QList<int>{75});
-    QCOMPARE(Seznam()->rowCount(), 3);
+    QCOMPARE(Seznam()->PocetRadku(), 3);
     QCOMPARE(QApplication::focusWidget(), KodKnihy());
 }
 
@@ -157,10 +157,10 @@ void CTestPageVraceni::vraceni_knih_ruznych_klientu_jednim_cislem() {
     QCOMPARE(QApplication::focusWidget(), KodKnihy());
     QVERIFY(Pridej("B3"));
     QVERIFY(Pridej("B2"));
-    QCOMPARE(Seznam()->rowCount(), 3);
-    QCOMPARE(Seznam()->item(2, 0)->text(), QStringLiteral("B1"));
-    QCOMPARE(Seznam()->item(2, 3)->text(), QStringLiteral("9"));
-    QCOMPARE(Seznam()->item(1, 3)->text(), QString());
+    QCOMPARE(Seznam()->PocetRadku(), 3);
+    QCOMPARE(Seznam()->Text(2, 0), QStringLiteral("B1"));
+    QCOMPARE(Seznam()->Text(2, 3), QStringLiteral("9"));
+    QCOMPARE(Seznam()->Text(1, 3), QString());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -197,7 +197,7 @@ void CTestPageVraceni::vraceni_knih_ruznych_klientu_jednim_cislem() {
                    "ID_VYPUJCKY_KNIHY <> -1")
                  .size(),
              0);
-    QCOMPARE(Seznam()->rowCount(), 0);
+    QCOMPARE(Seznam()->PocetRadku(), 0);
     QVERIFY(VratitDne()->isEnabled());
     QCOMPARE(QApplication::focusWidget(), KodKnihy());
 }
@@ -232,7 +232,7 @@ void CTestPageVraceni::prodleni() {
     QCOMPARE(Text("editKlient"), strKniha == "B1" ? QStringLiteral("K1  (Novák Jan)")
                                                   : QStringLiteral("K2  (Dvořáková Eva)"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCOMPARE(Seznam()->item(0, 3)->text(), strProdleni);
+    QCOMPARE(Seznam()->Text(0, 3), strProdleni);
 }
 
 void CTestPageVraceni::pridat_odmita_data() {
@@ -266,7 +266,7 @@ void CTestPageVraceni::pridat_odmita() {
         Pole<QPushButton>("btnPridat")->click();
     }
     QCOMPARE(m_pZpravy->Cisla(), nZprava == 0 ? QList<int>() : QList<int>{nZprava});
-    QCOMPARE(Seznam()->rowCount(), nRadku);
+    QCOMPARE(Seznam()->PocetRadku(), nRadku);
     QCOMPARE(QApplication::focusWidget(), KodKnihy());
     QVERIFY(Text("editNazev").isEmpty());
 }
@@ -333,12 +333,12 @@ void CTestPageVraceni::datum_vraceni_plati_pro_celou_davku() {
     QVERIFY(Pridej("B1"));
     QVERIFY(!VratitDne()->isEnabled());
     QCOMPARE(VratitDne()->text(), QStringLiteral(" 5. 3.2005"));
-    QCOMPARE(Seznam()->item(0, 3)->text(), QStringLiteral("4"));
+    QCOMPARE(Seznam()->Text(0, 3), QStringLiteral("4"));
     QVERIFY(Pridej("B3"));
     QCOMPARE(m_pZpravy->Cisla(), QList<int>());
 
     Pole<QPushButton>("btnStorno")->click();
-    QCOMPARE(Seznam()->rowCount(), 0);
+    QCOMPARE(Seznam()->PocetRadku(), 0);
     QVERIFY(VratitDne()->isEnabled());
     QCOMPARE(VratitDne()->text(), QStringLiteral("10. 3.2005"));
     QCOMPARE(QApplication::focusWidget(), KodKnihy());
@@ -370,7 +370,7 @@ void CTestPageVraceni::chyba_databaze_pri_vraceni_vraci_vse() {
     QCOMPARE(m_pZpravy->Cisla(), QList<int>{72});
     QCOMPARE(Snimek(), pred);
     QCOMPARE(m_pStranka->m_nTisku, 0);
-    QCOMPARE(Seznam()->rowCount(), 3);
+    QCOMPARE(Seznam()->PocetRadku(), 3);
     QVERIFY(!VratitDne()->isEnabled());
     QCOMPARE(VratitDne()->text(), QStringLiteral(" 8. 3.2005"));
     QCOMPARE(QApplication::focusWidget(), KodKnihy());
@@ -442,8 +442,8 @@ void CTestPageVraceni::razeni_podle_prodleni() {
     QTest::mouseClick(pHlavicka->viewport(), Qt::LeftButton, {},
                       QPoint(pHlavicka->sectionViewportPosition(3) + 5, pHlavicka->height() / 2));
     QStringList poradi;
-    for (int nRadek = 0; nRadek < Seznam()->rowCount(); ++nRadek) {
-        poradi.append(Seznam()->item(nRadek, 0)->text() + "=" + Seznam()->item(nRadek, 3)->text());
+    for (int nRadek = 0; nRadek < Seznam()->PocetRadku(); ++nRadek) {
+        poradi.append(Seznam()->Text(nRadek, 0) + "=" + Seznam()->Text(nRadek, 3));
     }
     QCOMPARE(poradi, (QStringList{"B3=", "B1=9", "B5=32"}));
 }
@@ -451,7 +451,7 @@ void CTestPageVraceni::razeni_podle_prodleni() {
 void CTestPageVraceni::detail_knihy_ze_seznamu() {
     QVERIFY(Pridej("B1"));
     QVERIFY(Pridej("B3"));
-    QTableWidget* pSeznam = Seznam();
+    CRazenySeznam* pSeznam = Seznam();
     pSeznam->setFocus();
     pSeznam->selectRow(1);
     qint32 nIdKnihy = -2;

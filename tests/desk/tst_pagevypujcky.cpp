@@ -20,12 +20,12 @@
 #include "support/TestMain.h"
 #include "support/ZaznamZprav.h"
 
+#include "desk/RazenySeznam.h"
 #include <QCheckBox>
 #include <QDialog>
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QSqlQuery>
-#include <QTableWidget>
 #include <QTest>
 #include <memory>
 
@@ -81,7 +81,7 @@ private:
         return Prvek<T>(*m_pStranka, szJmeno);
     }
     CZREdit* KodKnihy() const { return Pole<CZREdit>("editKodKnihy"); }
-    QTableWidget* Seznam() const { return Pole<QTableWidget>("seznam"); }
+    CRazenySeznam* Seznam() const { return Pole<CRazenySeznam>("seznam"); }
 
     void Hledej(const QString& strKod) { HledejKnihu(*m_pStranka, strKod); }
     bool Pridej(const QString& strKod) { return PridejKnihu(*m_pStranka, strKod); }
@@ -186,13 +186,13 @@ void CTestPageVypujcky::pujcka_tri_knih_jednim_cislem() {
     Pole<QCheckBox>("chkVratitDo")->click();
     QVERIFY(!Pole<CZREdit>("editVratitDo")->isEnabled());
     QVERIFY(Pridej("A2"));
-    QCOMPARE(Seznam()->rowCount(), 3);
-    QCOMPARE(Seznam()->item(0, 0)->text(), QStringLiteral("A2"));
-    QCOMPARE(Seznam()->item(2, 3)->text(), QStringLiteral("15. 3.2005"));
+    QCOMPARE(Seznam()->PocetRadku(), 3);
+    QCOMPARE(Seznam()->Text(0, 0), QStringLiteral("A2"));
+    QCOMPARE(Seznam()->Text(2, 3), QStringLiteral("15. 3.2005"));
     QHeaderView* pHlavicka = Seznam()->horizontalHeader();
     QTest::mouseClick(pHlavicka->viewport(), Qt::LeftButton, {},
                       QPoint(pHlavicka->sectionViewportPosition(0) + 5, pHlavicka->height() / 2));
-    QCOMPARE(Seznam()->item(0, 0)->text(), QStringLiteral("A1"));
+    QCOMPARE(Seznam()->Text(0, 0), QStringLiteral("A1"));
 
     ZvolKlienta("  K1 ");
     QCOMPARE(Pole<CZREdit>("editKodKlienta")->text(), QStringLiteral("K1"));
@@ -231,7 +231,7 @@ void CTestPageVypujcky::pujcka_tri_knih_jednim_cislem() {
         QCOMPARE(kniha.value(1).toInt(), m_nKlient);
         QCOMPARE(kniha.value(2).toInt(), nCitac);
     }
-    QCOMPARE(Seznam()->rowCount(), 0);
+    QCOMPARE(Seznam()->PocetRadku(), 0);
     QVERIFY(Pole<CZREdit>("editKodKlienta")->text().isEmpty());
     QCOMPARE(QApplication::focusWidget(), KodKnihy());
 }
@@ -270,7 +270,7 @@ void CTestPageVypujcky::pujcka_kontroluje_data() {
         NastavText("editVratitDo", strVratitDo);
     }
     Pole<QPushButton>("btnPridat")->click();
-    QCOMPARE(Seznam()->rowCount(), 1);
+    QCOMPARE(Seznam()->PocetRadku(), 1);
     ZvolKlienta("K1");
     NastavText("editPujcitDne", strPujcitDne);
     const QStringList pred = Snimek();
@@ -285,7 +285,7 @@ void CTestPageVypujcky::pujcka_kontroluje_data() {
     } else {
         QCOMPARE(m_pZpravy->Cisla(), QList<int>{nZprava});
         QCOMPARE(Snimek(), pred);
-        QCOMPARE(Seznam()->rowCount(), 1);
+        QCOMPARE(Seznam()->PocetRadku(), 1);
         QCOMPARE(QApplication::focusWidget(), Pole<QWidget>("editPujcitDne"));
     }
 }
@@ -353,7 +353,7 @@ void CTestPageVypujcky::pridat_odmita() {
         Pole<QPushButton>("btnPridat")->click();
     }
     QCOMPARE(m_pZpravy->Cisla(), QList<int>{nZprava});
-    QCOMPARE(Seznam()->rowCount(), nRadku);
+    QCOMPARE(Seznam()->PocetRadku(), nRadku);
     if (nZprava == 66) {
         // Only the date is refused: the book stays looked up for another try.
         QCOMPARE(QApplication::focusWidget(), Pole<QWidget>("editVratitDo"));
@@ -420,7 +420,7 @@ void CTestPageVypujcky::chyba_databaze_pri_pujcce_vraci_vse() {
     QCOMPARE(m_pZpravy->Cisla(), QList<int>{59});
     QCOMPARE(Snimek(), pred);
     QCOMPARE(m_pStranka->m_nTisku, 0);
-    QCOMPARE(Seznam()->rowCount(), 3);
+    QCOMPARE(Seznam()->PocetRadku(), 3);
     QCOMPARE(Pole<CZREdit>("editKodKlienta")->text(), QStringLiteral("K1"));
     QCOMPARE(Pole<CZREdit>("editPujcitDne")->text(), QStringLiteral("2.3.2005"));
     QCOMPARE(QApplication::focusWidget(), KodKnihy());
@@ -448,7 +448,7 @@ void CTestPageVypujcky::pujcka_nad_limit_velikosti_souboru() {
     }
     QCOMPARE(m_pZpravy->Cisla(), QList<int>{59});
     QCOMPARE(Snimek(), pred);
-    QCOMPARE(Seznam()->rowCount(), 2);
+    QCOMPARE(Seznam()->PocetRadku(), 2);
 
     m_pZpravy->Vymaz();
     Pole<QPushButton>("btnPujcit")->click();
@@ -474,7 +474,7 @@ void CTestPageVypujcky::pujcka_ctenkou_kodu() {
         Naskenuj(strKod);
     }
     QCOMPARE(m_pZpravy->Cisla(), QList<int>{62});
-    QCOMPARE(Seznam()->rowCount(), 10);
+    QCOMPARE(Seznam()->PocetRadku(), 10);
     QCOMPARE(QApplication::focusWidget(), KodKnihy());
 
     Pole<QWidget>("editKodKlienta")->setFocus();
@@ -486,7 +486,7 @@ void CTestPageVypujcky::pujcka_ctenkou_kodu() {
     QCOMPARE(Cislo("SELECT COUNT(*) FROM VYPUJCKY WHERE ID_VYPUJCKY_VYPUJCKY = " +
                    QString::number(nCislo)),
              10);
-    QCOMPARE(Seznam()->rowCount(), 0);
+    QCOMPARE(Seznam()->PocetRadku(), 0);
 }
 
 // The field follows the box however it is switched: a screen reader's toggle action sets it
@@ -509,7 +509,7 @@ void CTestPageVypujcky::vratit_do_sleduje_stav_prepinace() {
     QCOMPARE(pDatum->text(), QStringLiteral(" 1. 3.2005"));
     QVERIFY(Pridej("A2"));
     QCOMPARE(m_pZpravy->Cisla(), QList<int>());
-    QCOMPARE(Seznam()->item(0, 3)->text(), QStringLiteral(" 1. 3.2005"));
+    QCOMPARE(Seznam()->Text(0, 3), QStringLiteral(" 1. 3.2005"));
 }
 
 // Switching the tab leaves the fields where they were: both pages' first fields start at
@@ -590,7 +590,7 @@ void CTestPageVypujcky::vratit_do_podle_prepinace_a_nastaveni() {
     QVERIFY(!pPrepinac->isChecked());
     QVERIFY(!pVratitDo->isEnabled());
     QVERIFY(Pridej("A1"));
-    QCOMPARE(Seznam()->item(0, 3)->text(), QString());
+    QCOMPARE(Seznam()->Text(0, 3), QString());
     QVERIFY(!pPrepinac->isChecked());
     pPrepinac->click();
     QVERIFY(pVratitDo->isEnabled());
@@ -603,14 +603,14 @@ void CTestPageVypujcky::zmena_stranky_vyprazdni_seznam() {
     QVERIFY(Pridej("A1"));
     ZvolKlienta("K1");
     Hledej("A2");
-    QCOMPARE(Seznam()->rowCount(), 1);
+    QCOMPARE(Seznam()->PocetRadku(), 1);
 
     QVERIFY(m_pSheet->NastavAktivniStranku(1));
     QCOMPARE(QApplication::focusWidget(), m_pVraceni->findChild<QWidget*>("editKodKnihy"));
     QVERIFY(m_pSheet->NastavAktivniStranku(0));
     QCOMPARE(QApplication::focusWidget(), KodKnihy());
 
-    QCOMPARE(Seznam()->rowCount(), 0);
+    QCOMPARE(Seznam()->PocetRadku(), 0);
     QVERIFY(Pole<CZREdit>("editKodKlienta")->text().isEmpty());
     QVERIFY(Pole<QLineEdit>("editNazev")->text().isEmpty());
     m_pZpravy->Vymaz();
@@ -633,7 +633,7 @@ void CTestPageVypujcky::detail_knihy_ze_seznamu() {
     QVERIFY(Pridej("A1"));
     QVERIFY(Pridej("A2"));
     QVERIFY(Pridej("A3"));
-    QTableWidget* pSeznam = Seznam();
+    CRazenySeznam* pSeznam = Seznam();
     pSeznam->setFocus();
     pSeznam->selectRow(1);
     qint32 nIdKnihy = -2;
@@ -646,12 +646,12 @@ void CTestPageVypujcky::detail_knihy_ze_seznamu() {
     if (bEnter) {
         QTest::keyClick(pSeznam, Qt::Key_Return);
     } else {
-        const QRect obdelnik = pSeznam->visualItemRect(pSeznam->item(1, 1));
+        const QRect obdelnik = pSeznam->visualRect(pSeznam->model()->index(1, 1));
         QTest::mouseClick(pSeznam->viewport(), Qt::LeftButton, {}, obdelnik.center());
         QTest::mouseDClick(pSeznam->viewport(), Qt::LeftButton, {}, obdelnik.center());
     }
     QCOMPARE(nIdKnihy, m_knihy["A2"]);
-    QCOMPARE(pSeznam->rowCount(), 3);
+    QCOMPARE(pSeznam->PocetRadku(), 3);
 }
 
 void CTestPageVypujcky::kategorie_se_obnovi() {
@@ -675,7 +675,7 @@ void CTestPageVypujcky::klient_z_registru() {
     QVERIFY(Pole<CZREdit>("editKodKlienta")->text().isEmpty());
     Pole<QPushButton>("btnPujcit")->click();
     QCOMPARE(m_pZpravy->Cisla(), QList<int>{63});
-    QCOMPARE(Seznam()->rowCount(), 1);
+    QCOMPARE(Seznam()->PocetRadku(), 1);
 
     m_pZpravy->Vymaz();
     m_pStranka->NastavKlienta(m_nKlient, "K1", "Novák", "Jan");

@@ -1,13 +1,14 @@
 #include "desk/SeznamPripravenychKnih.h"
 #include "support/TestMain.h"
 
+#include <QStandardItem>
 #include <QTest>
 
 namespace {
 
 // A row whose code is strKod and whose data is its book number.
 void Vloz(CSeznamPripravenychKnih& seznam, qint32 nIdKnihy, const QString& strKod) {
-    std::vector<std::unique_ptr<QTableWidgetItem>> bunky;
+    std::vector<std::unique_ptr<QStandardItem>> bunky;
     bunky.emplace_back(CRazenySeznam::Bunka(strKod));
     seznam.VlozRadek(nIdKnihy, nIdKnihy, std::move(bunky));
 }
@@ -21,17 +22,17 @@ private Q_SLOTS:
     // Sorting and removing rows in between leave the others in the order they were added.
     void odebrani_vybranych_po_razeni() {
         CSeznamPripravenychKnih seznam;
-        seznam.setColumnCount(1);
+        seznam.NastavZahlavi({QStringLiteral("Kód")});
         Vloz(seznam, 10, "C");
         Vloz(seznam, 20, "A");
         Vloz(seznam, 30, "D");
         Vloz(seznam, 40, "B");
         seznam.SeradPodle(0);
-        QCOMPARE(seznam.item(0, 0)->text(), QStringLiteral("A"));
+        QCOMPARE(seznam.Text(0, 0), QStringLiteral("A"));
 
         seznam.clearSelection();
         QVERIFY(!seznam.OdeberVybrane());
-        QCOMPARE(seznam.rowCount(), 4);
+        QCOMPARE(seznam.PocetRadku(), 4);
 
         seznam.selectRow(0);
         seznam.selectionModel()->select(seznam.model()->index(2, 0),

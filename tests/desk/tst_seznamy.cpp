@@ -1,6 +1,6 @@
 #include "data/Databaze.h"
+#include "desk/ModelDotazu.h"
 #include "desk/RazenySeznam.h"
-#include "desk/SeznamDotazu.h"
 #include "desk/SeznamPripravenychKnih.h"
 #include "support/Fixtura.h"
 #include "support/PracovniSlozka.h"
@@ -22,8 +22,8 @@ void PridejKnihy(CDatabaze& db, int nKnih) {
         {nKnih});
 }
 
-void NastavKnihy(CSeznamDotazu& seznam) {
-    seznam.Model().NastavSloupce(
+void NastavKnihy(CModelDotazu& model) {
+    model.NastavSloupce(
         QStringLiteral("KNIHY"),
         {{QStringLiteral("Kód"), QStringLiteral("KOD")},
          {QStringLiteral("Název"), QStringLiteral("NAZEV")},
@@ -64,26 +64,26 @@ private Q_SLOTS:
     }
     void homeAEndNaPrvniAPosledniRadek() {
         QFETCH(QString, strDruh);
-        std::unique_ptr<QTableView> pSeznam;
+        std::unique_ptr<CSeznam> pSeznam;
         if (strDruh == "dotaz") {
             PridejKnihy(Db(), 5);
-            auto pDotaz = std::make_unique<CSeznamDotazu>();
-            NastavKnihy(*pDotaz);
-            pDotaz->Model().Napln(&Db(), QStringLiteral("SELECT * FROM KNIHY"));
-            pDotaz->VyberRadek(2);
-            pSeznam = std::move(pDotaz);
+            pSeznam = std::make_unique<CSeznam>();
+            // The list's child, gone with it.
+            auto* pModel = new CModelDotazu(pSeznam.get());
+            NastavKnihy(*pModel);
+            pModel->Napln(&Db(), QStringLiteral("SELECT * FROM KNIHY"));
+            pSeznam->setModel(pModel);
         } else {
             auto pPolozky = strDruh == "polozky" ? std::make_unique<CRazenySeznam>()
                                                  : std::make_unique<CSeznamPripravenychKnih>();
-            pPolozky->setColumnCount(2);
-            pPolozky->setRowCount(5);
+            pPolozky->NastavZahlavi({QStringLiteral("Kód"), QStringLiteral("Název")});
             for (int nRadek = 0; nRadek < 5; ++nRadek) {
-                pPolozky->setItem(nRadek, 0, CRazenySeznam::Bunka(QString::number(nRadek)));
-                pPolozky->setItem(nRadek, 1, CRazenySeznam::Bunka(QStringLiteral("x")));
+                pPolozky->PridejRadek({CRazenySeznam::Bunka(QString::number(nRadek)),
+                                       CRazenySeznam::Bunka(QStringLiteral("x"))});
             }
-            pPolozky->VyberRadek(2);
             pSeznam = std::move(pPolozky);
         }
+        pSeznam->VyberRadek(2);
         pSeznam->show();
         QVERIFY(QTest::qWaitForWindowExposed(pSeznam.get()));
         pSeznam->setCurrentIndex(pSeznam->model()->index(2, 1));
@@ -105,21 +105,17 @@ private Q_SLOTS:
     // without room the form's widths stay.
     void volneMistoDostaneUriznutyText() {
         CRazenySeznam seznam;
-        seznam.setColumnCount(4);
-        seznam.setHorizontalHeaderLabels({"Kód", "Název", "Autor", "Vrátit do"});
+        seznam.NastavZahlavi({"Kód", "Název", "Autor", "Vrátit do"});
         seznam.NastavSirkySloupcu(
             {{60, CRazenySeznam::EObsah::Kod}, 100, 100, {70, CRazenySeznam::EObsah::Datum}});
         QList<int> minima;
         for (int nSloupec = 0; nSloupec < 4; ++nSloupec) {
             minima.append(seznam.columnWidth(nSloupec));
         }
-        seznam.setRowCount(1);
         const QString strDlouhy = QStringLiteral("Tajemství starého mlýna na konci světa a dál");
-        for (const auto& [nSloupec, strText] :
-             {std::pair{0, "KN0123"}, {1, ""}, {2, "Eva"}, {3, "17.12.2027"}}) {
-            seznam.setItem(0, nSloupec,
-                           CRazenySeznam::Bunka(nSloupec == 1 ? strDlouhy : QString(strText)));
-        }
+        seznam.PridejRadek({CRazenySeznam::Bunka(QStringLiteral("KN0123")),
+                            CRazenySeznam::Bunka(strDlouhy), CRazenySeznam::Bunka("Eva"),
+                            CRazenySeznam::Bunka(QStringLiteral("17.12.2027"))});
         const QAbstractItemView* pMereni = &seznam;
         const int nPotreba = pMereni->sizeHintForColumn(1);
         QVERIFY(nPotreba > minima.at(1));
@@ -163,12 +159,10 @@ private Q_SLOTS:
     // in the reverse of the query's order.
     void modelCteStrankyVObracenemPoradi() {
         PridejKnihy(Db(), 1000);
-        CSeznamDotazu seznam;
-        NastavKnihy(seznam);
-        seznam.Model().Napln(&Db(),
-                             QStringLiteral("SELECT * FROM KNIHY WHERE PRIRUSTEK > ? ORDER BY KOD"),
-                             {10}, true);
-        const CModelDotazu& model = seznam.Model();
+        CModelDotazu model;
+        NastavKnihy(model);
+        model.Napln(&Db(), QStringLiteral("SELECT * FROM KNIHY WHERE PRIRUSTEK > ? ORDER BY KOD"),
+                    {10}, true);
         QCOMPARE(model.rowCount(), 990);
         QStringList ocekavane;
         for (int i = 1000; i > 10; --i) {
@@ -180,7 +174,7 @@ private Q_SLOTS:
         QCOMPARE(model.Data(989).toInt(), 11);
         QCOMPARE(model.Text(500, 0), ocekavane.at(500));
         QCOMPARE(model.Text(990, 0), QString());
-        seznam.Model().Vyprazdni();
+        model.Vyprazdni();
         QCOMPARE(model.rowCount(), 0);
     }
 
@@ -201,13 +195,14 @@ private Q_SLOTS:
                                .strNazev = QString::fromUtf8(aNazvy[i]),
                                .nPrirustek = 100000 + prirustky.at(i)});
         }
-        CSeznamDotazu seznam;
-        NastavKnihy(seznam);
-        seznam.Model().Napln(&Db(),
-                             QStringLiteral("SELECT * FROM KNIHY WHERE KOD LIKE 'A%' OR "
-                                            "PRIRUSTEK <= ? ORDER BY KOD DESC"),
-                             {nDalsich});
-        const CModelDotazu& model = seznam.Model();
+        CModelDotazu model;
+        NastavKnihy(model);
+        model.Napln(&Db(),
+                    QStringLiteral("SELECT * FROM KNIHY WHERE KOD LIKE 'A%' OR "
+                                   "PRIRUSTEK <= ? ORDER BY KOD DESC"),
+                    {nDalsich});
+        CSeznam seznam;
+        seznam.setModel(&model);
         QCOMPARE(model.rowCount(), 7 + nDalsich);
         // The book "čáp" (A4) chosen.
         for (int nRadek = 0; nRadek < model.rowCount(); ++nRadek) {
@@ -215,21 +210,21 @@ private Q_SLOTS:
                 seznam.VyberRadek(nRadek);
             }
         }
-        seznam.Model().sort(0);
+        model.sort(0);
         QCOMPARE(Sloupec(model, 0).mid(0, 7),
                  QStringList({"A1", "A2", "A3", "A4", "A5", "A6", "A7"}));
-        seznam.Model().sort(1);
+        model.sort(1);
         QStringList nazvy = Sloupec(model, 1);
         nazvy.removeIf([](const QString& strNazev) { return strNazev.startsWith("Kniha"); });
         QCOMPARE(nazvy,
                  QStringList({"cibule", "čáp", "hrad", "Hrad", "chata", "Stejný", "Stejný"}));
         const QStringList kody = Sloupec(model, 0);
         QVERIFY(kody.indexOf("A3") < kody.indexOf("A7"));
-        seznam.Model().sort(1);
+        model.sort(1);
         QCOMPARE(Sloupec(model, 0), kody);
         QCOMPARE(model.Text(seznam.VybranyRadek(), 1), QStringLiteral("čáp"));
 
-        seznam.Model().sort(2);
+        model.sort(2);
         QStringList podlePrirustku;
         for (int nRadek = nDalsich; nRadek < model.rowCount(); ++nRadek) {
             podlePrirustku.append(model.Text(nRadek, 0));

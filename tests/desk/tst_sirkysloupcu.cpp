@@ -1,10 +1,10 @@
 #include "catalogue/DlgDetailKnihy.h"
 #include "desk/DlgVyberKlienta.h"
 #include "desk/DlgVyberKnihy.h"
+#include "desk/ModelDotazu.h"
 #include "desk/PageVraceni.h"
 #include "desk/PageVypujcky.h"
 #include "desk/RazenySeznam.h"
-#include "desk/SeznamDotazu.h"
 #include "support/Fixtura.h"
 #include "support/PracovniSlozka.h"
 #include "support/TestMain.h"
@@ -63,18 +63,19 @@ private Q_SLOTS:
         QVERIFY(pSeznam != nullptr);
         QCOMPARE(pSeznam->model()->columnCount(), hodnoty.size());
         if (auto* pTabulka = qobject_cast<CRazenySeznam*>(pSeznam)) {
-            pTabulka->setRowCount(1);
-            for (int nSloupec = 0; nSloupec < hodnoty.size(); ++nSloupec) {
-                pTabulka->setItem(0, nSloupec, CRazenySeznam::Bunka(hodnoty[nSloupec]));
+            QList<QStandardItem*> bunky;
+            for (const QString& strHodnota : std::as_const(hodnoty)) {
+                bunky.append(CRazenySeznam::Bunka(strHodnota));
             }
+            pTabulka->PridejRadek(bunky);
         } else if (strFormular == "knihy") {
             PridejKnihu(slozka.Db(), {.strKod = hodnoty[0]});
-            qobject_cast<CSeznamDotazu*>(pSeznam)->Model().Napln(
-                &slozka.Db(), QStringLiteral("SELECT * FROM KNIHY"));
+            qobject_cast<CModelDotazu*>(pSeznam->model())
+                ->Napln(&slozka.Db(), QStringLiteral("SELECT * FROM KNIHY"));
         } else {
             PridejKlienta(slozka.Db(), hodnoty[2], QStringLiteral("Jan"), QStringLiteral("Novák"));
-            qobject_cast<CSeznamDotazu*>(pSeznam)->Model().Napln(
-                &slozka.Db(), QStringLiteral("SELECT * FROM LIDE"));
+            qobject_cast<CModelDotazu*>(pSeznam->model())
+                ->Napln(&slozka.Db(), QStringLiteral("SELECT * FROM LIDE"));
         }
         // The table's own measure of what a column needs (protected in QTableView).
         const QAbstractItemView* pPohled = pSeznam;

@@ -1,11 +1,11 @@
 #include "OvladaniRegistru.h"
 #include "Prostredi.h"
 #include "app/Prikazy.h"
+#include "controls/Seznam.h"
 #include "desk/Page.h"
 #include "desk/PageVraceni.h"
 #include "desk/PageVypujcky.h"
 #include "operace/ZmenyKategorii.h"
-#include "registers/TabulkaRadku.h"
 #include "support/Fixtura.h"
 #include "support/TestMain.h"
 
@@ -385,7 +385,7 @@ void CTestKategorie::seznam_aktivnich_cesky() {
     QStringList nazvy;
     QString strFokus;
     PriModalnimDialogu([&](QWidget* pDialog) {
-        const QAbstractItemModel* pModel = Prvek<CTabulkaRadku>(*pDialog, "seznam")->model();
+        const QAbstractItemModel* pModel = Prvek<CSeznam>(*pDialog, "seznam")->model();
         for (int i = 0; i < pModel->rowCount(); ++i) {
             nazvy.append(pModel->index(i, 0).data().toString());
         }

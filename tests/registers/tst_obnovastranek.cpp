@@ -1,8 +1,8 @@
 #include "OvladaniRegistru.h"
 #include "Prostredi.h"
 #include "app/Prikazy.h"
+#include "controls/Seznam.h"
 #include "registers/SeznamRadku.h"
-#include "registers/TabulkaRadku.h"
 #include "support/Fixtura.h"
 #include "support/TestMain.h"
 
@@ -124,7 +124,7 @@ void CTestObnovaStranek::prohlizeni_ukaze_zmeny() {
     ProvedSDialogem(m_p->view, ID_PRESUN_KATEGORIE, [](QDialog& dialog) {
         ZvolPolozku(dialog, "comboLeva", "Romány");
         ZvolPolozku(dialog, "comboPrava", "Poezie");
-        auto* pLevy = Prvek<CTabulkaRadku>(dialog, "seznamLevy");
+        auto* pLevy = Prvek<CSeznam>(dialog, "seznamLevy");
         pLevy->VyberRadek(1);
         Klikni(dialog, "btnDoprava");
         Klikni(dialog, "ok");

@@ -1,9 +1,9 @@
 #include "OvladaniRegistru.h"
 #include "Prostredi.h"
 #include "app/Prikazy.h"
+#include "controls/Seznam.h"
 #include "desk/PageVypujcky.h"
 #include "registers/DlgSeznamKlientu.h"
-#include "registers/TabulkaRadku.h"
 #include "support/Fixtura.h"
 #include "support/TestMain.h"
 
@@ -44,7 +44,7 @@ private:
         return static_cast<CPageVypujcky*>(m_p->view.Sheet()->widget(0));
     }
     // The list's texts of one column, top down.
-    static QStringList Sloupec(const CTabulkaRadku& seznam, int nSloupec) {
+    static QStringList Sloupec(const CSeznam& seznam, int nSloupec) {
         QStringList texty;
         for (int nRadek = 0; nRadek < seznam.model()->rowCount(); ++nRadek) {
             texty.append(seznam.model()->index(nRadek, nSloupec).data().toString());
@@ -169,7 +169,7 @@ void CTestOdstraneniKlienta::seznam_radi_cesky() {
     QStringList razene;
     QStringList znovu;
     PriModalnimDialogu([&](QWidget* pDialog) {
-        auto* pSeznam = Prvek<CTabulkaRadku>(*pDialog, "seznam");
+        auto* pSeznam = Prvek<CSeznam>(*pDialog, "seznam");
         pred = Sloupec(*pSeznam, 2);
         QCOMPARE(pSeznam->VybranyRadek(), 0);
         QCOMPARE(QApplication::focusWidget(), pSeznam);
@@ -196,7 +196,7 @@ void CTestOdstraneniKlienta::seznam_enter_otevre_detail() {
     bool bZustal = false;
     bool bZavren = false;
     PriModalnimDialogu([&](QWidget* pDialog) {
-        auto* pSeznam = Prvek<CTabulkaRadku>(*pDialog, "seznam");
+        auto* pSeznam = Prvek<CSeznam>(*pDialog, "seznam");
         pSeznam->VyberRadek(1);
         PriModalnimDialogu([&](QWidget* pDetail) {
             strDetail = Prvek<QLineEdit>(*pDetail, "kod")->text();
@@ -224,7 +224,7 @@ void CTestOdstraneniKlienta::seznam_prazdny_fokus_na_ok() {
     QString strFokus;
     int nRadku = -1;
     PriModalnimDialogu([&](QWidget* pDialog) {
-        nRadku = Prvek<CTabulkaRadku>(*pDialog, "seznam")->model()->rowCount();
+        nRadku = Prvek<CSeznam>(*pDialog, "seznam")->model()->rowCount();
         strFokus = Zamereni(*pDialog);
         static_cast<QDialog*>(pDialog)->reject();
     });

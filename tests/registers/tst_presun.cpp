@@ -1,12 +1,14 @@
 #include "OvladaniRegistru.h"
 #include "Prostredi.h"
 #include "SledovaniZapisu.h"
+#include "controls/Seznam.h"
+#include "controls/xShadeButton.h"
 #include "registers/DlgPresunKategorie.h"
 #include "registers/SeznamRadku.h"
-#include "registers/TabulkaRadku.h"
 #include "support/Fixtura.h"
 #include "support/TestMain.h"
 
+#include <QAccessible>
 #include <QPushButton>
 
 class CTestPresun : public QObject {
@@ -18,6 +20,7 @@ private Q_SLOTS:
 
     void seznamy_vzestupne_bez_vyrazenych();
     void sipky_a_vyber();
+    void tlacitka_pojmenovana_a_stejne_vysoka();
     void presun_nahoru_v_poradi_a_zapis();
     void tam_a_zpet_nic_nezapise();
     void chyba_u_druhe_knihy_nic_nezapise();
@@ -43,18 +46,19 @@ private:
         dialog.exec();
         return bZavren;
     }
-    static CTabulkaRadku* Knihy(const QWidget& dialog, bool bLevy) {
-        return Prvek<CTabulkaRadku>(dialog, bLevy ? "seznamLevy" : "seznamPravy");
+    static CSeznam* Knihy(const QWidget& dialog, bool bLevy) {
+        return Prvek<CSeznam>(dialog, bLevy ? "seznamLevy" : "seznamPravy");
     }
     static QStringList Kody(const QWidget& dialog, bool bLevy) {
         QStringList kody;
-        for (const CSeznamRadku::SRadek& radek : Knihy(dialog, bLevy)->Seznam().Radky()) {
+        for (const CSeznamRadku::SRadek& radek :
+             static_cast<const CSeznamRadku*>(Knihy(dialog, bLevy)->model())->Radky()) {
             kody.append(radek.texty.value(0));
         }
         return kody;
     }
     static void Vyber(const QWidget& dialog, bool bLevy, const QList<int>& radky) {
-        CTabulkaRadku* pSeznam = Knihy(dialog, bLevy);
+        CSeznam* pSeznam = Knihy(dialog, bLevy);
         pSeznam->clearSelection();
         for (int nRadek : radky) {
             pSeznam->selectionModel()->select(pSeznam->model()->index(nRadek, 0),
@@ -134,6 +138,28 @@ void CTestPresun::sipky_a_vyber() {
         QCOMPARE(Knihy(dialog, true)->VybraneRadky(), (QList<int>{0, 2, 3}));
         Klikni(dialog, "btnVybratVseLevy");
         QCOMPARE(Knihy(dialog, true)->VybraneRadky(), (QList<int>{0, 1, 2, 3}));
+    });
+}
+
+// The arrows, which show only an icon, say their direction to the pointer and to a screen
+// reader; "Použít" stands in the row of OK and Storno as one of them.
+void CTestPresun::tlacitka_pojmenovana_a_stejne_vysoka() {
+    Spust([](CDlgPresunKategorie& dialog) {
+        for (const auto& [szTlacitko, szSmer] :
+             {std::pair{"btnDoprava", "Přesunout vybrané knihy doprava"},
+              std::pair{"btnDoleva", "Přesunout vybrané knihy doleva"}}) {
+            auto* pSipka = Prvek<QPushButton>(dialog, szTlacitko);
+            QCOMPARE(pSipka->toolTip(), QString::fromUtf8(szSmer));
+            QCOMPARE(QAccessible::queryAccessibleInterface(pSipka)->text(QAccessible::Name),
+                     QString::fromUtf8(szSmer));
+        }
+        auto* pPouzit = Prvek<QPushButton>(dialog, "btnPouzit");
+        QVERIFY(qobject_cast<CxShadeButton*>(pPouzit) != nullptr);
+        for (const char* szTlacitko : {"ok", "storno"}) {
+            const QWidget* pTlacitko = Prvek<QWidget>(dialog, szTlacitko);
+            QCOMPARE(pPouzit->height(), pTlacitko->height());
+            QCOMPARE(pPouzit->y(), pTlacitko->y());
+        }
     });
 }
 

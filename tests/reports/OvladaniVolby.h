@@ -3,9 +3,9 @@
 #include "controls/ZREdit.h"
 #include "support/Psani.h"
 
+#include "desk/RazenySeznam.h"
 #include <QHeaderView>
 #include <QStringList>
-#include <QTableWidget>
 #include <QTest>
 
 // What the choice dialog tests do with a dialog's parts, as a user would.
@@ -17,31 +17,31 @@ T* Prvek(QWidget* pDialog, const char* szJmeno) {
     return pPrvek;
 }
 
-inline QStringList Sloupec(const QTableWidget* pSeznam, int nSloupec) {
+inline QStringList Sloupec(const CRazenySeznam* pSeznam, int nSloupec) {
     QStringList texty;
-    for (int i = 0; i < pSeznam->rowCount(); ++i) {
-        texty.append(pSeznam->item(i, nSloupec)->text());
+    for (int i = 0; i < pSeznam->PocetRadku(); ++i) {
+        texty.append(pSeznam->Text(i, nSloupec));
     }
     return texty;
 }
 
-inline QStringList Radek(const QTableWidget* pSeznam, int nRadek) {
+inline QStringList Radek(const CRazenySeznam* pSeznam, int nRadek) {
     QStringList texty;
-    for (int i = 0; i < pSeznam->columnCount(); ++i) {
-        texty.append(pSeznam->item(nRadek, i)->text());
+    for (int i = 0; i < pSeznam->model()->columnCount(); ++i) {
+        texty.append(pSeznam->Text(nRadek, i));
     }
     return texty;
 }
 
-inline void KlikniNaNadpis(QTableWidget* pSeznam, int nSloupec) {
+inline void KlikniNaNadpis(CRazenySeznam* pSeznam, int nSloupec) {
     QHeaderView* pHlavicka = pSeznam->horizontalHeader();
     const int nX = pHlavicka->sectionViewportPosition(nSloupec) + 5;
     QTest::mouseClick(pHlavicka->viewport(), Qt::LeftButton, {}, QPoint(nX, 5));
 }
 
 // A double click as a user makes it: QTest's alone sends no press, which the list needs.
-inline void Dvojklik(QTableWidget* pSeznam, int nRadek) {
-    const QPoint bod = pSeznam->visualItemRect(pSeznam->item(nRadek, 0)).center();
+inline void Dvojklik(CRazenySeznam* pSeznam, int nRadek) {
+    const QPoint bod = pSeznam->visualRect(pSeznam->model()->index(nRadek, 0)).center();
     QTest::mouseClick(pSeznam->viewport(), Qt::LeftButton, {}, bod);
     QTest::mouseDClick(pSeznam->viewport(), Qt::LeftButton, {}, bod);
 }

@@ -1,7 +1,7 @@
 #include "PracovniDatabaze.h"
+#include "controls/Seznam.h"
 #include "controls/ZREdit.h"
 #include "controls/xShadeButton.h"
-#include "desk/SeznamDotazu.h"
 #include "reports/DlgDatumProdleni.h"
 #include "reports/DlgKategorieSestavy.h"
 #include "reports/DlgKodKlienta.h"
@@ -176,7 +176,7 @@ private Q_SLOTS:
         bool bCekaNaDen = false;
         PriModalnimDialogu([&](QWidget* pParametry) {
             PriModalnimDialogu([](QWidget* pSeznam) {
-                pSeznam->findChild<CSeznamDotazu*>()->VyberRadek(0);
+                pSeznam->findChild<CSeznam*>()->VyberRadek(0);
                 for (QAbstractButton* pTlacitko : pSeznam->findChildren<QAbstractButton*>()) {
                     if (pTlacitko->text() == QStringLiteral("OK")) {
                         pTlacitko->click();

@@ -3,6 +3,7 @@
 #include "app/MainFrame.h"
 #include "app/Prikazy.h"
 #include "common/MessageBox.h"
+#include "controls/Seznam.h"
 #include "controls/SouborovyDialog.h"
 #include "reports/CsvSestavy.h"
 #include "reports/ModelSestavy.h"
@@ -18,7 +19,6 @@
 #include <QHeaderView>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTableView>
 #include <QTest>
 #include <memory>
 #include <tuple>

@@ -3,6 +3,7 @@
 #include "app/Prikazy.h"
 #include "catalogue/DlgDetailKnihy.h"
 #include "common/Zpravy.h"
+#include "controls/Seznam.h"
 #include "desk/Sheet.h"
 #include "desk/ViewZadavani.h"
 #include "reports/ModelSestavy.h"
@@ -19,7 +20,6 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QTableView>
 #include <QTest>
 #include <memory>
 

@@ -69,7 +69,7 @@ private Q_SLOTS:
         QCOMPARE(Prvek<QLineEdit>(&dialog, "m_pPocet")->text(), "3");
         // Ascending book identifiers; each book with the client who had it.
         auto* pSeznam = Prvek<CSeznamProtokolu>(&dialog, "m_pSeznam");
-        QCOMPARE(pSeznam->rowCount(), 3);
+        QCOMPARE(pSeznam->PocetRadku(), 3);
         QCOMPARE(Radek(pSeznam, 0),
                  (QStringList{"H1", "Hora", "K001", "Novák Jan", "15. 2.2024", "2"}));
         QCOMPARE(Radek(pSeznam, 1),
@@ -80,7 +80,7 @@ private Q_SLOTS:
         Nacti(&dialog, QStringLiteral("7"));
         QCOMPARE(zpravy.Cisla(), QList<int>{111});
         QCOMPARE(dialog.m_nCislo, -1);
-        QCOMPARE(pSeznam->rowCount(), 0);
+        QCOMPARE(pSeznam->PocetRadku(), 0);
         QVERIFY(Prvek<QLineEdit>(&dialog, "m_pDatum")->text().isEmpty());
     }
 
@@ -133,7 +133,7 @@ private Q_SLOTS:
         Prvek<QAbstractButton>(&dialog, "m_pZobrazit")->click();
         QCOMPARE(zaznam.Cisla(), zpravy);
         auto* pSeznam = Prvek<CSeznamProtokolu>(&dialog, "m_pSeznam");
-        QCOMPARE(pSeznam->rowCount(), radky.size());
+        QCOMPARE(pSeznam->PocetRadku(), radky.size());
         for (int i = 0; i < radky.size(); ++i) {
             QCOMPARE(Radek(pSeznam, i), radky.at(i));
         }

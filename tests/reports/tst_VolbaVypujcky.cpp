@@ -80,7 +80,7 @@ private Q_SLOTS:
         if (nZprava != 0) {
             QCOMPARE(zpravy.Cisla(), QList<int>{nZprava});
             QCOMPARE(dialog.m_nCislo, -1);
-            QCOMPARE(pSeznam->rowCount(), 0);
+            QCOMPARE(pSeznam->PocetRadku(), 0);
             QVERIFY(pCislo->text().isEmpty());
             QVERIFY(Prvek<QLineEdit>(&dialog, "m_pKlient")->text().isEmpty());
             QCOMPARE(QApplication::focusWidget(), pCislo);
@@ -174,12 +174,11 @@ private Q_SLOTS:
     // Czech order: c, č, h, ch, whatever the letter case.
     void razeniCesky() {
         CSeznamProtokolu seznam;
-        seznam.NastavSloupce(
-            {{QStringLiteral("Název"), 100, Qt::AlignLeft, CSeznamProtokolu::ERazeni::Text}});
+        seznam.NastavSloupce({{QStringLiteral("Název"), 100, CSeznamProtokolu::EObsah::Text}});
         for (const char* szNazev : {"Chata", "hora", "Člun", "cesta", "Ctitel"}) {
             seznam.PridejRadek({{QString::fromUtf8(szNazev)}}, 0);
         }
-        seznam.sortItems(0);
+        seznam.SeradPodle(0);
         QCOMPARE(Sloupec(&seznam, 0), (QStringList{"cesta", "Ctitel", "Člun", "hora", "Chata"}));
     }
 
@@ -225,16 +224,16 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget()->objectName(), strFokus);
         auto* pSeznam = Prvek<CSeznamProtokolu>(&dialog, "m_pSeznam");
         if (nZprava != 0) {
-            QCOMPARE(pSeznam->rowCount(), 0);
+            QCOMPARE(pSeznam->PocetRadku(), 0);
             return;
         }
         // One row per loan, ascending; three books lent on one day make one row.
-        QCOMPARE(pSeznam->rowCount(), 2);
+        QCOMPARE(pSeznam->PocetRadku(), 2);
         const QStringList prvni{QString::number(m_nTri), "K001", "Novák Jan", "10. 3.2024", "3"};
         for (int i = 0; i < prvni.size(); ++i) {
-            QCOMPARE(pSeznam->item(0, i)->text(), prvni.at(i));
+            QCOMPARE(pSeznam->Text(0, i), prvni.at(i));
         }
-        QCOMPARE(pSeznam->item(1, 4)->text(), "1");
+        QCOMPARE(pSeznam->Text(1, 4), "1");
         QCOMPARE(pSeznam->VybranyRadek(), 0);
     }
 
@@ -278,7 +277,7 @@ private Q_SLOTS:
         Prvek<QAbstractButton>(&dialog, "m_pZobrazit")->click();
         m_pDatabaze->Db().Proved(QStringLiteral("ALTER TABLE SKRYTA RENAME TO VYPUJCKY"));
         QCOMPARE(zpravy.Cisla(), QList<int>{109});
-        QCOMPARE(Prvek<CSeznamProtokolu>(&dialog, "m_pSeznam")->rowCount(), 0);
+        QCOMPARE(Prvek<CSeznamProtokolu>(&dialog, "m_pSeznam")->PocetRadku(), 0);
         QCOMPARE(Prvek<CZREdit>(&dialog, "m_pOd")->text(), "15. 3.2024");
         QCOMPARE(QApplication::focusWidget()->objectName(), "m_pOd");
     }

@@ -2,12 +2,12 @@
 
 #include "search/Vyhledavani.h"
 
+#include "desk/RazenySeznam.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
-#include <QTableWidget>
 
 // Driving the search form in tests: its controls by their object names.
 class CFormular {
@@ -26,7 +26,7 @@ public:
     QLineEdit* Pole(const char* szJmeno) const { return Prvek<QLineEdit>(szJmeno); }
     QCheckBox* Spinac(const char* szJmeno) const { return Prvek<QCheckBox>(szJmeno); }
     QComboBox* Kategorie() const { return Prvek<QComboBox>("comboKategorie"); }
-    QTableWidget* Slova() const { return Prvek<QTableWidget>("seznamKlicovychSlov"); }
+    CRazenySeznam* Slova() const { return Prvek<CRazenySeznam>("seznamKlicovychSlov"); }
 
     CFormular& Napis(const char* szPole, const QString& strText) {
         Pole(szPole)->setText(strText);
@@ -51,8 +51,8 @@ public:
     }
     QStringList TextySlov() const {
         QStringList texty;
-        for (int nRadek = 0; nRadek < Slova()->rowCount(); ++nRadek) {
-            texty.append(Slova()->item(nRadek, 0)->text());
+        for (int nRadek = 0; nRadek < Slova()->PocetRadku(); ++nRadek) {
+            texty.append(Slova()->Text(nRadek, 0));
         }
         return texty;
     }

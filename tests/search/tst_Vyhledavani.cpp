@@ -6,8 +6,8 @@
 #include "app/Prikazy.h"
 #include "app/Tesmar2App.h"
 #include "catalogue/DlgZruseniVyrazeni.h"
+#include "controls/Seznam.h"
 #include "data/Databaze.h"
-#include "desk/SeznamDotazu.h"
 #include "desk/ViewZadavani.h"
 #include "reports/ModelSestavy.h"
 #include "reports/SestavaView.h"
@@ -485,7 +485,7 @@ private Q_SLOTS:
         for (const char* szSlovo : {"a", "b", "c", "d"}) {
             formular.PridejSlovo(QString::fromLatin1(szSlovo));
         }
-        QTableWidget* pSeznam = formular.Slova();
+        CRazenySeznam* pSeznam = formular.Slova();
         QCOMPARE(pSeznam->selectionMode(), QAbstractItemView::ExtendedSelection);
         pSeznam->selectionModel()->select(pSeznam->model()->index(0, 0),
                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
@@ -621,9 +621,10 @@ private Q_SLOTS:
         formular.Napis("editKodKlienta", "K1");
         for (const bool bZvolit : {false, true}) {
             PriModalnimDialogu([bZvolit](QWidget* pDialog) {
-                auto* pSeznam = pDialog->findChild<CSeznamDotazu*>();
+                auto* pSeznam = pDialog->findChild<CSeznam*>();
                 int nRadek = 0;
-                while (nRadek < pSeznam->PocetRadku() && pSeznam->Model().Text(nRadek, 2) != "K2") {
+                while (nRadek < pSeznam->PocetRadku() &&
+                       pSeznam->model()->index(nRadek, 2).data() != "K2") {
                     ++nRadek;
                 }
                 if (nRadek == pSeznam->PocetRadku()) {
