@@ -96,6 +96,9 @@ bool CDlgImportDat::PrevedZJet() {
     case EPrevodZalohy::CiziJet:
         CZprava(102).Zobraz();
         return false;
+    case EPrevodZalohy::ChybiCtenar:
+        CZprava(205).Zobraz();
+        return false;
     case EPrevodZalohy::ChybaZapisu:
         QFile::remove(strPrevod);
         CZprava(101).Zobraz();

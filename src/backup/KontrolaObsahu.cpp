@@ -33,8 +33,7 @@ bool JeDatabaziProgramu(const QString& strSoubor) {
         // of their indexes fails.
         RegistrujRozsireni(pDb);
         try {
-            OverTabulky(pDb);
-            bOk = IntegritaBezChyby(pDb);
+            bOk = RozdilySchematu(pDb).isEmpty() && IntegritaBezChyby(pDb);
         } catch (const CDatabazovaChyba&) {
             bOk = false;
         }

@@ -3,7 +3,8 @@
 #include <QString>
 
 // A restored file may take the database's place only when it is a database of this program:
-// SQLite opens it, it has every table and column the program's open asks for, and the
-// engine's integrity check finds no fault. Read on a connection of its own, read-only, so
+// SQLite opens it, its schema is exactly the one `tesmar-db init` makes (no trigger, view or
+// other table or index, every column and index as the program makes them), and the engine's
+// integrity check finds no fault. Read on a connection of its own, read-only, so
 // the file is left as it was.
 bool JeDatabaziProgramu(const QString& strSoubor);

@@ -36,14 +36,15 @@ void ProvedNaSouboru(const QString& strSoubor, const char* szSQL) {
     QVERIFY2(nVysledek == SQLITE_OK, qPrintable(strChyba));
 }
 
-// A database of the program with nKiB of filler beside its tables, each filled with its own
-// bytes.
+// A database of the program with about nKiB of books, whose annotations fill it, each file
+// with its own bytes. Nothing but the program's own tables: a restore refuses anything else.
 void VytvorDatabazi(const QString& strSoubor, int nKiB, int nSemeno) {
     VytvorPrazdnouDatabazi(strSoubor);
     const QByteArray sql =
-        QStringLiteral("CREATE TABLE VYPLN (X BLOB);"
-                       "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N "
-                       "WHERE I < %1) INSERT INTO VYPLN SELECT zeroblob(1000) || %2 FROM N;"
+        QStringLiteral("WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N "
+                       "WHERE I < %1) INSERT INTO KNIHY (ID_KNIHY_KNIHY, KOD, PRIRUSTEK, ANOTACE) "
+                       "SELECT I, 'K' || I, I, replace(hex(zeroblob(250)), '0', 'x') || %2 "
+                       "FROM N;"
                        "INSERT INTO KATEGORIE (ID_KATEGORIE_KATEGORIE, NAZEV, UKAZOVAT) "
                        "VALUES (%2, 'Kategorie %2', 1);")
             .arg(nKiB)

@@ -1,6 +1,7 @@
 #include "support/VzorkyJet.h"
 
 #include "jet/ChybaJet.h"
+#include "jet/HlavickaJet.h"
 #include "jet/JetDatabaze.h"
 #include "support/TestMain.h"
 
@@ -103,11 +104,11 @@ void TestJetDatabaze::jet3TextyJakoWindows1250() {
     // Bytes 0xF6, 0xE5 and 0xE8 mean ö, ĺ and č in Windows-1250 (ö, å and è in 1252).
     QCOMPARE(RadekS(zakaznici, QStringLiteral("BERGS")),
              (QVariantList{QStringLiteral("BERGS"), QStringLiteral("Berglunds snabbk\u00f6p"),
-                           QStringLiteral("Lule\u013a"), QString()}));
+                           QStringLiteral("Lule\u013a"), QVariant()}));
     QCOMPARE(RadekS(zakaznici, QStringLiteral("BLONP")).at(1),
              QVariant(QStringLiteral("Blondel p\u010dre et fils")));
-    // A NULL text comes as an empty text, typed as a text.
-    QCOMPARE(RadekS(zakaznici, QStringLiteral("BERGS")).at(3).typeId(), QMetaType::QString);
+    // A NULL text is told from an empty one: the import counts it.
+    QVERIFY(!RadekS(zakaznici, QStringLiteral("BERGS")).at(3).isValid());
     const QList<QVariantList> vyrobky =
         Radky(db, QStringLiteral("Products"), {"ProductID", "ProductName"});
     QCOMPARE(RadekS(vyrobky, 25).at(1), QVariant(QStringLiteral("NuNuCa Nu\u00df-Nougat-Creme")));
@@ -215,8 +216,8 @@ void TestJetDatabaze::cizySouborSeOdmitne() {
     QVERIFY(soubor.open(QIODevice::WriteOnly));
     soubor.write("SQLite format 3\0 and more bytes", 32);
     soubor.close();
-    QVERIFY(!CJetDatabaze::MaHlavickuJet(strSoubor));
-    QVERIFY(!CJetDatabaze::MaHlavickuJet(adresar.filePath(QStringLiteral("zadny.mdb"))));
+    QVERIFY(!MaHlavickuJet(strSoubor));
+    QVERIFY(!MaHlavickuJet(adresar.filePath(QStringLiteral("zadny.mdb"))));
     QVERIFY_THROWS_EXCEPTION(CChybaJet, CJetDatabaze{strSoubor});
     try {
         CJetDatabaze zadna(adresar.filePath(QStringLiteral("zadny.mdb")));
@@ -229,7 +230,7 @@ void TestJetDatabaze::cizySouborSeOdmitne() {
     QVERIFY(soubor.open(QIODevice::WriteOnly));
     soubor.write(QByteArray("\x00\x01\x00\x00Standard Jet DB", 19) + QByteArray(100, '\x7f'));
     soubor.close();
-    QVERIFY(CJetDatabaze::MaHlavickuJet(strSoubor));
+    QVERIFY(MaHlavickuJet(strSoubor));
     QVERIFY_THROWS_EXCEPTION(CChybaJet, CJetDatabaze{strSoubor});
 }
 

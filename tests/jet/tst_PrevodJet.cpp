@@ -178,12 +178,12 @@ void TestPrevodJet::odmitneNeuplnySoubor_data() {
     QTest::newRow("Text místo Bool") << "LIDE"
                                      << "UKAZOVAT"
                                      << "Text"
-                                     << "Sloupec LIDE.UKAZOVAT je typu Text, má být Bool.";
+                                     << "Sloupec LIDE.UKAZOVAT je typu Text, má být Boolean.";
     QTest::newRow("Integer místo Long") << "IDS"
                                         << "PRIRUSTEK_MAX"
                                         << "Integer"
                                         << "Sloupec IDS.PRIRUSTEK_MAX je typu Integer, má být "
-                                           "Long.";
+                                           "Long Integer.";
 }
 
 void TestPrevodJet::odmitneNeuplnySoubor() {

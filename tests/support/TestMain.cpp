@@ -2,6 +2,7 @@
 
 #include "app/Tesmar2App.h"
 #include "common/MessageBox.h"
+#include "jet/ZdrojVProcesu.h"
 #include "support/NecekanaZprava.h"
 
 #include <QTest>
@@ -34,6 +35,11 @@ bool RegistrujTest(const char* szJmeno, std::function<std::unique_ptr<QObject>()
 }
 
 int SpustTesty(int argc, char** argv) {
+    // A test program lives apart from tesmar: it reads Jet files through the build's reader,
+    // unless the test run names another one.
+    if (!qEnvironmentVariableIsSet(szPromennaCtenareJet)) {
+        qputenv(szPromennaCtenareJet, TESMAR_CTENAR_JET_SESTAVENI);
+    }
     CTesmar2App app(argc, argv);
     CNecekaneZpravy necekane;
     NastavZobrazovacZprav(&necekane);

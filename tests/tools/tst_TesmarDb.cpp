@@ -182,11 +182,11 @@ void TestTesmarDb::poruseniPojmenuje_data() {
         << "kniha 1 (kód K1) je vyřazená a přitom vypůjčená";
     QTest::newRow("kód dvakrát, jiná velikost písmen")
         << "UPDATE KNIHY SET KOD = 'k1' WHERE KOD = 'K2'"
-        << "má 2 knih";
+        << "má 2 knihy";
     QTest::newRow("přírůstek dvakrát") << "UPDATE KNIHY SET PRIRUSTEK = 1"
-                                       << "přírůstkové číslo 1 má 2 knih";
+                                       << "přírůstkové číslo 1 má 2 knihy";
     QTest::newRow("kód klienta dvakrát") << "UPDATE LIDE SET KOD = 'A'"
-                                         << "LIDE: kód A má 2 klientů";
+                                         << "LIDE: kód A má 2 klienty";
     QTest::newRow("čítač knih pod uloženým")
         << "UPDATE IDS SET ID_KNIHY_FIRSTFREE = 2"
         << "ID_KNIHY_FIRSTFREE 2 není větší než uložený identifikátor knihy 2";

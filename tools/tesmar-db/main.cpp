@@ -7,7 +7,7 @@
 #include "data/KontrolaDat.h"
 #include "data/Schema.h"
 #include "jet/ChybaJet.h"
-#include "jet/JetDatabaze.h"
+#include "jet/ZdrojVProcesu.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -93,6 +93,7 @@ int Check(const QString& strSoubor, bool bOprav) {
     CDatabaze db;
     db.Open(strSoubor);
     if (bOprav) {
+        OpravSchema(db, [](const QString& strKrok) { Vystup() << strKrok << '\n'; });
         ObnovIndexy(db);
         Vystup() << "Indexy databáze " << strSoubor << " jsou znovu sestavené.\n";
     }
@@ -122,7 +123,7 @@ int Import(QStringList argumenty) {
         return nChybaPouziti;
     }
     try {
-        const CJetDatabaze zdroj(argumenty.at(1));
+        const CZdrojVProcesu zdroj(argumenty.at(1));
         return ImportujJet(zdroj, strSoubor, bStrict,
                            {Vystup(), Chyby(), isatty(fileno(stdout)) == 1});
     } catch (const CChybaJet& chyba) {
