@@ -114,6 +114,13 @@ void CDlgPrenosDat::Pokrok(int nProcent) {
     QCoreApplication::processEvents();
 }
 
+void CDlgPrenosDat::ZacniFazi(const QString& strPokrok) {
+    m_strPokrok = strPokrok;
+    m_ov.pPokrok->setValue(0);
+    m_ov.pTextPokroku->setText(m_strPokrok.arg(0));
+    QCoreApplication::processEvents();
+}
+
 void CDlgPrenosDat::ZavriDatabazi() {
     CTesmar2App* pAplikace = Aplikace();
     if (pAplikace != nullptr && pAplikace->m_pDB != nullptr) {

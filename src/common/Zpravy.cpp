@@ -233,6 +233,7 @@ constexpr SDoplnek aDoplnky[] = {
           u"Program je nainstalován neúplně, data byla ponechána v původní podobě!"},
     {206, u"Data převedená ze zálohy porušují pravidla programu, počet porušení: %1.\n"
           u"Přejete si jimi přesto nahradit stávající data?"},
+    {207, u"... a dalších porušení: %1."},
 };
 
 constexpr bool JsouVzestupne() {

@@ -13,7 +13,7 @@ constexpr const char* szCtenar = "tesmar-jet";
 
 // libmdb reads a file of a few MB in a fraction of a second; the limit leaves a slow disk and
 // a slow machine many times that, and a reader caught in a loop still ends within seconds.
-constexpr qint64 nZakladCasuMs = 10000;
+constexpr qint64 nZakladCasuMs = 5000;
 constexpr qint64 nCasuNaMiBMs = 1000;
 // The reader holds a page or two and one row at a time; its libraries take the most.
 constexpr qint64 nPametCtenare = qint64(1) << 30;

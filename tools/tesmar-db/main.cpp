@@ -1,3 +1,4 @@
+#include "DocasnaDatabaze.h"
 #include "ImportJet.h"
 #include "UkazkovaKnihovna.h"
 
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
+#include <csignal>
 #include <cstdio>
 #include <unistd.h>
 
@@ -127,7 +129,7 @@ int Import(QStringList argumenty) {
         return ImportujJet(zdroj, strSoubor, bStrict,
                            {Vystup(), Chyby(), isatty(fileno(stdout)) == 1});
     } catch (const CChybaJet& chyba) {
-        Chyby() << "tesmar-db: " << chyba.Popis() << '\n';
+        Chyby() << "tesmar-db: " << chyba.Popis() << "\ntesmar-db: databáze nebyla převzata.\n";
         return nChybaPouziti;
     }
 }
@@ -193,6 +195,10 @@ int Spust(const QStringList& argumenty) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // As in the program: a file-size limit makes a write fail (and the step report it and
+    // leave nothing behind) instead of ending the process in the middle of it.
+    std::signal(SIGXFSZ, SIG_IGN);
+    CDocasnaDatabaze::OdstranPriSignalu();
     QCoreApplication aplikace(argc, argv);
     QStringList argumenty = QCoreApplication::arguments();
     argumenty.removeFirst();
