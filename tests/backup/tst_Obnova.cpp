@@ -67,6 +67,20 @@ private Q_SLOTS:
         QTest::newRow("poškozená stránka") << QStringLiteral("poskozena") << false;
         QTest::newRow("prázdný soubor") << QStringLiteral("prazdny") << false;
         QTest::newRow("jiný soubor") << QStringLiteral("jiny") << false;
+        // Anything of its own in the schema would run or lie inside the program.
+        QTest::newRow("trigger")
+            << QStringLiteral(
+                   "CREATE TRIGGER T_SMAZ AFTER UPDATE ON KNIHY BEGIN DELETE FROM VRACENI; END")
+            << false;
+        QTest::newRow("pohled") << QStringLiteral("CREATE VIEW V_KNIHY AS SELECT * FROM KNIHY")
+                                << false;
+        QTest::newRow("tabulka navíc")
+            << QStringLiteral("CREATE TABLE POZNAMKY (TEXT TEXT)") << false;
+        QTest::newRow("index bez českého řazení")
+            << QStringLiteral(
+                   "DROP INDEX IX_LIDE_KOD; CREATE INDEX IX_LIDE_KOD ON LIDE (KOD COLLATE BINARY)")
+            << false;
+        QTest::newRow("chybějící index") << QStringLiteral("DROP INDEX IX_LIDE_KOD") << false;
     }
     void kontrolaObsahu() {
         QFETCH(QString, strPriprava);
@@ -82,6 +96,8 @@ private Q_SLOTS:
         }
         if (strPriprava == QLatin1String("bez-lide")) {
             ProvedNaSouboru(strSoubor, "DROP TABLE LIDE");
+        } else if (strPriprava.contains(' ')) {
+            ProvedNaSouboru(strSoubor, strPriprava.toUtf8().constData());
         } else if (strPriprava == QLatin1String("poskozena")) {
             // The middle of the file lies in the filler's pages; a header's byte count off
             // there is what a torn write leaves.

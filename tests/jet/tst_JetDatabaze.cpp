@@ -5,6 +5,7 @@
 #include "jet/JetDatabaze.h"
 #include "support/TestMain.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstring>
@@ -21,6 +22,7 @@ private Q_SLOTS:
     void jinyTypSeOdmitneJmenem_data();
     void jinyTypSeOdmitneJmenem();
     void cizySouborSeOdmitne();
+    void poskozenaStrankaTextu();
 };
 
 namespace {
@@ -232,6 +234,49 @@ void TestJetDatabaze::cizySouborSeOdmitne() {
     soubor.close();
     QVERIFY(MaHlavickuJet(strSoubor));
     QVERIFY_THROWS_EXCEPTION(CChybaJet, CJetDatabaze{strSoubor});
+}
+
+// libmdb gives an empty or short text where it cannot follow a long value's page. With each
+// page of long texts of the sample zeroed in turn, the annotations and addresses either read
+// exactly as before or the reading is refused, naming the table, the row and the column.
+void TestJetDatabaze::poskozenaStrankaTextu() {
+    VZOREK_JET(strVzorek, "knihovna-jet4.mdb");
+    QFile vzorek(strVzorek);
+    QVERIFY(vzorek.open(QIODevice::ReadOnly));
+    const QByteArray data = vzorek.readAll();
+    const auto Texty = [](const QString& strSoubor) {
+        const CJetDatabaze db(strSoubor);
+        return Radky(db, QStringLiteral("KNIHY"), {"ID_KNIHY_KNIHY", "ANOTACE"}) +
+               Radky(db, QStringLiteral("LIDE"), {"ID_LIDE_LIDE", "ADRESA"});
+    };
+    const QList<QVariantList> puvodni = Texty(strVzorek);
+    QTemporaryDir adresar;
+    const QString strPoskozeny = adresar.filePath(QStringLiteral("poskozeny.mdb"));
+    constexpr qsizetype nStranka = 4096;
+    int nStranekTextu = 0;
+    int nOdmitnuto = 0;
+    for (qsizetype nZacatek = 0; nZacatek < data.size(); nZacatek += nStranka) {
+        if (data.at(nZacatek) != 1 || data.mid(nZacatek + 4, 4) != "LVAL") {
+            continue;
+        }
+        ++nStranekTextu;
+        QFile soubor(strPoskozeny);
+        QVERIFY(soubor.open(QIODevice::WriteOnly));
+        soubor.write(QByteArray(data).replace(nZacatek, nStranka, QByteArray(nStranka, '\0')));
+        soubor.close();
+        try {
+            QVERIFY2(Texty(strPoskozeny) == puvodni,
+                     qPrintable(QStringLiteral("stránka %1").arg(nZacatek / nStranka)));
+        } catch (const CChybaJet& chyba) {
+            ++nOdmitnuto;
+            QVERIFY2(chyba.Popis().contains(QRegularExpression(
+                         QStringLiteral("^Tabulka (KNIHY|LIDE), řádek \\d+ \\(ID_\\w+ \\d+\\): "
+                                        "hodnotu sloupce (ANOTACE|ADRESA) nelze přečíst celou"))),
+                     qPrintable(chyba.Popis()));
+        }
+    }
+    QCOMPARE(nStranekTextu, 61);
+    QVERIFY(nOdmitnuto > 50);
 }
 
 TESMAR_TEST(TestJetDatabaze)
