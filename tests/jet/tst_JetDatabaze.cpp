@@ -114,6 +114,17 @@ void TestJetDatabaze::jet3TextyJakoWindows1250() {
     const QList<QVariantList> vyrobky =
         Radky(db, QStringLiteral("Products"), {"ProductID", "ProductName"});
     QCOMPARE(RadekS(vyrobky, 25).at(1), QVariant(QStringLiteral("NuNuCa Nu\u00df-Nougat-Creme")));
+    // Memos of Jet 3, in the row and on their own pages, whole.
+    const QList<QVariantList> kategorie =
+        Radky(db, QStringLiteral("Categories"), {"CategoryID", "Description"});
+    QCOMPARE(RadekS(kategorie, 1).at(1),
+             QVariant(QStringLiteral("Soft drinks, coffees, teas, beers, and ales")));
+    const QList<QVariantList> zamestnanci =
+        Radky(db, QStringLiteral("Employees"), {"EmployeeID", "Notes"});
+    const QString strPoznamka = RadekS(zamestnanci, 1).at(1).toString();
+    QVERIFY2(strPoznamka.startsWith(QStringLiteral("Education includes a BA in psychology")) &&
+                 strPoznamka.endsWith(QStringLiteral("member of Toastmasters International.")),
+             qPrintable(strPoznamka));
 }
 
 void TestJetDatabaze::jet3CislaAPriznaky() {
