@@ -3,19 +3,36 @@
 #include "app/Tesmar2App.h"
 #include "backup/CestyZalohy.h"
 #include "backup/CteniZalohy.h"
+#include "backup/DlgPoruseni.h"
 #include "backup/KontrolaObsahu.h"
 #include "backup/NahradaDatabaze.h"
 #include "backup/Soubor.h"
 #include "common/MessageBox.h"
 #include "common/Zpravy.h"
 #include "controls/Ikony.h"
+#include "data/Schema.h"
 #include "jet/PrevodZalohy.h"
 #include "ui_DlgImportDat.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <cstdio>
+
+namespace {
+
+QString PrevodJet() {
+    return QDir(SlozkaTemp()).absoluteFilePath(QStringLiteral("Tmp_jet.dat"));
+}
+
+// A refused restore leaves nothing in Temp/: neither the restored file nor its conversion.
+void UklidTemp() {
+    for (const QString& strSoubor : {NovaDatabaze(), PrevodJet()}) {
+        QFile::remove(strSoubor);
+        QFile::remove(strSoubor + QStringLiteral("-journal"));
+    }
+}
+
+} // namespace
 
 CDlgImportDat::CDlgImportDat(QWidget* pRodic)
     : CDlgPrenosDat(pRodic, QStringLiteral("%1% hotovo"))
@@ -50,7 +67,8 @@ void CDlgImportDat::Start() {
     ZacniKopii();
     const bool bPripravena = PripravNovouDatabazi(strZdroj, vystup);
     UkonciKopii();
-    if (!bPripravena) {
+    if (!bPripravena || !PrijmiPoruseni()) {
+        UklidTemp();
         reject();
         return;
     }
@@ -82,13 +100,24 @@ void CDlgImportDat::Start() {
 // same check as any other.
 bool CDlgImportDat::PrevedZJet() {
     m_bPrevedenoZJet = false;
-    const QString strPrevod = QDir(SlozkaTemp()).absoluteFilePath(QStringLiteral("Tmp_jet.dat"));
+    m_poruseni.clear();
+    const QString strPrevod = PrevodJet();
     QFile::remove(strPrevod);
-    const SPrevodZalohy prevod =
-        PrevedZalohuJet(NovaDatabaze(), strPrevod, [](const QString&, qint64 nHotovo, qint64) {
-            if (nHotovo % 2000 == 0) {
-                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    const QList<STabulka>& tabulky = PopisTabulek();
+    bool bFaze = false;
+    const SPrevodZalohy prevod = PrevedZalohuJet(
+        NovaDatabaze(), strPrevod,
+        [this, &tabulky, &bFaze](const QString& strTabulka, qint64 nHotovo, qint64 nCelkem) {
+            if (!bFaze) {
+                ZacniFazi(QStringLiteral("Převod dat: %1% hotovo"));
+                bFaze = true;
             }
+            qsizetype nTabulka = 0;
+            while (nTabulka < tabulky.size() && tabulky.at(nTabulka).strJmeno != strTabulka) {
+                ++nTabulka;
+            }
+            const qint64 nVTabulce = nCelkem > 0 ? nHotovo * 100 / nCelkem : 100;
+            Pokrok(int((nTabulka * 100 + nVTabulce) / tabulky.size()));
         });
     switch (prevod.vysledek) {
     case EPrevodZalohy::NeniJet:
@@ -96,8 +125,10 @@ bool CDlgImportDat::PrevedZJet() {
     case EPrevodZalohy::CiziJet:
         CZprava(102).Zobraz();
         return false;
+    case EPrevodZalohy::ChybiCtenar:
+        CZprava(205).Zobraz();
+        return false;
     case EPrevodZalohy::ChybaZapisu:
-        QFile::remove(strPrevod);
         CZprava(101).Zobraz();
         return false;
     case EPrevodZalohy::Prevedeno:
@@ -105,11 +136,11 @@ bool CDlgImportDat::PrevedZJet() {
     }
     if (std::rename(QFile::encodeName(strPrevod).constData(),
                     QFile::encodeName(NovaDatabaze()).constData()) != 0) {
-        QFile::remove(strPrevod);
         CZprava(101).Zobraz();
         return false;
     }
     m_bPrevedenoZJet = true;
+    m_poruseni = prevod.poruseni;
     return true;
 }
 
@@ -124,9 +155,18 @@ bool CDlgImportDat::PripravNovouDatabazi(const QString& strZdroj, CSoubor& vystu
     if (!PrevedZJet()) {
         return false;
     }
-    if (!JeDatabaziProgramu(NovaDatabaze())) {
+    ZacniFazi(QStringLiteral("Kontrola dat: %1% hotovo"));
+    if (!JeDatabaziProgramu(NovaDatabaze(), [this](int nProcent) { Pokrok(nProcent); })) {
         CZprava(102).Zobraz();
         return false;
     }
     return true;
+}
+
+bool CDlgImportDat::PrijmiPoruseni() {
+    if (m_poruseni.isEmpty()) {
+        return true;
+    }
+    CDlgPoruseni dotaz(m_poruseni, this);
+    return dotaz.exec() == QDialog::Accepted;
 }

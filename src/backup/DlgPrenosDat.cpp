@@ -114,6 +114,16 @@ void CDlgPrenosDat::Pokrok(int nProcent) {
     QCoreApplication::processEvents();
 }
 
+void CDlgPrenosDat::ZacniFazi(const QString& strPokrok) {
+    m_strPokrok = strPokrok;
+    // Room for the phase's widest text, so that the bar keeps its width while it fills.
+    m_ov.pTextPokroku->setMinimumWidth(
+        m_ov.pTextPokroku->fontMetrics().horizontalAdvance(m_strPokrok.arg(100)));
+    m_ov.pPokrok->setValue(0);
+    m_ov.pTextPokroku->setText(m_strPokrok.arg(0));
+    QCoreApplication::processEvents();
+}
+
 void CDlgPrenosDat::ZavriDatabazi() {
     CTesmar2App* pAplikace = Aplikace();
     if (pAplikace != nullptr && pAplikace->m_pDB != nullptr) {

@@ -58,6 +58,9 @@ protected:
     void ZacniKopii();
     void UkonciKopii();
     void Pokrok(int nProcent) override;
+    // A further step after the copy gets the bar again from 0, with its own text (with "%1"
+    // for the percentage), so that the bar is full only when all is done.
+    void ZacniFazi(const QString& strPokrok);
 
     void ZavriDatabazi();
     // False: message 2 was shown, the dialog ends with cancel and the application ends.

@@ -228,6 +228,12 @@ constexpr SDoplnek aDoplnky[] = {
     {202, u"Nové datum vrácení není platné, opravte jej!"},
     {203, u"Nové datum vrácení nesmí být dřívější než datum výpůjčky, opravte jej!"},
     {204, u"Došlo k databázové chybě, výpůjčka nebyla prodloužena!"},
+    // The restore of a backup that holds a Jet database of the earlier platform.
+    {205, u"Zálohu v dřívějším formátu (Jet) nelze převést, neboť chybí program tesmar-jet.\n"
+          u"Program je nainstalován neúplně, data byla ponechána v původní podobě!"},
+    {206, u"Data převedená ze zálohy porušují pravidla programu, počet porušení: %1.\n"
+          u"Přejete si jimi přesto nahradit stávající data?"},
+    {207, u"... a dalších porušení: %1."},
     {225, u"Došlo k problému při vytváření souboru CSV, zkontrolujte jméno souboru a místo na "
           u"disku!"},
     {226, u"Došlo k problému při vytváření souboru PDF, zkontrolujte jméno souboru a místo na "

@@ -1,12 +1,15 @@
 #include "data/KontrolaDat.h"
 
+#include "common/Sklonovani.h"
 #include "data/Databaze.h"
 #include "data/Prikaz.h"
+#include "data/Schema.h"
 
 namespace {
 
 struct SPravidlo {
-    // The message, with %1, %2 ... taken from the columns of each row the query finds.
+    // The message, with %1, %2 ... taken from the columns of each row the query finds; a count
+    // followed by {one|two|five} gets the noun in the form the count asks for.
     const char* szZprava;
     const char* szDotaz;
 };
@@ -14,7 +17,7 @@ struct SPravidlo {
 // Duplicates are grouped with the columns' own collation, so codes that differ only in
 // letter case count as the same code, as every look-up of the program finds them.
 const SPravidlo aPravidla[] = {
-    {"IDS: tabulka má %1 řádků, musí mít právě jeden.",
+    {"IDS: tabulka má %1{řádek|řádky|řádků}, musí mít právě jeden.",
      "SELECT COUNT(*) FROM IDS HAVING COUNT(*) <> 1"},
 
     {"KNIHY: kniha %1 (kód %2) je vypůjčená, ale ID_LIDE_KNIHY %3 neukazuje na žádného klienta.",
@@ -37,21 +40,21 @@ const SPravidlo aPravidla[] = {
     {"KNIHY: kniha %1 (kód %2) patří do neexistující kategorie %3.",
      "SELECT ID_KNIHY_KNIHY, KOD, ID_KATEGORIE_KNIHY FROM KNIHY WHERE NOT EXISTS (SELECT 1 FROM "
      "KATEGORIE WHERE ID_KATEGORIE_KATEGORIE = KNIHY.ID_KATEGORIE_KNIHY)"},
-    {"KNIHY: identifikátor %1 má %2 knih.",
+    {"KNIHY: identifikátor %1 má %2{knihu|knihy|knih}.",
      "SELECT ID_KNIHY_KNIHY, COUNT(*) FROM KNIHY GROUP BY ID_KNIHY_KNIHY HAVING COUNT(*) > 1"},
-    {"KNIHY: kód %1 má %2 knih.",
+    {"KNIHY: kód %1 má %2{knihu|knihy|knih}.",
      "SELECT KOD, COUNT(*) FROM KNIHY GROUP BY KOD HAVING COUNT(*) > 1"},
-    {"KNIHY: přírůstkové číslo %1 má %2 knih.",
+    {"KNIHY: přírůstkové číslo %1 má %2{knihu|knihy|knih}.",
      "SELECT PRIRUSTEK, COUNT(*) FROM KNIHY GROUP BY PRIRUSTEK HAVING COUNT(*) > 1"},
 
-    {"LIDE: identifikátor %1 má %2 klientů.",
+    {"LIDE: identifikátor %1 má %2{klienta|klienty|klientů}.",
      "SELECT ID_LIDE_LIDE, COUNT(*) FROM LIDE GROUP BY ID_LIDE_LIDE HAVING COUNT(*) > 1"},
-    {"LIDE: kód %1 má %2 klientů.",
+    {"LIDE: kód %1 má %2{klienta|klienty|klientů}.",
      "SELECT KOD, COUNT(*) FROM LIDE GROUP BY KOD HAVING COUNT(*) > 1"},
-    {"KATEGORIE: identifikátor %1 má %2 kategorií.",
+    {"KATEGORIE: identifikátor %1 má %2{kategorii|kategorie|kategorií}.",
      "SELECT ID_KATEGORIE_KATEGORIE, COUNT(*) FROM KATEGORIE GROUP BY ID_KATEGORIE_KATEGORIE "
      "HAVING COUNT(*) > 1"},
-    {"KATEGORIE: název %1 má %2 kategorií.",
+    {"KATEGORIE: název %1 má %2{kategorii|kategorie|kategorií}.",
      "SELECT NAZEV, COUNT(*) FROM KATEGORIE GROUP BY NAZEV HAVING COUNT(*) > 1"},
 
     {"VYPUJCKY: otevřená výpůjčka %1 knihy %2 klientem %3 neodpovídá řádku knihy "
@@ -104,12 +107,21 @@ QString Vypln(const QString& strVzor, const CPrikaz& radek) {
     for (qsizetype i = 0; i < strVzor.size(); ++i) {
         const QChar ch = strVzor.at(i);
         const int nSloupec = i + 1 < strVzor.size() ? strVzor.at(i + 1).digitValue() - 1 : -1;
-        if (ch == '%' && nSloupec >= 0 && nSloupec < radek.PocetSloupcu()) {
-            strVysledek += radek.Text(nSloupec);
-            ++i;
-        } else {
+        if (ch != '%' || nSloupec < 0 || nSloupec >= radek.PocetSloupcu()) {
             strVysledek += ch;
+            continue;
         }
+        i += 1;
+        const qsizetype nKonecTvaru =
+            i + 1 < strVzor.size() && strVzor.at(i + 1) == '{' ? strVzor.indexOf('}', i) : -1;
+        if (nKonecTvaru < 0) {
+            strVysledek += radek.Text(nSloupec);
+            continue;
+        }
+        const QStringList tvary = strVzor.mid(i + 2, nKonecTvaru - i - 2).split('|');
+        strVysledek += PocetSTvarem(radek.Hodnota(nSloupec).toLongLong(), tvary.value(0),
+                                    tvary.value(1), tvary.value(2));
+        i = nKonecTvaru;
     }
     return strVysledek;
 }
@@ -138,7 +150,22 @@ QStringList ZkontrolujSoubor(CDatabaze& db) {
             problemy.append(QStringLiteral("Soubor: ") + strProblem);
         }
     }
+    for (const SRozdilSchematu& rozdil : RozdilySchematu(db.Handle())) {
+        problemy.append(rozdil.strPopis);
+    }
     return problemy;
+}
+
+void OpravSchema(CDatabaze& db, const std::function<void(const QString& strKrok)>& fnKrok) {
+    const QList<SKrokOpravySchematu> kroky = OpravaSchematu(db.Handle());
+    CTransakce transakce(db);
+    for (const SKrokOpravySchematu& krok : kroky) {
+        fnKrok(krok.strPopis);
+        for (const QString& strPrikaz : krok.prikazy) {
+            db.Proved(strPrikaz);
+        }
+    }
+    transakce.Potvrd();
 }
 
 void ObnovIndexy(CDatabaze& db) {

@@ -88,6 +88,57 @@ void Proved(sqlite3* pDb, const QString& strSQL) {
     CPrikaz(pDb, strSQL).Proved();
 }
 
+// The text of a definition as SQLite keeps it, reduced to what means something: the engine
+// folds neither blanks nor letter case of keywords and names, and neither matters.
+QString Normalizovane(const QString& strSQL) {
+    return strSQL.simplified().toCaseFolded();
+}
+
+QString NazevDruhu(const QString& strDruh) {
+    if (strDruh == QLatin1String("table")) {
+        return QStringLiteral("tabulka");
+    }
+    if (strDruh == QLatin1String("index")) {
+        return QStringLiteral("index");
+    }
+    if (strDruh == QLatin1String("trigger")) {
+        return QStringLiteral("trigger");
+    }
+    if (strDruh == QLatin1String("view")) {
+        return QStringLiteral("pohled");
+    }
+    return strDruh;
+}
+
+QList<SObjektSchematu> ObjektySouboru(sqlite3* pHandle) {
+    // Internal objects such as sqlite_autoindex_ of a constraint have no text: they come
+    // with the table that holds the constraint and differ with it. sqlite_sequence stays
+    // behind a table with AUTOINCREMENT, which is reported itself, and cannot be dropped.
+    CPrikaz objekty(pHandle, QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_schema "
+                                            "WHERE sql IS NOT NULL AND name <> 'sqlite_sequence' "
+                                            "ORDER BY rowid"));
+    objekty.Svaz({});
+    QList<SObjektSchematu> seznam;
+    while (objekty.Krok()) {
+        seznam.append({objekty.Text(0), objekty.Text(1), objekty.Text(2), objekty.Text(3)});
+    }
+    return seznam;
+}
+
+const SObjektSchematu* Najdi(const QList<SObjektSchematu>& objekty, const QString& strJmeno) {
+    for (const SObjektSchematu& objekt : objekty) {
+        if (objekt.strJmeno.compare(strJmeno, Qt::CaseInsensitive) == 0) {
+            return &objekt;
+        }
+    }
+    return nullptr;
+}
+
+bool StejnyObjekt(const SObjektSchematu& prvni, const SObjektSchematu& druhy) {
+    return prvni.strDruh == druhy.strDruh &&
+           Normalizovane(prvni.strSQL) == Normalizovane(druhy.strSQL);
+}
+
 } // namespace
 
 const QList<STabulka>& PopisTabulek() {
@@ -96,6 +147,28 @@ const QList<STabulka>& PopisTabulek() {
         Popis(CSetVypujcky(nullptr)), Popis(CSetVraceni(nullptr)), Popis(CSetIDS(nullptr)),
     };
     return s_tabulky;
+}
+
+const QList<SObjektSchematu>& ObjektySchematu() {
+    static const QList<SObjektSchematu> s_objekty = [] {
+        QList<SObjektSchematu> objekty;
+        for (const STabulka& tabulka : PopisTabulek()) {
+            objekty.append({QStringLiteral("table"), tabulka.strJmeno, tabulka.strJmeno,
+                            PrikazTabulky(tabulka)});
+        }
+        for (const auto& index : aIndexy) {
+            const QString strTabulka = QString::fromLatin1(index[0]);
+            const QString strSloupce = QString::fromLatin1(index[1]);
+            QString strJmeno = strSloupce;
+            strJmeno.replace(QStringLiteral(", "), QStringLiteral("_"));
+            strJmeno = QStringLiteral("IX_%1_%2").arg(strTabulka, strJmeno);
+            objekty.append({QStringLiteral("index"), strJmeno, strTabulka,
+                            QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
+                                .arg(strJmeno, strTabulka, strSloupce)});
+        }
+        return objekty;
+    }();
+    return s_objekty;
 }
 
 void VytvorPrazdnouDatabazi(const QString& strCesta) {
@@ -123,16 +196,8 @@ void VytvorPrazdnouDatabazi(const QString& strCesta) {
         Proved(pDb, QStringLiteral("PRAGMA encoding = 'UTF-16le'"));
         Proved(pDb, QStringLiteral("PRAGMA journal_mode=DELETE"));
         Proved(pDb, QStringLiteral("BEGIN"));
-        for (const STabulka& tabulka : PopisTabulek()) {
-            Proved(pDb, PrikazTabulky(tabulka));
-        }
-        for (const auto& index : aIndexy) {
-            const QString strTabulka = QString::fromLatin1(index[0]);
-            const QString strSloupce = QString::fromLatin1(index[1]);
-            QString strJmeno = strSloupce;
-            strJmeno.replace(QStringLiteral(", "), QStringLiteral("_"));
-            Proved(pDb, QStringLiteral("CREATE INDEX IX_%1_%2 ON %1 (%3)")
-                            .arg(strTabulka, strJmeno, strSloupce));
+        for (const SObjektSchematu& objekt : ObjektySchematu()) {
+            Proved(pDb, objekt.strSQL);
         }
         Proved(pDb, QStringLiteral("INSERT INTO IDS VALUES (1, 1, 1, 1, 1, 0)"));
         Proved(pDb, QStringLiteral("COMMIT"));
@@ -167,4 +232,72 @@ void OverTabulky(sqlite3* pHandle) {
             }
         }
     }
+}
+
+QList<SRozdilSchematu> RozdilySchematu(sqlite3* pHandle) {
+    const QList<SObjektSchematu> vSouboru = ObjektySouboru(pHandle);
+    QList<SRozdilSchematu> rozdily;
+    for (const SObjektSchematu& objekt : ObjektySchematu()) {
+        const SObjektSchematu* pNalezeny = Najdi(vSouboru, objekt.strJmeno);
+        if (pNalezeny == nullptr) {
+            rozdily.append({ERozdilSchematu::Chybi, objekt,
+                            QStringLiteral("Schéma: chybí %1 %2.")
+                                .arg(NazevDruhu(objekt.strDruh), objekt.strJmeno)});
+        } else if (!StejnyObjekt(*pNalezeny, objekt)) {
+            rozdily.append({ERozdilSchematu::Jiny, *pNalezeny,
+                            QStringLiteral("Schéma: %1 %2 neodpovídá definici programu: %3")
+                                .arg(NazevDruhu(pNalezeny->strDruh), pNalezeny->strJmeno,
+                                     pNalezeny->strSQL.simplified())});
+        }
+    }
+    for (const SObjektSchematu& objekt : vSouboru) {
+        if (Najdi(ObjektySchematu(), objekt.strJmeno) == nullptr) {
+            rozdily.append({ERozdilSchematu::Cizi, objekt,
+                            QStringLiteral("Schéma: %1 %2 nepatří programu: %3")
+                                .arg(NazevDruhu(objekt.strDruh), objekt.strJmeno,
+                                     objekt.strSQL.simplified())});
+        }
+    }
+    return rozdily;
+}
+
+QList<SKrokOpravySchematu> OpravaSchematu(sqlite3* pHandle) {
+    const auto Jmeno = [](const QString& strJmeno) {
+        return QLatin1Char('"') + QString(strJmeno).replace('"', QStringLiteral("\"\"")) +
+               QLatin1Char('"');
+    };
+    const auto Odstran = [&Jmeno](const SObjektSchematu& objekt) {
+        return QStringLiteral("DROP %1 IF EXISTS %2")
+            .arg(objekt.strDruh.toUpper(), Jmeno(objekt.strJmeno));
+    };
+    QList<SKrokOpravySchematu> kroky;
+    for (const SRozdilSchematu& rozdil : RozdilySchematu(pHandle)) {
+        const SObjektSchematu& objekt = rozdil.objekt;
+        const QString strCo = NazevDruhu(objekt.strDruh) + QLatin1Char(' ') + objekt.strJmeno;
+        switch (rozdil.druh) {
+        case ERozdilSchematu::Cizi:
+            kroky.append({QStringLiteral("Odstraňuje se %1 (nepatří programu): %2")
+                              .arg(strCo, objekt.strSQL.simplified()),
+                          {Odstran(objekt)}});
+            break;
+        case ERozdilSchematu::Jiny: {
+            // A table made anew would lose its rows: only an index is made again, and a table
+            // of the program made otherwise stays for the check to name.
+            const SObjektSchematu& programu = *Najdi(ObjektySchematu(), objekt.strJmeno);
+            if (programu.strDruh == QLatin1String("index")) {
+                kroky.append({QStringLiteral("Znovu se zakládá %1 (definován jinak): %2")
+                                  .arg(strCo, objekt.strSQL.simplified()),
+                              {Odstran(objekt), programu.strSQL}});
+            }
+            break;
+        }
+        case ERozdilSchematu::Chybi:
+            if (objekt.strDruh == QLatin1String("index")) {
+                kroky.append(
+                    {QStringLiteral("Zakládá se chybějící %1.").arg(strCo), {objekt.strSQL}});
+            }
+            break;
+        }
+    }
+    return kroky;
 }

@@ -23,3 +23,10 @@ public:
                              .arg(strSloupec, strTabulka, strTyp));
     }
 };
+
+// The reader process (tesmar-jet) is not where the program looks for it or cannot be started:
+// the installation is incomplete, the file itself was never looked at.
+class CChybaCtenare : public CChybaJet {
+public:
+    using CChybaJet::CChybaJet;
+};

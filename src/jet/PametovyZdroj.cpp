@@ -1,5 +1,6 @@
 #include "jet/PametovyZdroj.h"
 
+#include "common/Sklonovani.h"
 #include "jet/ChybaJet.h"
 
 namespace {
@@ -40,10 +41,12 @@ void CPametovyZdroj::PridejRadek(const QString& strTabulka, const QVariantList& 
     for (STabulkaZdroje& tabulka : m_tabulky) {
         if (tabulka.strJmeno == strTabulka) {
             if (radek.size() != tabulka.sloupce.size()) {
-                throw CChybaJet(QStringLiteral("Řádek tabulky %1 má %2 hodnot místo %3.")
-                                    .arg(strTabulka)
-                                    .arg(radek.size())
-                                    .arg(tabulka.sloupce.size()));
+                throw CChybaJet(
+                    QStringLiteral("Řádek tabulky %1 má %2 místo %3.")
+                        .arg(strTabulka,
+                             PocetSTvarem(radek.size(), QStringLiteral("hodnotu"),
+                                          QStringLiteral("hodnoty"), QStringLiteral("hodnot")))
+                        .arg(tabulka.sloupce.size()));
             }
             tabulka.radky.append(radek);
             return;

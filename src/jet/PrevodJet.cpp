@@ -1,5 +1,6 @@
 #include "jet/PrevodJet.h"
 
+#include "common/Sklonovani.h"
 #include "data/Databaze.h"
 #include "data/DatabazovaChyba.h"
 #include "data/KontrolaDat.h"
@@ -8,20 +9,23 @@
 #include "jet/ChybaJet.h"
 
 #include <QFile>
+#include <cmath>
 
 namespace {
 
 // Often enough for a terminal to show movement, seldom enough to cost nothing.
 constexpr qint64 nKrokPrubehu = 1000;
 
+// The type a column must have, as the Jet engine names it, so that a refusal speaks of both
+// types in one language.
 QString NazevTypu(ETypSloupce typ) {
     switch (typ) {
     case ETypSloupce::Long:
-        return QStringLiteral("Long");
+        return QStringLiteral("Long Integer");
     case ETypSloupce::Text:
-        return QStringLiteral("Text");
+        return QStringLiteral("Text nebo Memo");
     case ETypSloupce::Bool:
-        return QStringLiteral("Bool");
+        return QStringLiteral("Boolean");
     case ETypSloupce::Single:
         break;
     }
@@ -67,20 +71,63 @@ int TypHodnoty(ETypSloupce typ) {
     return QMetaType::QString;
 }
 
-void Uprav(QVariant& hodnota, ETypSloupce typ, const QString& strMisto, qint64& nNull) {
-    if (!hodnota.isValid()) {
-        ++nNull;
-        hodnota = PrazdnaHodnota(typ);
-    } else if (hodnota.typeId() != TypHodnoty(typ)) {
-        throw CChybaJet(
-            QStringLiteral("Zdroj dal ve sloupci %1 hodnotu typu %2 místo %3.")
-                .arg(strMisto, QString::fromLatin1(hodnota.typeName()), NazevTypu(typ)));
+// What one table's copy found beside its rows.
+struct SPrubehTabulky {
+    SPrevedenaTabulka& vysledek;
+    QStringList& poruseni;
+};
+
+// The row for a breach: by the table's first column, its identifier in each of the six.
+QString Radek(const STabulka& tabulka, const QVariantList& radek) {
+    return QStringLiteral("%1: řádek %2 %3")
+        .arg(tabulka.strJmeno, tabulka.sloupce.first().strJmeno, radek.first().toString());
+}
+
+void Uprav(QVariantList& radek, const STabulka& tabulka, SPrubehTabulky& prubeh) {
+    for (qsizetype i = 0; i < radek.size(); ++i) {
+        QVariant& hodnota = radek[i];
+        const SSloupec& sloupec = tabulka.sloupce.at(i);
+        if (!hodnota.isValid()) {
+            ++prubeh.vysledek.nNull;
+            hodnota = PrazdnaHodnota(sloupec.typ);
+        } else if (hodnota.typeId() != TypHodnoty(sloupec.typ)) {
+            throw CChybaJet(QStringLiteral("Zdroj dal ve sloupci %1.%2 hodnotu typu %3 místo %4.")
+                                .arg(tabulka.strJmeno, sloupec.strJmeno,
+                                     QString::fromLatin1(hodnota.typeName()),
+                                     NazevTypu(sloupec.typ)));
+        } else if (sloupec.typ == ETypSloupce::Single && std::isnan(hodnota.toFloat())) {
+            // SQLite would store a NaN as NULL, which no reader of the program expects; 0 is
+            // what a new row starts with, and the breach says that the price was lost.
+            prubeh.poruseni.append(
+                QStringLiteral("%1 má ve sloupci %2 hodnotu NaN (není číslo), uložena je 0.")
+                    .arg(Radek(tabulka, radek), sloupec.strJmeno));
+            hodnota = PrazdnaHodnota(sloupec.typ);
+        }
+    }
+}
+
+// The count beside a Jet table's header is the engine's own note, not the rows: a table that
+// reads to its end with more rows is taken whole and the difference reported; fewer rows than
+// the note says may be a data page that could not be read, and that is refused.
+void OverPocet(const STabulka& tabulka, qint64 nPrecteno, qint64 nCelkem, QStringList& poruseni) {
+    if (nPrecteno < nCelkem) {
+        throw CChybaJet(QStringLiteral("Tabulku %1 nelze dočíst: přečteno %2 z %3.")
+                            .arg(tabulka.strJmeno, QString::number(nPrecteno),
+                                 PocetSTvarem(nCelkem, QStringLiteral("řádku"),
+                                              QStringLiteral("řádků"), QStringLiteral("řádků"))));
+    }
+    if (nPrecteno > nCelkem) {
+        poruseni.append(QStringLiteral("%1: záhlaví tabulky udává %2, přečteno a převzato %3.")
+                            .arg(tabulka.strJmeno,
+                                 PocetSTvarem(nCelkem, QStringLiteral("řádek"),
+                                              QStringLiteral("řádky"), QStringLiteral("řádků")),
+                                 QString::number(nPrecteno)));
     }
 }
 
 void PrevedTabulku(CDatabaze& db, const CZdrojTabulek& zdroj, const STabulka& tabulka,
-                   const QString& strZdroj, const QStringList& sloupceZdroje,
-                   SPrevedenaTabulka& vysledek, const FPrubehPrevodu& fnPrubeh) {
+                   const QString& strZdroj, const QStringList& sloupceZdroje, SPrubehTabulky prubeh,
+                   const FPrubehPrevodu& fnPrubeh) {
     QStringList jmena;
     QStringList otazniky;
     for (const SSloupec& sloupec : tabulka.sloupce) {
@@ -91,20 +138,19 @@ void PrevedTabulku(CDatabaze& db, const CZdrojTabulek& zdroj, const STabulka& ta
                                   .arg(tabulka.strJmeno, jmena.join(", "), otazniky.join(", ")));
     const std::unique_ptr<CCteniTabulky> pCteni = zdroj.Cti(strZdroj, sloupceZdroje);
     const qint64 nCelkem = pCteni->PocetRadku();
+    qint64& nRadku = prubeh.vysledek.nRadku;
     QVariantList radek;
     while (pCteni->Dalsi(radek)) {
-        for (qsizetype i = 0; i < radek.size(); ++i) {
-            const SSloupec& sloupec = tabulka.sloupce.at(i);
-            Uprav(radek[i], sloupec.typ, tabulka.strJmeno + '.' + sloupec.strJmeno, vysledek.nNull);
-        }
+        Uprav(radek, tabulka, prubeh);
         vloz.Proved(radek);
-        ++vysledek.nRadku;
-        if (fnPrubeh && vysledek.nRadku % nKrokPrubehu == 0) {
-            fnPrubeh(tabulka.strJmeno, vysledek.nRadku, nCelkem);
+        ++nRadku;
+        if (fnPrubeh && nRadku % nKrokPrubehu == 0) {
+            fnPrubeh(tabulka.strJmeno, nRadku, qMax(nCelkem, nRadku));
         }
     }
+    OverPocet(tabulka, nRadku, nCelkem, prubeh.poruseni);
     if (fnPrubeh) {
-        fnPrubeh(tabulka.strJmeno, vysledek.nRadku, nCelkem);
+        fnPrubeh(tabulka.strJmeno, nRadku, nRadku);
     }
 }
 
@@ -177,11 +223,12 @@ SVysledekPrevodu CPrevodJet::Proved(const QString& strCil, const FPrubehPrevodu&
             for (qsizetype i = 0; i < tabulky.size(); ++i) {
                 vysledek.tabulky.append({tabulky.at(i).strJmeno, 0, 0});
                 PrevedTabulku(db, m_zdroj, tabulky.at(i), m_jmenaTabulek.at(i),
-                              m_jmenaSloupcu.at(i), vysledek.tabulky.last(), fnPrubeh);
+                              m_jmenaSloupcu.at(i), {vysledek.tabulky.last(), vysledek.poruseni},
+                              fnPrubeh);
             }
             transakce.Potvrd();
         }
-        vysledek.poruseni = ZkontrolujData(db);
+        vysledek.poruseni += ZkontrolujData(db);
         db.Close();
     } catch (...) {
         QFile::remove(strCil);

@@ -20,14 +20,18 @@ struct SPrevedenaTabulka {
 
 struct SVysledekPrevodu {
     QList<SPrevedenaTabulka> tabulky;
-    // The breaches of the integrity check of the made database, one line each.
+    // What the copy had to take otherwise than it came (a price that was no number, a table
+    // with more rows than its header said), then the breaches of the integrity check of the
+    // made database; one line each.
     QStringList poruseni;
 };
 
 // Takes a database of the earlier platform over into the SQLite form: the six tables with
 // every column by name (letter case aside, as the Jet engine compares names) and type, each
 // row as it was, identifiers and the IDS row included. The data are not repaired: what breaks
-// an invariant is copied and reported.
+// an invariant is copied and reported. NULL becomes the column's empty value (counted), a
+// Single that is no number (NaN) becomes 0 (reported). A table that reads fewer rows than its
+// header counts is refused.
 class CPrevodJet {
 public:
     // Compares the source's tables and columns with the six tables.

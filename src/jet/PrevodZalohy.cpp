@@ -3,18 +3,21 @@
 #include "data/Databaze.h"
 #include "data/DatabazovaChyba.h"
 #include "jet/ChybaJet.h"
-#include "jet/JetDatabaze.h"
+#include "jet/HlavickaJet.h"
+#include "jet/ZdrojVProcesu.h"
 
 #include <QFile>
 
 SPrevodZalohy PrevedZalohuJet(const QString& strObnovenySoubor, const QString& strCil,
                               const FPrubehPrevodu& fnPrubeh) {
-    if (!CJetDatabaze::MaHlavickuJet(strObnovenySoubor)) {
+    if (!MaHlavickuJet(strObnovenySoubor)) {
         return {};
     }
     try {
-        const CJetDatabaze zdroj(strObnovenySoubor);
+        const CZdrojVProcesu zdroj(strObnovenySoubor);
         return PrevedZalohuJet(zdroj, strCil, fnPrubeh);
+    } catch (const CChybaCtenare& chyba) {
+        return {EPrevodZalohy::ChybiCtenar, chyba.Popis(), {}};
     } catch (const CChybaJet& chyba) {
         return {EPrevodZalohy::CiziJet, chyba.Popis(), {}};
     }

@@ -10,8 +10,11 @@
 enum class EPrevodZalohy {
     // Not a Jet file: the restore checks it as any file of this program.
     NeniJet,
-    // A Jet file without the six tables, or one that cannot be read: a foreign file (102).
+    // A Jet file without the six tables, or one that cannot be read (also when it crashed the
+    // reader or kept it reading past its limits): a foreign file (102).
     CiziJet,
+    // The reader process is missing from the installation: the file was not looked at.
+    ChybiCtenar,
     // The converted database could not be written at the target (an existing file there is
     // refused as well); nothing is left at the target.
     ChybaZapisu,
@@ -29,7 +32,8 @@ struct SPrevodZalohy {
 
 // The restore's step between reading the backup and replacing Tesmar.mdb: when
 // strObnovenySoubor is a Jet database with the six tables, converts it into strCil (a path
-// that must not exist yet, in Temp/). strObnovenySoubor itself is only read. fnPrubeh, when
+// that must not exist yet, in Temp/). strObnovenySoubor itself is only read, by the reader
+// process (CZdrojVProcesu). fnPrubeh, when
 // given, hears of the rows copied, table by table, so a dialog can show them and stay painted.
 SPrevodZalohy PrevedZalohuJet(const QString& strObnovenySoubor, const QString& strCil,
                               const FPrubehPrevodu& fnPrubeh = {});

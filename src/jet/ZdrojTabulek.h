@@ -19,12 +19,13 @@ struct SSloupecZdroje {
 
 // The rows of one table, read once from the first to the last. Each row holds the asked
 // columns in the asked order: qint32 for Long, QString for Text, bool for Bool, float for
-// Single, and an invalid QVariant where the source holds NULL. (A Jet file's NULL text comes
-// as an empty text: libmdb does not tell the two apart, and both are stored empty anyway.)
+// Single, and an invalid QVariant where the source holds NULL (also a NULL text, which is
+// not an empty one).
 class CCteniTabulky {
 public:
     virtual ~CCteniTabulky() = default;
-    // The number of rows the table holds, for the progress.
+    // The number of rows the table says it holds: a Jet table's header may be off, so the
+    // rows read are what counts.
     virtual qint64 PocetRadku() const = 0;
     // The next row into radek; false after the last one. Throws CChybaJet when it cannot read.
     virtual bool Dalsi(QVariantList& radek) = 0;

@@ -26,6 +26,9 @@ public:
 
     int Zobraz(const SZpravaBox& zprava) override {
         m_zpravy.append(zprava);
+        if (fnPriZprave) {
+            fnPriZprave(zprava);
+        }
         if (zprava.strTitulek == TextZpravy(ETextZpravy::TitulekVyzvy)) {
             ++m_nVyzev;
             if (m_nVyzev > nNejvicVyzev) {
@@ -71,6 +74,8 @@ public:
 
     static constexpr int nNejvicVyzev = 20;
     std::function<void(int nVyzva)> fnVymena;
+    // Looks at the screen as each box comes (the progress at the success message).
+    std::function<void(const SZpravaBox&)> fnPriZprave;
     QList<int> m_vyzvy;
     QList<int> m_otazky;
     QList<SZpravaBox> m_zpravy;

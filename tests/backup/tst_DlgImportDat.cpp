@@ -92,7 +92,8 @@ private Q_SLOTS:
         QCOMPARE(slozka.Db().Hodnota(QStringLiteral("SELECT PRIJMENI FROM LIDE")).toString(),
                  QStringLiteral("Jiná"));
         QCOMPARE(obnoveno.size(), 1);
-        QCOMPARE(Prvek<QLabel>(dlg, "lblPokrok")->text(), QStringLiteral("100% hotovo"));
+        QCOMPARE(Prvek<QLabel>(dlg, "lblPokrok")->text(),
+                 QStringLiteral("Kontrola dat: 100% hotovo"));
     }
 
     void bezJmenaNeboBezSouhlasu() {

@@ -36,14 +36,15 @@ void ProvedNaSouboru(const QString& strSoubor, const char* szSQL) {
     QVERIFY2(nVysledek == SQLITE_OK, qPrintable(strChyba));
 }
 
-// A database of the program with nKiB of filler beside its tables, each filled with its own
-// bytes.
+// A database of the program with about nKiB of books, whose annotations fill it, each file
+// with its own bytes. Nothing but the program's own tables: a restore refuses anything else.
 void VytvorDatabazi(const QString& strSoubor, int nKiB, int nSemeno) {
     VytvorPrazdnouDatabazi(strSoubor);
     const QByteArray sql =
-        QStringLiteral("CREATE TABLE VYPLN (X BLOB);"
-                       "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N "
-                       "WHERE I < %1) INSERT INTO VYPLN SELECT zeroblob(1000) || %2 FROM N;"
+        QStringLiteral("WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N "
+                       "WHERE I < %1) INSERT INTO KNIHY (ID_KNIHY_KNIHY, KOD, PRIRUSTEK, ANOTACE) "
+                       "SELECT I, 'K' || I, I, replace(hex(zeroblob(250)), '0', 'x') || %2 "
+                       "FROM N;"
                        "INSERT INTO KATEGORIE (ID_KATEGORIE_KATEGORIE, NAZEV, UKAZOVAT) "
                        "VALUES (%2, 'Kategorie %2', 1);")
             .arg(nKiB)
@@ -66,6 +67,20 @@ private Q_SLOTS:
         QTest::newRow("poškozená stránka") << QStringLiteral("poskozena") << false;
         QTest::newRow("prázdný soubor") << QStringLiteral("prazdny") << false;
         QTest::newRow("jiný soubor") << QStringLiteral("jiny") << false;
+        // Anything of its own in the schema would run or lie inside the program.
+        QTest::newRow("trigger")
+            << QStringLiteral(
+                   "CREATE TRIGGER T_SMAZ AFTER UPDATE ON KNIHY BEGIN DELETE FROM VRACENI; END")
+            << false;
+        QTest::newRow("pohled") << QStringLiteral("CREATE VIEW V_KNIHY AS SELECT * FROM KNIHY")
+                                << false;
+        QTest::newRow("tabulka navíc")
+            << QStringLiteral("CREATE TABLE POZNAMKY (TEXT TEXT)") << false;
+        QTest::newRow("index bez českého řazení")
+            << QStringLiteral(
+                   "DROP INDEX IX_LIDE_KOD; CREATE INDEX IX_LIDE_KOD ON LIDE (KOD COLLATE BINARY)")
+            << false;
+        QTest::newRow("chybějící index") << QStringLiteral("DROP INDEX IX_LIDE_KOD") << false;
     }
     void kontrolaObsahu() {
         QFETCH(QString, strPriprava);
@@ -81,6 +96,8 @@ private Q_SLOTS:
         }
         if (strPriprava == QLatin1String("bez-lide")) {
             ProvedNaSouboru(strSoubor, "DROP TABLE LIDE");
+        } else if (strPriprava.contains(' ')) {
+            ProvedNaSouboru(strSoubor, strPriprava.toUtf8().constData());
         } else if (strPriprava == QLatin1String("poskozena")) {
             // The middle of the file lies in the filler's pages; a header's byte count off
             // there is what a torn write leaves.

@@ -1,9 +1,11 @@
 #include "support/VzorkyJet.h"
 
 #include "jet/ChybaJet.h"
+#include "jet/HlavickaJet.h"
 #include "jet/JetDatabaze.h"
 #include "support/TestMain.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstring>
@@ -20,6 +22,7 @@ private Q_SLOTS:
     void jinyTypSeOdmitneJmenem_data();
     void jinyTypSeOdmitneJmenem();
     void cizySouborSeOdmitne();
+    void poskozenaStrankaTextu();
 };
 
 namespace {
@@ -103,14 +106,25 @@ void TestJetDatabaze::jet3TextyJakoWindows1250() {
     // Bytes 0xF6, 0xE5 and 0xE8 mean ö, ĺ and č in Windows-1250 (ö, å and è in 1252).
     QCOMPARE(RadekS(zakaznici, QStringLiteral("BERGS")),
              (QVariantList{QStringLiteral("BERGS"), QStringLiteral("Berglunds snabbk\u00f6p"),
-                           QStringLiteral("Lule\u013a"), QString()}));
+                           QStringLiteral("Lule\u013a"), QVariant()}));
     QCOMPARE(RadekS(zakaznici, QStringLiteral("BLONP")).at(1),
              QVariant(QStringLiteral("Blondel p\u010dre et fils")));
-    // A NULL text comes as an empty text, typed as a text.
-    QCOMPARE(RadekS(zakaznici, QStringLiteral("BERGS")).at(3).typeId(), QMetaType::QString);
+    // A NULL text is told from an empty one: the import counts it.
+    QVERIFY(!RadekS(zakaznici, QStringLiteral("BERGS")).at(3).isValid());
     const QList<QVariantList> vyrobky =
         Radky(db, QStringLiteral("Products"), {"ProductID", "ProductName"});
     QCOMPARE(RadekS(vyrobky, 25).at(1), QVariant(QStringLiteral("NuNuCa Nu\u00df-Nougat-Creme")));
+    // Memos of Jet 3, in the row and on their own pages, whole.
+    const QList<QVariantList> kategorie =
+        Radky(db, QStringLiteral("Categories"), {"CategoryID", "Description"});
+    QCOMPARE(RadekS(kategorie, 1).at(1),
+             QVariant(QStringLiteral("Soft drinks, coffees, teas, beers, and ales")));
+    const QList<QVariantList> zamestnanci =
+        Radky(db, QStringLiteral("Employees"), {"EmployeeID", "Notes"});
+    const QString strPoznamka = RadekS(zamestnanci, 1).at(1).toString();
+    QVERIFY2(strPoznamka.startsWith(QStringLiteral("Education includes a BA in psychology")) &&
+                 strPoznamka.endsWith(QStringLiteral("member of Toastmasters International.")),
+             qPrintable(strPoznamka));
 }
 
 void TestJetDatabaze::jet3CislaAPriznaky() {
@@ -215,8 +229,8 @@ void TestJetDatabaze::cizySouborSeOdmitne() {
     QVERIFY(soubor.open(QIODevice::WriteOnly));
     soubor.write("SQLite format 3\0 and more bytes", 32);
     soubor.close();
-    QVERIFY(!CJetDatabaze::MaHlavickuJet(strSoubor));
-    QVERIFY(!CJetDatabaze::MaHlavickuJet(adresar.filePath(QStringLiteral("zadny.mdb"))));
+    QVERIFY(!MaHlavickuJet(strSoubor));
+    QVERIFY(!MaHlavickuJet(adresar.filePath(QStringLiteral("zadny.mdb"))));
     QVERIFY_THROWS_EXCEPTION(CChybaJet, CJetDatabaze{strSoubor});
     try {
         CJetDatabaze zadna(adresar.filePath(QStringLiteral("zadny.mdb")));
@@ -229,8 +243,51 @@ void TestJetDatabaze::cizySouborSeOdmitne() {
     QVERIFY(soubor.open(QIODevice::WriteOnly));
     soubor.write(QByteArray("\x00\x01\x00\x00Standard Jet DB", 19) + QByteArray(100, '\x7f'));
     soubor.close();
-    QVERIFY(CJetDatabaze::MaHlavickuJet(strSoubor));
+    QVERIFY(MaHlavickuJet(strSoubor));
     QVERIFY_THROWS_EXCEPTION(CChybaJet, CJetDatabaze{strSoubor});
+}
+
+// libmdb gives an empty or short text where it cannot follow a long value's page. With each
+// page of long texts of the sample zeroed in turn, the annotations and addresses either read
+// exactly as before or the reading is refused, naming the table, the row and the column.
+void TestJetDatabaze::poskozenaStrankaTextu() {
+    VZOREK_JET(strVzorek, "knihovna-jet4.mdb");
+    QFile vzorek(strVzorek);
+    QVERIFY(vzorek.open(QIODevice::ReadOnly));
+    const QByteArray data = vzorek.readAll();
+    const auto Texty = [](const QString& strSoubor) {
+        const CJetDatabaze db(strSoubor);
+        return Radky(db, QStringLiteral("KNIHY"), {"ID_KNIHY_KNIHY", "ANOTACE"}) +
+               Radky(db, QStringLiteral("LIDE"), {"ID_LIDE_LIDE", "ADRESA"});
+    };
+    const QList<QVariantList> puvodni = Texty(strVzorek);
+    QTemporaryDir adresar;
+    const QString strPoskozeny = adresar.filePath(QStringLiteral("poskozeny.mdb"));
+    constexpr qsizetype nStranka = 4096;
+    int nStranekTextu = 0;
+    int nOdmitnuto = 0;
+    for (qsizetype nZacatek = 0; nZacatek < data.size(); nZacatek += nStranka) {
+        if (data.at(nZacatek) != 1 || data.mid(nZacatek + 4, 4) != "LVAL") {
+            continue;
+        }
+        ++nStranekTextu;
+        QFile soubor(strPoskozeny);
+        QVERIFY(soubor.open(QIODevice::WriteOnly));
+        soubor.write(QByteArray(data).replace(nZacatek, nStranka, QByteArray(nStranka, '\0')));
+        soubor.close();
+        try {
+            QVERIFY2(Texty(strPoskozeny) == puvodni,
+                     qPrintable(QStringLiteral("stránka %1").arg(nZacatek / nStranka)));
+        } catch (const CChybaJet& chyba) {
+            ++nOdmitnuto;
+            QVERIFY2(chyba.Popis().contains(QRegularExpression(
+                         QStringLiteral("^Tabulka (KNIHY|LIDE), řádek \\d+ \\(ID_\\w+ \\d+\\): "
+                                        "hodnotu sloupce (ANOTACE|ADRESA) nelze přečíst celou"))),
+                     qPrintable(chyba.Popis()));
+        }
+    }
+    QCOMPARE(nStranekTextu, 61);
+    QVERIFY(nOdmitnuto > 50);
 }
 
 TESMAR_TEST(TestJetDatabaze)

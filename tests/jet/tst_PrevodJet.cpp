@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstring>
+#include <limits>
 
 // The importer on the six tables, fed from memory: no program here writes a Jet file.
 class TestPrevodJet : public QObject {
@@ -29,6 +30,9 @@ private Q_SLOTS:
     void selhaniZdrojeNenechaNic_data();
     void selhaniZdrojeNenechaNic();
     void prubehPoTabulkach();
+    void cenaBezCislaJeNulaAPoruseni();
+    void pocetVZahlaviNerozhoduje_data();
+    void pocetVZahlaviNerozhoduje();
 };
 
 namespace {
@@ -69,6 +73,45 @@ bool StejneBity(float a, float b) {
 struct SCil {
     QTemporaryDir adresar;
     QString strSoubor = adresar.filePath(QStringLiteral("Tesmar.mdb"));
+};
+
+// A source whose one table says in its header that it holds nRozdil rows more than it has,
+// as a Jet table's header may.
+class CJinyPocet : public CZdrojTabulek {
+public:
+    CJinyPocet(const CZdrojTabulek& zdroj, QString strTabulka, qint64 nRozdil)
+        : m_zdroj(zdroj)
+        , m_strTabulka(std::move(strTabulka))
+        , m_nRozdil(nRozdil) {}
+
+    QStringList Tabulky() const override { return m_zdroj.Tabulky(); }
+    QList<SSloupecZdroje> Sloupce(const QString& strTabulka) const override {
+        return m_zdroj.Sloupce(strTabulka);
+    }
+    std::unique_ptr<CCteniTabulky> Cti(const QString& strTabulka,
+                                       const QStringList& sloupce) const override {
+        std::unique_ptr<CCteniTabulky> pCteni = m_zdroj.Cti(strTabulka, sloupce);
+        return strTabulka == m_strTabulka ? std::make_unique<CCteni>(std::move(pCteni), m_nRozdil)
+                                          : std::move(pCteni);
+    }
+
+private:
+    class CCteni : public CCteniTabulky {
+    public:
+        CCteni(std::unique_ptr<CCteniTabulky> pCteni, qint64 nRozdil)
+            : m_pCteni(std::move(pCteni))
+            , m_nRozdil(nRozdil) {}
+        qint64 PocetRadku() const override { return m_pCteni->PocetRadku() + m_nRozdil; }
+        bool Dalsi(QVariantList& radek) override { return m_pCteni->Dalsi(radek); }
+
+    private:
+        std::unique_ptr<CCteniTabulky> m_pCteni;
+        qint64 m_nRozdil;
+    };
+
+    const CZdrojTabulek& m_zdroj;
+    QString m_strTabulka;
+    qint64 m_nRozdil;
 };
 
 } // namespace
@@ -178,12 +221,12 @@ void TestPrevodJet::odmitneNeuplnySoubor_data() {
     QTest::newRow("Text místo Bool") << "LIDE"
                                      << "UKAZOVAT"
                                      << "Text"
-                                     << "Sloupec LIDE.UKAZOVAT je typu Text, má být Bool.";
+                                     << "Sloupec LIDE.UKAZOVAT je typu Text, má být Boolean.";
     QTest::newRow("Integer místo Long") << "IDS"
                                         << "PRIRUSTEK_MAX"
                                         << "Integer"
                                         << "Sloupec IDS.PRIRUSTEK_MAX je typu Integer, má být "
-                                           "Long.";
+                                           "Long Integer.";
 }
 
 void TestPrevodJet::odmitneNeuplnySoubor() {
@@ -319,6 +362,66 @@ void TestPrevodJet::prubehPoTabulkach() {
     QCOMPARE(hlaseni,
              (QStringList{"KNIHY 4/4", "LIDE 3/3", "KATEGORIE 1000/2503", "KATEGORIE 2000/2503",
                           "KATEGORIE 2503/2503", "VYPUJCKY 2/2", "VRACENI 1/1", "IDS 1/1"}));
+}
+
+// SQLite would store a NaN as NULL, which no reader of the program expects.
+void TestPrevodJet::cenaBezCislaJeNulaAPoruseni() {
+    QList<SZdrojovaTabulka> tabulky = TabulkyKnihovny();
+    SZdrojovaTabulka& knihy = Tabulka(tabulky, QStringLiteral("KNIHY"));
+    knihy.radky[1][knihy.Sloupec(QStringLiteral("CENA"))] =
+        QVariant(std::numeric_limits<float>::quiet_NaN());
+    const CPametovyZdroj zdroj = Zdroj(tabulky);
+    SCil cil;
+    const SVysledekPrevodu vysledek = CPrevodJet(zdroj).Proved(cil.strSoubor);
+    QCOMPARE(vysledek.poruseni,
+             QStringList{"KNIHY: řádek ID_KNIHY_KNIHY 2 má ve sloupci CENA hodnotu NaN (není "
+                         "číslo), uložena je 0."});
+    CDatabaze db;
+    db.Open(cil.strSoubor);
+    QCOMPARE(db.Hodnota(QStringLiteral("SELECT CENA FROM KNIHY WHERE ID_KNIHY_KNIHY = 2")),
+             QVariant(0.0));
+}
+
+void TestPrevodJet::pocetVZahlaviNerozhoduje_data() {
+    QTest::addColumn<QString>("strTabulka");
+    QTest::addColumn<qint64>("nRozdil");
+    QTest::addColumn<QString>("strPoruseni");
+    QTest::addColumn<QString>("strOdmitnuti");
+    QTest::newRow("o jeden méně") << "KNIHY" << qint64(-1)
+                                  << "KNIHY: záhlaví tabulky udává 3 řádky, přečteno a "
+                                     "převzato 4."
+                                  << "";
+    QTest::newRow("nula v záhlaví") << "IDS" << qint64(-1)
+                                    << "IDS: záhlaví tabulky udává 0 řádků, přečteno a "
+                                       "převzato 1."
+                                    << "";
+    QTest::newRow("o jeden více") << "LIDE" << qint64(1) << ""
+                                  << "Tabulku LIDE nelze dočíst: přečteno 3 z 4 řádků.";
+    QTest::newRow("jeden řádek chybí") << "IDS" << qint64(1) << ""
+                                       << "Tabulku IDS nelze dočíst: přečteno 1 z 2 řádků.";
+    QTest::newRow("bez rozdílu") << "VRACENI" << qint64(0) << ""
+                                 << "";
+}
+
+// The rows read count, not the count beside the header: more rows are taken and reported,
+// fewer may be a page that could not be read, and are refused.
+void TestPrevodJet::pocetVZahlaviNerozhoduje() {
+    QFETCH(QString, strTabulka);
+    QFETCH(qint64, nRozdil);
+    QFETCH(QString, strPoruseni);
+    QFETCH(QString, strOdmitnuti);
+    const CPametovyZdroj pamet = Zdroj(TabulkyKnihovny());
+    const CJinyPocet zdroj(pamet, strTabulka, nRozdil);
+    SCil cil;
+    try {
+        const SVysledekPrevodu vysledek = CPrevodJet(zdroj).Proved(cil.strSoubor);
+        QVERIFY2(strOdmitnuti.isEmpty(), "A table short of its rows was taken over");
+        QCOMPARE(vysledek.poruseni,
+                 strPoruseni.isEmpty() ? QStringList() : QStringList{strPoruseni});
+    } catch (const CChybaJet& chyba) {
+        QCOMPARE(chyba.Popis(), strOdmitnuti);
+        QVERIFY(!QFile::exists(cil.strSoubor));
+    }
 }
 
 TESMAR_TEST(TestPrevodJet)

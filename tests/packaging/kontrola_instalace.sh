@@ -11,9 +11,21 @@ chyba() { echo "FAIL: $*" >&2; selhani=1; }
 DESTDIR="$dest" cmake --install "$build" --prefix /usr >/dev/null
 root="$dest/usr"
 
-for program in tesmar tesmar-db; do
+for program in tesmar tesmar-db tesmar-jet; do
     [ -x "$root/bin/$program" ] || chyba "bin/$program missing or not executable"
 done
+# Only the reader process links libmdb: a file that crashes it never takes the program down.
+for program in tesmar tesmar-db; do
+    ! ldd "$root/bin/$program" | grep -q 'libmdb' || chyba "$program links libmdb"
+done
+ldd "$root/bin/tesmar-jet" | grep -q 'libmdb' || chyba "tesmar-jet does not link libmdb"
+# The installed tool finds the installed reader beside itself: the reader, not the tool,
+# answers for a file that does not exist.
+reader_says="$(env -u TESMAR_CTENAR_JET "$root/bin/tesmar-db" import "$dest/none.mdb" "$dest" 2>&1 || true)"
+case "$reader_says" in
+    *"nelze otevřít"*) ;;
+    *) chyba "installed tesmar-db does not reach tesmar-jet: $reader_says" ;;
+esac
 "$root/bin/tesmar" --version | grep -q '^tesmar 2\.' || chyba "tesmar --version"
 
 desktop="$root/share/applications/tesmar.desktop"
@@ -48,7 +60,8 @@ for size in 16 22 24 32 48 64 128 256; do
     fi
 done
 
-for page in man1/tesmar.1.gz man1/tesmar-db.1.gz cs/man1/tesmar.1.gz cs/man1/tesmar-db.1.gz; do
+for page in man1/tesmar.1.gz man1/tesmar-db.1.gz man1/tesmar-jet.1.gz cs/man1/tesmar.1.gz \
+            cs/man1/tesmar-db.1.gz cs/man1/tesmar-jet.1.gz; do
     file="$root/share/man/$page"
     if [ -f "$file" ]; then
         text="$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$file" 2>&1 >/dev/null | grep -v '^$' || true)"

@@ -1,5 +1,6 @@
 #include "data/Databaze.h"
 #include "data/Prikaz.h"
+#include "data/RozsireniSqlite.h"
 #include "support/Fixtura.h"
 #include "support/PracovniSlozka.h"
 #include "support/TestMain.h"
@@ -30,6 +31,8 @@ private Q_SLOTS:
     void napoveda();
     void verze();
     void indexJinehoRazeniOpravi();
+    void schemaJenProgramu_data();
+    void schemaJenProgramu();
 };
 
 namespace {
@@ -83,6 +86,19 @@ void PostavIndexyJinakRazene(const QString& strSoubor) {
     sqlite3_create_collation(pDb, "CESKY", SQLITE_UTF8, nullptr, OpacneRazeni);
     QCOMPARE(sqlite3_exec(pDb, "REINDEX", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(pDb);
+}
+
+void ProvedNaSouboru(const QString& strSoubor, const QString& strSQL) {
+    sqlite3* pDb = nullptr;
+    QCOMPARE(sqlite3_open(QFile::encodeName(strSoubor).constData(), &pDb), SQLITE_OK);
+    RegistrujRozsireni(pDb);
+    char* szChyba = nullptr;
+    const int nVysledek =
+        sqlite3_exec(pDb, strSQL.toUtf8().constData(), nullptr, nullptr, &szChyba);
+    const QString strChyba = QString::fromUtf8(szChyba);
+    sqlite3_free(szChyba);
+    sqlite3_close(pDb);
+    QVERIFY2(nVysledek == SQLITE_OK, qPrintable(strChyba));
 }
 
 qint32 PocetCest(const QString& strSlozka) {
@@ -186,11 +202,11 @@ void TestTesmarDb::poruseniPojmenuje_data() {
         << "kniha 1 (kód K1) je vyřazená a přitom vypůjčená";
     QTest::newRow("kód dvakrát, jiná velikost písmen")
         << "UPDATE KNIHY SET KOD = 'k1' WHERE KOD = 'K2'"
-        << "má 2 knih";
+        << "má 2 knihy";
     QTest::newRow("přírůstek dvakrát") << "UPDATE KNIHY SET PRIRUSTEK = 1"
-                                       << "přírůstkové číslo 1 má 2 knih";
+                                       << "přírůstkové číslo 1 má 2 knihy";
     QTest::newRow("kód klienta dvakrát") << "UPDATE LIDE SET KOD = 'A'"
-                                         << "LIDE: kód A má 2 klientů";
+                                         << "LIDE: kód A má 2 klienty";
     QTest::newRow("čítač knih pod uloženým")
         << "UPDATE IDS SET ID_KNIHY_FIRSTFREE = 2"
         << "ID_KNIHY_FIRSTFREE 2 není větší než uložený identifikátor knihy 2";
@@ -343,4 +359,67 @@ void TestTesmarDb::indexJinehoRazeniOpravi() {
     QVERIFY(oprava.strVystup.contains("v pořádku"));
     QCOMPARE(Spust({"check", slozka.Cesta()}).nKod, 0);
     QCOMPARE(PocetCest(slozka.Cesta()), 1);
+}
+
+void TestTesmarDb::schemaJenProgramu_data() {
+    QTest::addColumn<QString>("strSQL");
+    QTest::addColumn<QString>("strNalez");
+    QTest::addColumn<bool>("bOpravitelne");
+    QTest::newRow("trigger") << "CREATE TRIGGER T_SMAZ AFTER UPDATE ON KNIHY BEGIN DELETE FROM "
+                                "VRACENI; END"
+                             << "Schéma: trigger T_SMAZ nepatří programu: CREATE TRIGGER" << true;
+    QTest::newRow("pohled") << "CREATE VIEW V_KNIHY AS SELECT KOD FROM KNIHY"
+                            << "Schéma: pohled V_KNIHY nepatří programu" << true;
+    QTest::newRow("tabulka navíc") << "CREATE TABLE POZNAMKY (TEXT TEXT); INSERT INTO POZNAMKY "
+                                      "VALUES ('x')"
+                                   << "Schéma: tabulka POZNAMKY nepatří programu" << true;
+    QTest::newRow("jedinečný index navíc")
+        << "CREATE UNIQUE INDEX IX_KNIHY_NAZEV ON KNIHY (NAZEV)"
+        << "Schéma: index IX_KNIHY_NAZEV nepatří programu" << true;
+    QTest::newRow("index jinak řazený")
+        << "DROP INDEX IX_KNIHY_KOD; CREATE INDEX IX_KNIHY_KOD ON KNIHY (KOD COLLATE BINARY)"
+        << "Schéma: index IX_KNIHY_KOD neodpovídá definici programu" << true;
+    QTest::newRow("chybějící index") << "DROP INDEX IX_LIDE_KOD"
+                                     << "Schéma: chybí index IX_LIDE_KOD." << true;
+    QTest::newRow("sloupec bez českého řazení")
+        << "DROP TABLE KATEGORIE; CREATE TABLE KATEGORIE (ID_KATEGORIE_KATEGORIE INTEGER, NAZEV "
+           "TEXT, UKAZOVAT INTEGER); CREATE INDEX IX_KATEGORIE_ID_KATEGORIE_KATEGORIE ON "
+           "KATEGORIE (ID_KATEGORIE_KATEGORIE); CREATE INDEX IX_KATEGORIE_NAZEV ON KATEGORIE "
+           "(NAZEV)"
+        << "Schéma: tabulka KATEGORIE neodpovídá definici programu" << false;
+}
+
+// check names what is not the program's schema; repair says what it removes or makes anew
+// and then the file passes, the rows of the six tables kept. A table of the six made
+// otherwise it leaves for the check to name.
+void TestTesmarDb::schemaJenProgramu() {
+    QFETCH(QString, strSQL);
+    QFETCH(QString, strNalez);
+    QFETCH(bool, bOpravitelne);
+    CPracovniSlozka slozka;
+    PridejKnihu(slozka.Db(), {.strKod = "K1"});
+    slozka.Db().Close();
+    const QString strSoubor = QDir(slozka.Cesta()).filePath("Tesmar.mdb");
+    ProvedNaSouboru(strSoubor, strSQL);
+
+    const SBeh check = Spust({"check", slozka.Cesta()});
+    QCOMPARE(check.nKod, 1);
+    QVERIFY2(check.strVystup.contains(strNalez), qPrintable(check.strVystup));
+
+    const SBeh oprava = Spust({"repair", slozka.Cesta()});
+    if (!bOpravitelne) {
+        QCOMPARE(oprava.nKod, 1);
+        QVERIFY2(oprava.strVystup.contains(strNalez), qPrintable(oprava.strVystup));
+        return;
+    }
+    QVERIFY2(oprava.nKod == 0, qPrintable(oprava.strVystup + oprava.strChyby));
+    const QString strKrok = oprava.strVystup.section('\n', 0, 0);
+    QVERIFY2(strKrok.startsWith(QStringLiteral("Odstraňuje se")) ||
+                 strKrok.startsWith(QStringLiteral("Znovu se zakládá")) ||
+                 strKrok.startsWith(QStringLiteral("Zakládá se chybějící")),
+             qPrintable(oprava.strVystup));
+    QCOMPARE(Spust({"check", slozka.Cesta()}).nKod, 0);
+    CDatabaze db;
+    db.Open(strSoubor);
+    QCOMPARE(db.Hodnota("SELECT KOD FROM KNIHY").toString(), QStringLiteral("K1"));
 }

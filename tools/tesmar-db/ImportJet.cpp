@@ -1,10 +1,11 @@
 #include "ImportJet.h"
 
+#include "DocasnaDatabaze.h"
 #include "data/DatabazovaChyba.h"
 #include "jet/ChybaJet.h"
 #include "jet/PrevodJet.h"
 
-#include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -21,6 +22,11 @@ int Selhani(SVystupImportu& vystup, const QString& strPopis) {
 
 int ImportujJet(const CZdrojTabulek& zdroj, const QString& strSoubor, bool bStrict,
                 SVystupImportu vystup) {
+    if (QFileInfo::exists(strSoubor)) {
+        return Selhani(vystup,
+                       QStringLiteral("Soubor %1 již existuje, nepřepíše se.").arg(strSoubor));
+    }
+    CDocasnaDatabaze docasna(strSoubor);
     SVysledekPrevodu vysledek;
     try {
         const CPrevodJet prevod(zdroj);
@@ -40,7 +46,7 @@ int ImportujJet(const CZdrojTabulek& zdroj, const QString& strSoubor, bool bStri
                 vystup.vystup.flush();
             };
         }
-        vysledek = prevod.Proved(strSoubor, fnPrubeh);
+        vysledek = prevod.Proved(docasna.Cesta(), fnPrubeh);
     } catch (const CChybaJet& chyba) {
         return Selhani(vystup, chyba.Popis());
     } catch (const CDatabazovaChyba& chyba) {
@@ -57,18 +63,21 @@ int ImportujJet(const CZdrojTabulek& zdroj, const QString& strSoubor, bool bStri
     for (const QString& strPoruseni : vysledek.poruseni) {
         vystup.vystup << strPoruseni << '\n';
     }
-    if (vysledek.poruseni.isEmpty()) {
-        vystup.vystup << "Databáze " << strSoubor << " je převzata a v pořádku.\n";
-        return 0;
+    if (!vysledek.poruseni.isEmpty()) {
+        vystup.vystup << "Nalezeno porušení: " << vysledek.poruseni.size() << ".\n";
     }
-    vystup.vystup << "Nalezeno porušení: " << vysledek.poruseni.size() << ".\n";
-    if (bStrict) {
-        QFile::remove(strSoubor);
+    if (!vysledek.poruseni.isEmpty() && bStrict) {
         vystup.chyby << "tesmar-db: s volbou --strict se databáze s porušením nepřevezme, "
                         "soubor "
-                     << strSoubor << " nebyl ponechán.\n";
+                     << strSoubor << " nebyl vytvořen.\n";
         return nPoruseni;
     }
-    vystup.vystup << "Databáze " << strSoubor << " je převzata i s porušeními.\n";
+    QString strChyba;
+    if (!docasna.Prejmenuj(strChyba)) {
+        return Selhani(vystup, strChyba);
+    }
+    vystup.vystup << "Databáze " << strSoubor
+                  << (vysledek.poruseni.isEmpty() ? " je převzata a v pořádku.\n"
+                                                  : " je převzata i s porušeními.\n");
     return 0;
 }

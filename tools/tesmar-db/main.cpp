@@ -1,3 +1,4 @@
+#include "DocasnaDatabaze.h"
 #include "ImportJet.h"
 #include "UkazkovaKnihovna.h"
 
@@ -7,13 +8,14 @@
 #include "data/KontrolaDat.h"
 #include "data/Schema.h"
 #include "jet/ChybaJet.h"
-#include "jet/JetDatabaze.h"
+#include "jet/ZdrojVProcesu.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
+#include <csignal>
 #include <cstdio>
 #include <unistd.h>
 
@@ -112,6 +114,7 @@ int Check(const QString& strSoubor, bool bOprav) {
     CDatabaze db;
     Otevri(db, strSoubor);
     if (bOprav) {
+        OpravSchema(db, [](const QString& strKrok) { Vystup() << strKrok << '\n'; });
         ObnovIndexy(db);
         Vystup() << "Indexy databáze " << strSoubor << " jsou znovu sestavené.\n";
     }
@@ -141,11 +144,11 @@ int Import(QStringList argumenty) {
         return nChybaPouziti;
     }
     try {
-        const CJetDatabaze zdroj(argumenty.at(1));
+        const CZdrojVProcesu zdroj(argumenty.at(1));
         return ImportujJet(zdroj, strSoubor, bStrict,
                            {Vystup(), Chyby(), isatty(fileno(stdout)) == 1});
     } catch (const CChybaJet& chyba) {
-        Chyby() << "tesmar-db: " << chyba.Popis() << '\n';
+        Chyby() << "tesmar-db: " << chyba.Popis() << "\ntesmar-db: databáze nebyla převzata.\n";
         return nChybaPouziti;
     }
 }
@@ -211,6 +214,10 @@ int Spust(const QStringList& argumenty) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // As in the program: a file-size limit makes a write fail (and the step report it and
+    // leave nothing behind) instead of ending the process in the middle of it.
+    std::signal(SIGXFSZ, SIG_IGN);
+    CDocasnaDatabaze::OdstranPriSignalu();
     QCoreApplication aplikace(argc, argv);
     QStringList argumenty = QCoreApplication::arguments();
     argumenty.removeFirst();
