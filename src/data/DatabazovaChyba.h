@@ -6,7 +6,17 @@
 // A failure of the database engine, or a missing row that an operation treats as one.
 class CDatabazovaChyba : public std::runtime_error {
 public:
-    explicit CDatabazovaChyba(const QString& strPopis)
-        : std::runtime_error(strPopis.toStdString()) {}
+    // What the caller may answer differently from any other failure: a value that a unique
+    // index refused gets the form's own message for a taken code or name, and a lost server
+    // connection tells the desk to say so and connect again on the next action.
+    enum class EDruh { Obecna, Jedinecnost, ZtraceneSpojeni };
+
+    explicit CDatabazovaChyba(const QString& strPopis, EDruh druh = EDruh::Obecna)
+        : std::runtime_error(strPopis.toStdString())
+        , m_druh(druh) {}
     QString Popis() const { return QString::fromStdString(what()); }
+    EDruh Druh() const { return m_druh; }
+
+private:
+    EDruh m_druh;
 };

@@ -6,6 +6,9 @@
 #include "data/DatabazovaChyba.h"
 #include "data/KontrolaDat.h"
 #include "data/Schema.h"
+#include "data/postgres/AdresaServeru.h"
+#include "data/postgres/SchemaPostgres.h"
+#include "data/postgres/StrojPostgres.h"
 #include "jet/ChybaJet.h"
 #include "jet/JetDatabaze.h"
 
@@ -67,6 +70,14 @@ bool SouborVeSlozce(const QString& strSlozka, QString& strSoubor) {
 int Init(const QString& strSoubor) {
     VytvorPrazdnouDatabazi(strSoubor);
     Vystup() << "Vytvořena prázdná databáze " << strSoubor << ".\n";
+    return 0;
+}
+
+// The same empty library on a server database; the address is shown without its password.
+int InitServer(const QString& strAdresa) {
+    CStrojPostgres stroj(strAdresa);
+    VytvorSchemaPostgres(stroj);
+    Vystup() << "Vytvořena prázdná databáze " << stroj.Popis() << ".\n";
     return 0;
 }
 
@@ -145,6 +156,9 @@ int Spust(const QStringList& argumenty) {
         if (argumenty.size() != 2) {
             return Pouziti(
                 QStringLiteral("příkaz %1 má jen jeden argument, složku.").arg(strPrikaz));
+        }
+        if (strPrikaz == QLatin1String("init") && JeAdresaServeru(argumenty.at(1))) {
+            return InitServer(argumenty.at(1));
         }
         if (!SouborVeSlozce(argumenty.at(1), strSoubor)) {
             return nChybaPouziti;
