@@ -99,6 +99,7 @@ void PridejStroje() {
     QTest::addColumn<QString>("strStroj");
 }
 
+// One row of the case for each engine.
 template <typename... T>
 void Radek(const char* szNazev, const T&... hodnoty) {
     for (const char* szStroj : {"sqlite", "postgres"}) {

@@ -21,9 +21,8 @@ constexpr const char* szNastaveniRelace = "SET standard_conforming_strings = on"
 void ZadneOznameni(void*, const char*) {}
 
 CDatabazovaChyba::EDruh DruhChyby(const char* szStav, bool bSpojeniTrva) {
-    if (!bSpojeniTrva || szStav == nullptr) {
-        return bSpojeniTrva ? CDatabazovaChyba::EDruh::Obecna
-                            : CDatabazovaChyba::EDruh::ZtraceneSpojeni;
+    if (!bSpojeniTrva) {
+        return CDatabazovaChyba::EDruh::ZtraceneSpojeni;
     }
     const QByteArray stav(szStav);
     if (stav == "23505") {
