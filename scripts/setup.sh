@@ -7,7 +7,8 @@ packages=(build-essential cmake ninja-build pkg-config libsqlite3-dev libssl-dev
     qt6-base-dev qt6-5compat-dev libqt6sql6-sqlite qt6-translations-l10n fonts-liberation
     libqt6svg6 libgl-dev libx11-dev xvfb xauth poppler-utils imagemagick
     librsvg2-bin desktop-file-utils appstream man-db
-    mdbtools-dev libglib2.0-dev clang libclang-rt-14-dev)
+    mdbtools-dev libglib2.0-dev clang libclang-rt-14-dev
+    libpq-dev postgresql-15)
 
 missing=()
 for p in "${packages[@]}"; do

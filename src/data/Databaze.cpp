@@ -76,7 +76,7 @@ void CDatabaze::Open(const QString& strCesta) {
         Close();
         throw CDatabazovaChyba(
             QStringLiteral("Databázi %1 nelze otevřít: %2").arg(strCesta, chyba.Popis()),
-            chyba.JeZamcena());
+            chyba.Druh());
     }
 }
 
@@ -206,7 +206,9 @@ void CDatabaze::ProvedPrimo(const char* szSQL) {
         sqlite3_free(szChyba);
         const int nZakladni = nKod & 0xff;
         throw CDatabazovaChyba(QStringLiteral("%1 (%2)").arg(strChyba, QString::fromUtf8(szSQL)),
-                               nZakladni == SQLITE_BUSY || nZakladni == SQLITE_LOCKED);
+                               nZakladni == SQLITE_BUSY || nZakladni == SQLITE_LOCKED
+                                   ? CDatabazovaChyba::EDruh::Zamcena
+                                   : CDatabazovaChyba::EDruh::Obecna);
     }
 }
 

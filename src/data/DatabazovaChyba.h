@@ -6,13 +6,19 @@
 // A failure of the database engine, or a missing row that an operation treats as one.
 class CDatabazovaChyba : public std::runtime_error {
 public:
-    explicit CDatabazovaChyba(const QString& strPopis, bool bZamcena = false)
+    // What the caller may answer differently from any other failure: another connection holds
+    // the file's lock (the running program, or a tool on its file); a value that a unique index
+    // refused gets the form's own message for a taken code or name; a lost server connection
+    // tells the desk to say so and connect again on the next action.
+    enum class EDruh { Obecna, Zamcena, Jedinecnost, ZtraceneSpojeni };
+
+    explicit CDatabazovaChyba(const QString& strPopis, EDruh druh = EDruh::Obecna)
         : std::runtime_error(strPopis.toStdString())
-        , m_bZamcena(bZamcena) {}
+        , m_druh(druh) {}
     QString Popis() const { return QString::fromStdString(what()); }
-    // Another connection holds the file's lock: the running program, or a tool on its file.
-    bool JeZamcena() const { return m_bZamcena; }
+    EDruh Druh() const { return m_druh; }
+    bool JeZamcena() const { return m_druh == EDruh::Zamcena; }
 
 private:
-    bool m_bZamcena;
+    EDruh m_druh;
 };

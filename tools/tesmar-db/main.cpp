@@ -7,6 +7,9 @@
 #include "data/DatabazovaChyba.h"
 #include "data/KontrolaDat.h"
 #include "data/Schema.h"
+#include "data/postgres/AdresaServeru.h"
+#include "data/postgres/SchemaPostgres.h"
+#include "data/postgres/StrojPostgres.h"
 #include "jet/ChybaJet.h"
 #include "jet/ZdrojVProcesu.h"
 
@@ -77,6 +80,14 @@ int Init(const QString& strSoubor) {
     return 0;
 }
 
+// The same empty library on a server database; the address is shown without its password.
+int InitServer(const QString& strAdresa) {
+    CStrojPostgres stroj(strAdresa);
+    VytvorSchemaPostgres(stroj);
+    Vystup() << "Vytvořena prázdná databáze " << stroj.Popis() << ".\n";
+    return 0;
+}
+
 int Demo(const QString& strSoubor, int nKnih, const QDate& dnes) {
     VytvorPrazdnouDatabazi(strSoubor);
     try {
@@ -102,7 +113,7 @@ void Otevri(CDatabaze& db, const QString& strSoubor) {
         throw CDatabazovaChyba(QStringLiteral("databázi %1 právě používá jiný program (nejspíš "
                                               "spuštěný Tesmar); zavřete jej a příkaz opakujte.")
                                    .arg(strSoubor),
-                               true);
+                               CDatabazovaChyba::EDruh::Zamcena);
     }
 }
 
@@ -168,6 +179,9 @@ int Spust(const QStringList& argumenty) {
         if (argumenty.size() != 2) {
             return Pouziti(
                 QStringLiteral("příkaz %1 má jen jeden argument, složku.").arg(strPrikaz));
+        }
+        if (strPrikaz == QLatin1String("init") && JeAdresaServeru(argumenty.at(1))) {
+            return InitServer(argumenty.at(1));
         }
         if (!SouborVeSlozce(argumenty.at(1), strSoubor)) {
             return nChybaPouziti;
