@@ -39,8 +39,9 @@ QTextStream& Chyby() {
 
 const char* const szPouziti =
     "Použití:\n"
-    "  tesmar-db init SLOŽKA\n"
-    "      vytvoří ve složce prázdnou databázi Tesmar.mdb (existující soubor nepřepíše)\n"
+    "  tesmar-db init SLOŽKA|postgresql://…\n"
+    "      vytvoří ve složce prázdnou databázi Tesmar.mdb (existující soubor nepřepíše),\n"
+    "      nebo prázdnou knihovnu v prázdné databázi serveru PostgreSQL\n"
     "  tesmar-db demo SLOŽKA [--books N] [--date RRRRMMDD]\n"
     "      vytvoří ve složce ukázkovou knihovnu s N knihami (výchozí 500, 20 až 1000000),\n"
     "      výpůjčky datuje k zadanému dni (výchozí dnešek)\n"
