@@ -1,9 +1,9 @@
 #include "app/PracovniSlozkaProgramu.h"
 #include "app/Tesmar2App.h"
+#include "controls/Ikony.h"
 #include "controls/QtZobrazovacZprav.h"
 
 #include <QFont>
-#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
     QFont::insertSubstitution(QStringLiteral("Arial CE"), QStringLiteral("Liberation Sans"));
 
     const CZobrazovaniZprav zobrazovani;
-    aplikace.setWindowIcon(QIcon(QStringLiteral(":/ikony/tesmar.svg")));
+    aplikace.setWindowIcon(IkonaProgramu());
 
     if (!aplikace.InitInstance()) {
         return 1;
