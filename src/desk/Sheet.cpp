@@ -108,8 +108,6 @@ QWidget* CSheet::Vytvor(int nIndex) {
     m_bMenim = false;
     delete pZastupce;
     ZarovnejPopisky();
-    // The view that places the sheet learns of a page larger than those made before.
-    updateGeometry();
     return pStranka;
 }
 
@@ -139,15 +137,16 @@ bool CSheet::NastavAktivniStranku(int nIndex) {
     if (nIndex == currentIndex()) {
         return true;
     }
-    // A page not made yet is made here, before it is asked to be entered.
-    CPage* pNova = qobject_cast<CPage*>(widget(nIndex));
-    if (pNova == nullptr) {
+    QWidget* pCil = QTabWidget::widget(nIndex);
+    if (qobject_cast<CPage*>(pCil) == nullptr && dynamic_cast<CZastupce*>(pCil) == nullptr) {
         return false;
     }
     CPage* pStara = AktivniStranka();
     if (pStara != nullptr && !pStara->priDeaktivaci()) {
         return false;
     }
+    // A page not made yet is made as it is entered.
+    CPage* pNova = qobject_cast<CPage*>(widget(nIndex));
     const bool bVstoupeno = pNova->priAktivaci();
     if (bVstoupeno) {
         m_bMenim = true;
