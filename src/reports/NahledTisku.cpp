@@ -1,5 +1,6 @@
 #include "reports/NahledTisku.h"
 
+#include "data/UvolneniPameti.h"
 #include "reports/PlatnoTiskarny.h"
 #include "reports/PlochaNahledu.h"
 #include "reports/TiskovyDokument.h"
@@ -86,10 +87,14 @@ CNahledTisku::CNahledTisku(QPrinter& tiskarna, CTiskovyDokument& dokument,
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
+// The pages' images go first, so that the heap they took goes back to the system with the
+// window: freed in the middle of the heap, it would stay with the program.
 CNahledTisku::~CNahledTisku() {
+    delete m_pPlocha;
     if (m_bZacato) {
         m_dokument.UkonciTisk();
     }
+    VratVolnouHaldu();
 }
 
 void CNahledTisku::VytvorPanel() {
