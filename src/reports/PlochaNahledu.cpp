@@ -257,10 +257,11 @@ const CPlochaNahledu::SObraz& CPlochaNahledu::Obraz(int nStrana, const QRect& po
             return obraz;
         }
     }
-    // Half a view more on each side, so that the next scroll steps find the page drawn.
+    // A quarter of a view more on each side, so that the next scroll steps find the page
+    // drawn, while a page zoomed far beyond the view costs little more than the view.
     const QSize pohled = viewport()->size();
-    const QRect oblast = potreba.adjusted(-pohled.width() / 2, -pohled.height() / 2,
-                                          pohled.width() / 2, pohled.height() / 2) &
+    const QRect oblast = potreba.adjusted(-pohled.width() / 4, -pohled.height() / 4,
+                                          pohled.width() / 4, pohled.height() / 4) &
                          QRect(QPoint(0, 0), VelikostStrany());
     const qreal dPomer = devicePixelRatioF();
     QImage obraz(oblast.size() * dPomer, QImage::Format_RGB32);

@@ -173,6 +173,11 @@ private Q_SLOTS:
             QTest::qWait(0);
             QCOMPARE(nahled.Plocha()->AktualniStrana(), 17);
             QVERIFY(dokument.m_kreslene.contains(17));
+            // What went out of view was dropped: the first page is drawn again.
+            Akce(nahled, QStringLiteral("První strana"))->trigger();
+            QTest::qWait(0);
+            QCoreApplication::processEvents();
+            QCOMPARE(dokument.m_kreslene.count(1), 2);
             QCOMPARE(dokument.m_nKoncu, 0);
         }
         // The window ends the run it began, once.
