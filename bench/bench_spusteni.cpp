@@ -4,7 +4,8 @@
 // The first paint is the first flush of a window that Qt's own painting log reports. Each
 // figure is the median of several runs, the program's and the window's taken in turns. Run
 // under a display, e.g. xvfb-run -s "-screen 0 1280x1024x24" build/bench/bench/bench_spusteni
-// [--knih N] [--behu R] (preset bench).
+// [--knih N | --slozka DIR] [--behu R] (preset bench); --slozka takes a copy of the database a
+// `tesmar-db demo DIR --books N` made.
 
 #include "UkazkovaKnihovna.h"
 
@@ -104,13 +105,20 @@ SBeh Spust(const QString& strProgram, const QString& strSlozka) {
     return beh;
 }
 
-// A working folder the program starts in without a question: a database, and the settings
-// without a start-up password.
-void PripravSlozku(const QString& strSlozka, int nKnih) {
+// A working folder the program starts in without a question: a database (a copy of
+// strPredloha's, or one of nKnih sample books), and the settings without a start-up password.
+void PripravSlozku(const QString& strSlozka, int nKnih, const QString& strPredloha = {}) {
     QDir().mkpath(strSlozka);
     const QString strSoubor = QDir(strSlozka).filePath(QString::fromLatin1(strSouborDatabaze));
-    VytvorPrazdnouDatabazi(strSoubor);
-    if (nKnih > 0) {
+    if (!strPredloha.isEmpty()) {
+        if (!QFile::copy(QDir(strPredloha).filePath(QString::fromLatin1(strSouborDatabaze)),
+                         strSoubor)) {
+            qFatal("no database in %s", qPrintable(strPredloha));
+        }
+    } else {
+        VytvorPrazdnouDatabazi(strSoubor);
+    }
+    if (strPredloha.isEmpty() && nKnih > 0) {
         CDatabaze db;
         db.Open(strSoubor);
         NaplnUkazkovouKnihovnu(db, nKnih, QDate::currentDate());
@@ -131,10 +139,13 @@ int main(int argc, char** argv) {
     QCoreApplication aplikace(argc, argv);
     int nKnih = 200000;
     int nBehu = 7;
+    QString strPredloha;
     for (int i = 1; i + 1 < argc; i += 2) {
         const QString strVolba = QString::fromLocal8Bit(argv[i]);
         if (strVolba == QLatin1String("--knih")) {
             nKnih = QString::fromLocal8Bit(argv[i + 1]).toInt();
+        } else if (strVolba == QLatin1String("--slozka")) {
+            strPredloha = QString::fromLocal8Bit(argv[i + 1]);
         } else if (strVolba == QLatin1String("--behu")) {
             nBehu = std::max(1, QString::fromLocal8Bit(argv[i + 1]).toInt());
         }
@@ -148,7 +159,9 @@ int main(int argc, char** argv) {
     const QString strPrazdna = QDir(adresar.path()).filePath(QStringLiteral("prazdna"));
     const QString strKnihovna = QDir(adresar.path()).filePath(QStringLiteral("knihovna"));
     PripravSlozku(strPrazdna, 0);
-    PripravSlozku(strKnihovna, nKnih);
+    PripravSlozku(strKnihovna, nKnih, strPredloha);
+    const QString strKnihovnaPopis =
+        strPredloha.isEmpty() ? QStringLiteral("%1 knih").arg(nKnih) : strPredloha;
 
     const QString strProgram = QString::fromLocal8Bit(TESMAR_PROGRAM);
     const QString strOkno = QString::fromLocal8Bit(TESMAR_PRAZDNE_OKNO);
@@ -159,10 +172,9 @@ int main(int argc, char** argv) {
         std::vector<double> casy;
         std::vector<double> pamet;
     };
-    std::vector<SStart> starty{
-        {QStringLiteral("prázdné okno"), strOkno, adresar.path(), {}, {}},
-        {QStringLiteral("prázdná databáze"), strProgram, strPrazdna, {}, {}},
-        {QStringLiteral("%1 knih").arg(nKnih), strProgram, strKnihovna, {}, {}}};
+    std::vector<SStart> starty{{QStringLiteral("prázdné okno"), strOkno, adresar.path(), {}, {}},
+                               {QStringLiteral("prázdná databáze"), strProgram, strPrazdna, {}, {}},
+                               {strKnihovnaPopis, strProgram, strKnihovna, {}, {}}};
     // One start of each before the timed ones, so that every file is in the system's cache.
     for (SStart& start : starty) {
         Spust(start.strProgram, start.strSlozka);
