@@ -157,6 +157,8 @@ void CNahledTisku::VytvorPanel() {
     m_pCisloStrany->setAlignment(Qt::AlignRight);
     m_pCisloStrany->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_pCisloStrany->setContextMenuPolicy(Qt::NoContextMenu);
+    m_pOvereniStrany = new QIntValidator(1, 1, m_pCisloStrany);
+    m_pCisloStrany->setValidator(m_pOvereniStrany);
     m_pPocetStran = new QLabel(pPanel);
     m_pPocetStran->setObjectName(QStringLiteral("pocetStran"));
     auto* pStrana = new QWidget(pPanel);
@@ -228,7 +230,7 @@ bool CNahledTisku::Zacni() {
 
     const int nPocet = m_pPlocha->PocetStran();
     m_pPocetStran->setText(QStringLiteral("/ %1").arg(nPocet));
-    m_pCisloStrany->setValidator(new QIntValidator(1, nPocet, m_pCisloStrany));
+    m_pOvereniStrany->setRange(1, nPocet);
     const int nSirka =
         m_pCisloStrany->minimumSizeHint().width() +
         fontMetrics().horizontalAdvance(QString(QString::number(nPocet).size(), QLatin1Char('8')));

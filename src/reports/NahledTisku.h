@@ -10,6 +10,7 @@ class CPlochaNahledu;
 class CTiskovyDokument;
 class QAction;
 class QComboBox;
+class QIntValidator;
 class QLabel;
 class QLineEdit;
 class QPrinter;
@@ -59,6 +60,7 @@ private:
 
     CPlochaNahledu* m_pPlocha;
     QLineEdit* m_pCisloStrany = nullptr;
+    QIntValidator* m_pOvereniStrany = nullptr;
     QLabel* m_pPocetStran = nullptr;
     QComboBox* m_pPriblizeni = nullptr;
     QAction* m_pPrizpusobitSirku = nullptr;
