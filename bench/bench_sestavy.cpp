@@ -1,12 +1,15 @@
 // Times the reports on a large library, each beside the engine doing the same work in the same
 // run: showing every report against the engine's own join bringing the same rows in the same
-// order, sorting against ORDER BY ... COLLATE CESKY, the print's page count, and the HTML
-// page against writing the same bytes with a plain loop; and the memory of the largest report.
+// order, sorting against ORDER BY ... COLLATE CESKY, the print's page count, the print preview
+// until its first page shows against the page count and that page drawn, and the HTML page
+// against writing the same bytes with a plain loop; and the memory of the largest report and of
+// its preview.
 // Each figure is the median of several runs, ours and the engine's taken in turns. Run
 // build/bench/bench/bench_sestavy [N] (preset bench).
 
 #include "UkazkovaKnihovna.h"
 
+#include "app/Prikazy.h"
 #include "app/Tesmar2App.h"
 #include "common/Datum.h"
 #include "controls/Seznam.h"
@@ -16,19 +19,24 @@
 #include "reports/ExportSestavy.h"
 #include "reports/ModelSestavy.h"
 #include "reports/PlatnoTiskarny.h"
+#include "reports/PlochaNahledu.h"
 #include "reports/PozadavekSestavy.h"
 #include "reports/SestavaView.h"
 #include "reports/TiskSestavy.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QImage>
+#include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTextCodec>
 #include <QTextStream>
+#include <QTimer>
 #include <algorithm>
 #include <functional>
 #include <vector>
@@ -101,6 +109,29 @@ long RezidentniKiB() {
     return -1;
 }
 
+// Calls fnVykresleno once, after the first paint of a preview's pages that comes while m_bCeka.
+class CFiltrVykresleni : public QObject {
+public:
+    explicit CFiltrVykresleni(std::function<void(CPlochaNahledu&)> fnVykresleno)
+        : m_fnVykresleno(std::move(fnVykresleno)) {}
+
+    bool eventFilter(QObject* pObjekt, QEvent* pUdalost) override {
+        if (m_bCeka && pUdalost->type() == QEvent::Paint) {
+            auto* pPlocha = qobject_cast<CPlochaNahledu*>(pObjekt->parent());
+            if (pPlocha != nullptr && pObjekt == pPlocha->viewport()) {
+                m_bCeka = false;
+                QTimer::singleShot(0, pPlocha, [this, pPlocha] { m_fnVykresleno(*pPlocha); });
+            }
+        }
+        return false;
+    }
+
+    bool m_bCeka = false;
+
+private:
+    std::function<void(CPlochaNahledu&)> m_fnVykresleno;
+};
+
 // The engine's join: the same rows in the same order with the category name, every text read.
 const QString strSloupceJoinu = QStringLiteral(
     "SELECT KNIHY.KOD, KNIHY.NAZEV, KNIHY.AUTOR, KATEGORIE.NAZEV, KNIHY.CENA, "
@@ -161,6 +192,76 @@ void ProstyZapis(const QString& strCesta, const CModelSestavy& model, const QStr
     strText += QStringLiteral("</TABLE></CENTER>\r\n<BR>\r\n<CENTER>%1</CENTER>\r\n<BR>\r\n")
                    .arg(strSouhrn);
     soubor.write(pKodek->fromUnicode(strText));
+}
+
+// The preview of the report shown, by its command, until the first page has been painted in
+// it; beside it the engine's own floor of that work: the page count and the drawing of the
+// first page at the same size into an image. Then the memory before, with and after it.
+void MerNahled(QApplication& aplikace, CSestavaView& pohled) {
+    const long nPred = RezidentniKiB();
+    std::vector<double> casy;
+    std::vector<double> casyStroje;
+    long nSNahledem = 0;
+    int nStran = 0;
+    QSize strana;
+    QElapsedTimer cas;
+    // The first paint of the pages' viewport is the first page on the screen; the time is
+    // taken when that paint has ended.
+    CFiltrVykresleni filtr([&](CPlochaNahledu& plocha) {
+        casy.push_back(static_cast<double>(cas.nsecsElapsed()) / 1e6);
+        nSNahledem = std::max(nSNahledem, RezidentniKiB());
+        nStran = plocha.PocetStran();
+        strana = plocha.viewport()->size();
+        plocha.window()->close();
+    });
+    aplikace.installEventFilter(&filtr);
+    for (int i = 0; i < nBehu; ++i) {
+        filtr.m_bCeka = true;
+        cas.start();
+        pohled.ProvedPrikaz(ID_NAHLED_SESTAVA);
+        aplikace.processEvents();
+    }
+    aplikace.removeEventFilter(&filtr);
+    aplikace.processEvents();
+    const long nPo = RezidentniKiB();
+
+    QPrinter& tiskarna = Aplikace()->Tiskarna();
+    const QPageLayout rozvrzeni = tiskarna.pageLayout();
+    const QRect papir = rozvrzeni.fullRectPixels(tiskarna.resolution());
+    const QRect tisk = rozvrzeni.paintRectPixels(tiskarna.resolution());
+    for (int i = 0; i < nBehu; ++i) {
+        casyStroje.push_back(Cas([&] {
+            CPlatnoTiskarny platno(&tiskarna);
+            pohled.Tisk().Reset();
+            pohled.Tisk().NastavSirkySeznamu(pohled.SirkySloupcu());
+            pohled.Tisk().ZacniTisk(platno);
+            const double dMeritko = static_cast<double>(strana.height()) / papir.height();
+            QImage obraz(QSize(static_cast<int>(papir.width() * dMeritko), strana.height()),
+                         QImage::Format_RGB32);
+            obraz.setDotsPerMeterX(static_cast<int>(tiskarna.resolution() / 0.0254));
+            obraz.setDotsPerMeterY(static_cast<int>(tiskarna.resolution() / 0.0254));
+            obraz.fill(Qt::white);
+            QPainter malir(&obraz);
+            malir.scale(dMeritko, dMeritko);
+            malir.translate(tisk.topLeft() - papir.topLeft());
+            platno.KresliNa(&malir);
+            pohled.Tisk().PripravStranku(1);
+            pohled.Tisk().KresliStranku();
+            platno.KresliNa(nullptr);
+            pohled.Tisk().UkonciTisk();
+        }));
+    }
+    Porovnej(QStringLiteral("náhled tisku do první strany na obrazovce, \"/ %1\" (cíl ≤ 300 ms)")
+                 .arg(nStran),
+             Median(casy), Median(casyStroje), QStringLiteral("stroj: počet stran a první strana"));
+    Vystup() << QStringLiteral("paměť náhledu: před ním %1 MiB, s první stranou %2 MiB (+%3), po "
+                               "zavření %4 MiB (%5%6)\n")
+                    .arg(nPred / 1024.0, 0, 'f', 1)
+                    .arg(nSNahledem / 1024.0, 0, 'f', 1)
+                    .arg((nSNahledem - nPred) / 1024.0, 0, 'f', 1)
+                    .arg(nPo / 1024.0, 0, 'f', 1)
+                    .arg(nPo >= nPred ? QStringLiteral("+") : QString())
+                    .arg((nPo - nPred) / 1024.0, 0, 'f', 1);
 }
 
 } // namespace
@@ -300,6 +401,8 @@ int main(int argc, char** argv) {
     Vystup() << QStringLiteral("%1 ms  počet stran tisku před první stranou: %2 stran\n")
                     .arg(Median(casyPoctu), 9, 'f', 1)
                     .arg(nStran);
+
+    MerNahled(aplikace, pohled);
 
     const QString strHtml = QDir(adresar.path()).filePath(QStringLiteral("sestava.html"));
     const QString strProste = QDir(adresar.path()).filePath(QStringLiteral("proste.html"));

@@ -11,6 +11,7 @@
 #include "common/MessageBox.h"
 #include "common/Zpravy.h"
 #include "controls/CekaciKurzor.h"
+#include "controls/Ikony.h"
 #include "desk/DlgProdlouzeniVypujcky.h"
 #include "reports/TiskovaCesta.h"
 #include "settings/DlgNastaveni.h"
@@ -170,7 +171,7 @@ void CMainFrame::VytvorPanelNastroju() {
             continue;
         }
         QAction* pAkce = Akce(nId);
-        pAkce->setIcon(QIcon(QStringLiteral(":/ikony/toolbar/%1.svg").arg(nId)));
+        pAkce->setIcon(IkonaPrikazu(nId));
         pAkce->setIconVisibleInMenu(false);
         m_pPanel->addAction(pAkce);
     }

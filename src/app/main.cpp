@@ -1,10 +1,10 @@
 #include "app/HlaseniNaTerminal.h"
 #include "app/PracovniSlozkaProgramu.h"
 #include "app/Tesmar2App.h"
+#include "controls/Ikony.h"
 #include "controls/QtZobrazovacZprav.h"
 
 #include <QFont>
-#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
     QFont::insertSubstitution(QStringLiteral("Arial CE"), QStringLiteral("Liberation Sans"));
 
     const CZobrazovaniZprav zobrazovani;
-    aplikace.setWindowIcon(QIcon(QStringLiteral(":/ikony/tesmar.svg")));
+    aplikace.setWindowIcon(IkonaProgramu());
 
     if (!aplikace.InitInstance()) {
         return 1;

@@ -16,7 +16,8 @@ public:
     explicit CPageNoveknihy(QWidget* pParent = nullptr);
     ~CPageNoveknihy() override;
 
-    QString Titulek() const override { return QStringLiteral("Nové knihy"); }
+    static QString TitulekStranky() { return QStringLiteral("Nové knihy"); }
+    QString Titulek() const override { return TitulekStranky(); }
     bool priAktivaci() override;
     bool priDeaktivaci() override;
 

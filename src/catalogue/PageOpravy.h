@@ -17,7 +17,8 @@ public:
     explicit CPageOpravy(QWidget* pParent = nullptr);
     ~CPageOpravy() override;
 
-    QString Titulek() const override { return QStringLiteral("Opravy"); }
+    static QString TitulekStranky() { return QStringLiteral("Opravy"); }
+    QString Titulek() const override { return TitulekStranky(); }
     bool priAktivaci() override;
     bool priDeaktivaci() override;
     void KategorieZmeneny() override;

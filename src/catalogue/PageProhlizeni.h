@@ -18,7 +18,8 @@ public:
     explicit CPageProhlizeni(QWidget* pParent = nullptr);
     ~CPageProhlizeni() override;
 
-    QString Titulek() const override { return QStringLiteral("Prohlížení"); }
+    static QString TitulekStranky() { return QStringLiteral("Prohlížení"); }
+    QString Titulek() const override { return TitulekStranky(); }
     bool priAktivaci() override;
     bool priDeaktivaci() override;
     void Navigace(ENavigace eNavigace) override;

@@ -17,7 +17,8 @@ public:
     explicit CPageVyrazeni(QWidget* pParent = nullptr);
     ~CPageVyrazeni() override;
 
-    QString Titulek() const override { return QStringLiteral("Vyřazení"); }
+    static QString TitulekStranky() { return QStringLiteral("Vyřazení"); }
+    QString Titulek() const override { return TitulekStranky(); }
     bool priAktivaci() override;
     bool priDeaktivaci() override;
     void KategorieZmeneny() override;

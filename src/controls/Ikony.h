@@ -3,9 +3,9 @@
 #include <QIcon>
 #include <QString>
 
-// The program's images, compiled in from resources/ikony.qrc. The button and picture icons
-// are addressed by their number (":/ikony/<n>.svg"), the toolbar's by the command id
-// (":/ikony/toolbar/<id>.svg").
+// The program's images, drawn as resources/ikony/<n>.svg (the button and picture icons, by
+// their number) and resources/ikony/toolbar/<id>.svg (the toolbar's, by the command id), and
+// compiled in as PNG at the sizes the program shows them.
 enum EIkona : int {
     IKONA_PRIDAT = 138,       // put an item into a list ("Přidat")
     IKONA_ODEBRAT = 139,      // take an item out of a list ("Odebrat")
@@ -27,17 +27,12 @@ enum EIkona : int {
     IKONA_DATUM = 179,        // picture: a day (calendar)
 };
 
+// Each image is read once per size, when it is first painted, and shared by every widget that
+// shows it.
+
 // The image of the icon number; a null icon for a number the program has no image for.
 QIcon IkonaCislo(int nCislo);
 // The toolbar image of the command; a null icon for a command without one.
 QIcon IkonaPrikazu(int nIdPrikazu);
 // The program's own icon (window and about box).
 QIcon IkonaProgramu();
-
-// Resource paths of the same images, for .ui files and style sheets.
-QString CestaIkony(int nCislo);
-QString CestaIkonyPrikazu(int nIdPrikazu);
-
-// Makes the compiled-in images reachable by their ":/ikony/..." paths; the functions above
-// call it, code that uses the paths directly calls it once at start.
-void ZpristupniIkony();

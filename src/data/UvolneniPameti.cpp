@@ -26,8 +26,11 @@ void UvolniPamet(sqlite3* pDb) {
         return;
     }
     sqlite3_db_release_memory(pDb);
+    VratVolnouHaldu();
+}
+
+void VratVolnouHaldu() {
 #if defined(__GLIBC__)
-    // Freed blocks in the middle of the heap stay with the process otherwise.
     malloc_trim(0);
 #endif
 }

@@ -8,3 +8,6 @@ struct sqlite3;
 // hundred thousand books does not keep the program tens of megabytes larger afterwards; a
 // cache of a few megabytes stays.
 void UvolniPamet(sqlite3* pDb);
+// Gives the system back the free pages of the heap: blocks freed in its middle stay with the
+// process otherwise, however large they were.
+void VratVolnouHaldu();

@@ -19,7 +19,8 @@ public:
     explicit CPageVraceni(QWidget* pParent = nullptr);
     ~CPageVraceni() override;
 
-    QString Titulek() const override { return QStringLiteral("Vrácení"); }
+    static QString TitulekStranky() { return QStringLiteral("Vrácení"); }
+    QString Titulek() const override { return TitulekStranky(); }
     bool priAktivaci() override;
     bool priDeaktivaci() override;
     void KategorieZmeneny() override;

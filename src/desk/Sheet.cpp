@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QTabBar>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 CSheet::CSheet(QWidget* pParent)
@@ -25,6 +26,15 @@ CSheet::~CSheet() {
 }
 
 namespace {
+
+// The tab of a page not made yet holds this, with the call that makes the page.
+class CZastupce : public QWidget {
+public:
+    explicit CZastupce(std::function<CPage*()> fnVytvor)
+        : m_fnVytvor(std::move(fnVytvor)) {}
+
+    std::function<CPage*()> m_fnVytvor;
+};
 
 // The labels in the first column of a page's grid; nullptr for a page laid out otherwise.
 QGridLayout* MrizkaStranky(QWidget* pStranka, int& nSirkaPopisku) {
@@ -56,12 +66,57 @@ void CSheet::PridejStranku(CPage* pStranka) {
     ZarovnejPopisky();
 }
 
+void CSheet::PridejStranku(const QString& strTitulek, std::function<CPage*()> fnVytvor) {
+    // The page the sheet opens on is needed at once.
+    if (count() == 0) {
+        PridejStranku(fnVytvor());
+        return;
+    }
+    m_bMenim = true;
+    addTab(new CZastupce(std::move(fnVytvor)), strTitulek);
+    m_bMenim = false;
+}
+
+QWidget* CSheet::widget(int nIndex) {
+    return dynamic_cast<CZastupce*>(QTabWidget::widget(nIndex)) != nullptr
+               ? Vytvor(nIndex)
+               : QTabWidget::widget(nIndex);
+}
+
+QList<CPage*> CSheet::Stranky() const {
+    QList<CPage*> stranky;
+    for (int i = 0; i < count(); ++i) {
+        if (auto* pStranka = qobject_cast<CPage*>(QTabWidget::widget(i))) {
+            stranky.append(pStranka);
+        }
+    }
+    return stranky;
+}
+
+QWidget* CSheet::Vytvor(int nIndex) {
+    auto* pZastupce = static_cast<CZastupce*>(QTabWidget::widget(nIndex));
+    CPage* pStranka = pZastupce->m_fnVytvor();
+    const bool bAktualni = currentIndex() == nIndex;
+    const bool bPovolena = isTabEnabled(nIndex);
+    m_bMenim = true;
+    insertTab(nIndex, pStranka, tabText(nIndex));
+    setTabEnabled(nIndex, bPovolena);
+    removeTab(nIndex + 1);
+    if (bAktualni) {
+        setCurrentIndex(nIndex);
+    }
+    m_bMenim = false;
+    delete pZastupce;
+    ZarovnejPopisky();
+    return pStranka;
+}
+
 // The pages' fields start at one edge, so that they do not jump when the tab changes.
 void CSheet::ZarovnejPopisky() {
     int nSirka = 0;
     std::vector<QGridLayout*> mrizky;
     for (int i = 0; i < count(); ++i) {
-        if (QGridLayout* pMrizka = MrizkaStranky(widget(i), nSirka)) {
+        if (QGridLayout* pMrizka = MrizkaStranky(QTabWidget::widget(i), nSirka)) {
             mrizky.push_back(pMrizka);
         }
     }
@@ -82,14 +137,16 @@ bool CSheet::NastavAktivniStranku(int nIndex) {
     if (nIndex == currentIndex()) {
         return true;
     }
-    CPage* pNova = qobject_cast<CPage*>(widget(nIndex));
-    if (pNova == nullptr) {
+    QWidget* pCil = QTabWidget::widget(nIndex);
+    if (qobject_cast<CPage*>(pCil) == nullptr && dynamic_cast<CZastupce*>(pCil) == nullptr) {
         return false;
     }
     CPage* pStara = AktivniStranka();
     if (pStara != nullptr && !pStara->priDeaktivaci()) {
         return false;
     }
+    // A page not made yet is made as it is entered.
+    CPage* pNova = qobject_cast<CPage*>(widget(nIndex));
     const bool bVstoupeno = pNova->priAktivaci();
     if (bVstoupeno) {
         m_bMenim = true;
@@ -107,7 +164,7 @@ bool CSheet::NastavAktivniStranku(int nIndex) {
 
 void CSheet::tabInserted(int nIndex) {
     QTabWidget::tabInserted(nIndex);
-    if (auto* pStranka = qobject_cast<CPage*>(widget(nIndex))) {
+    if (auto* pStranka = qobject_cast<CPage*>(QTabWidget::widget(nIndex))) {
         connect(pStranka, &CPage::NavigaceZmenena, this, &CSheet::ObnovPrikazyRamu,
                 Qt::UniqueConnection);
     }

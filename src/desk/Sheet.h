@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QPointer>
 #include <QTabWidget>
+#include <functional>
 
 class CPage;
 
@@ -10,6 +12,8 @@ class CPage;
 // arrow keys on the tabs, Ctrl+Tab and Ctrl+PgUp/PgDn, a direct setCurrentIndex) goes
 // through the same checks. The frame's command states follow every change of the page, and
 // every change a page reports of its own navigation, without waiting for the focus to move.
+// A page may be added by the call that makes it, and is then made when it is first needed, so
+// that the sheet opens without building pages nobody has looked at yet.
 class CSheet : public QTabWidget {
     Q_OBJECT
 public:
@@ -20,6 +24,14 @@ public:
     int KontextNapovedy() const { return nKontextNapovedy; }
 
     void PridejStranku(CPage* pStranka);
+    // The page is made when it is first entered or asked for by its index; until then its tab
+    // shows strTitulek over an empty stand-in.
+    void PridejStranku(const QString& strTitulek, std::function<CPage*()> fnVytvor);
+    // The page at nIndex, made now when it has not been yet (QTabWidget::widget gives the
+    // stand-in until then); nullptr for an index out of range.
+    QWidget* widget(int nIndex);
+    // The pages made so far, in the order of their tabs.
+    QList<CPage*> Stranky() const;
     CPage* AktivniStranka() const;
     int AktivniIndex() const;
     // Asks the active page to let itself be left, then the new page to let itself be entered;
@@ -35,6 +47,8 @@ protected:
 
 private:
     void ZarovnejPopisky();
+    // Puts the page made from the stand-in at nIndex in its place.
+    QWidget* Vytvor(int nIndex);
     // The next enabled tab from nOd in the direction nKrok; -1 when there is none.
     int DalsiPovolena(int nOd, int nKrok, bool bDokola) const;
     void PriZmeneBezKontroly(int nIndex);

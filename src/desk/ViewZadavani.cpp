@@ -62,6 +62,11 @@ QWidget* PrvniPole(QWidget* pStranka) {
     return nullptr;
 }
 
+template <class TStranka>
+void PridejPozdeji(CSheet& sheet) {
+    sheet.PridejStranku(TStranka::TitulekStranky(), [] { return new TStranka; });
+}
+
 } // namespace
 
 CViewZadavani::CViewZadavani(QWidget* pParent)
@@ -80,12 +85,14 @@ CViewZadavani::CViewZadavani(QWidget* pParent)
     m_pPlocha->installEventFilter(this);
     m_pOblast->setWidget(m_pPlocha);
 
+    // Only the loans page is needed to open the program; each other page is made when it is
+    // first entered.
     m_pSheet->PridejStranku(new CPageVypujcky);
-    m_pSheet->PridejStranku(new CPageVraceni);
-    m_pSheet->PridejStranku(new CPageNoveknihy);
-    m_pSheet->PridejStranku(new CPageVyrazeni);
-    m_pSheet->PridejStranku(new CPageOpravy);
-    m_pSheet->PridejStranku(new CPageProhlizeni);
+    PridejPozdeji<CPageVraceni>(*m_pSheet);
+    PridejPozdeji<CPageNoveknihy>(*m_pSheet);
+    PridejPozdeji<CPageVyrazeni>(*m_pSheet);
+    PridejPozdeji<CPageOpravy>(*m_pSheet);
+    PridejPozdeji<CPageProhlizeni>(*m_pSheet);
     UmistiSheet();
 
     if (CTesmar2App* pAplikace = Aplikace()) {
@@ -246,10 +253,9 @@ void CViewZadavani::SpustZalohovani(int nId) {
 }
 
 void CViewZadavani::DataObnovena() {
-    for (int i = 0; i < m_pSheet->count(); ++i) {
-        if (auto* pStranka = qobject_cast<CPage*>(m_pSheet->widget(i))) {
-            pStranka->DataNahrazeny();
-        }
+    // A page not made yet holds nothing, and will read the new data when it is made.
+    for (CPage* pStranka : m_pSheet->Stranky()) {
+        pStranka->DataNahrazeny();
     }
     m_pSheet->NastavAktivniStranku(STRANKA_VYPUJCKY);
 }

@@ -19,6 +19,16 @@ QPen PeroQt(const SPero& pero) {
     return QPen(pero.barva, pero.nSirka, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
 }
 
+// A line that would come out thinner than a pixel (on a preview's image of a page at a small
+// zoom) would all but vanish: it is drawn one pixel wide, as the page shows at that size.
+QPen PeroNa(const QPainter& malir, const SPero& pero) {
+    QPen qpero = PeroQt(pero);
+    if (pero.nSirka * malir.worldTransform().m22() < 1.0) {
+        qpero.setWidth(0);
+    }
+    return qpero;
+}
+
 } // namespace
 
 CPlatnoTiskarny::CPlatnoTiskarny(QPrinter* pTiskarna)
@@ -55,8 +65,8 @@ SPismo CPlatnoTiskarny::VyberPismo(const SPismo& pismo) {
     const SPismo predchozi = m_pismo;
     m_pismo = pismo;
     m_font = Font(pismo);
-    if (m_malir.isActive()) {
-        m_malir.setFont(m_font);
+    if (QPainter* pMalir = AktivniMalir()) {
+        pMalir->setFont(m_font);
     }
     return predchozi;
 }
@@ -64,8 +74,8 @@ SPismo CPlatnoTiskarny::VyberPismo(const SPismo& pismo) {
 SPero CPlatnoTiskarny::VyberPero(const SPero& pero) {
     const SPero predchozi = m_pero;
     m_pero = pero;
-    if (m_malir.isActive()) {
-        m_malir.setPen(PeroQt(m_pero));
+    if (QPainter* pMalir = AktivniMalir()) {
+        pMalir->setPen(PeroNa(*pMalir, m_pero));
     }
     return predchozi;
 }
@@ -116,7 +126,25 @@ void CPlatnoTiskarny::Ukonci() {
     }
 }
 
+void CPlatnoTiskarny::KresliNa(QPainter* pMalir) {
+    m_pCiziMalir = pMalir;
+    if (pMalir != nullptr) {
+        pMalir->setFont(m_font);
+        pMalir->setPen(PeroNa(*pMalir, m_pero));
+    }
+}
+
+QPainter* CPlatnoTiskarny::AktivniMalir() {
+    if (m_pCiziMalir != nullptr) {
+        return m_pCiziMalir;
+    }
+    return m_malir.isActive() ? &m_malir : nullptr;
+}
+
 QPainter& CPlatnoTiskarny::Malir() {
+    if (m_pCiziMalir != nullptr) {
+        return *m_pCiziMalir;
+    }
     if (!m_malir.isActive()) {
         m_malir.begin(m_pTiskarna);
         m_malir.setFont(m_font);

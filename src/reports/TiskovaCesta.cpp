@@ -2,24 +2,22 @@
 
 #include "app/Tesmar2App.h"
 #include "backup/CestyZalohy.h"
+#include "common/Datum.h"
 #include "common/Zpravy.h"
 #include "reports/CilExportu.h"
+#include "reports/NahledTisku.h"
 #include "reports/PlatnoTiskarny.h"
 #include "reports/TiskProtokoluVraceni.h"
 #include "reports/TiskProtokoluVypujcky.h"
 #include "reports/TiskUpominek.h"
 #include "reports/TiskovyDokument.h"
 
-#include <QAction>
-#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QScreen>
 
 namespace {
 
@@ -52,19 +50,6 @@ bool Beh(CTiskovyDokument& dokument, QPrinter& tiskarna) {
     platno.Ukonci();
     dokument.UkonciTisk();
     return true;
-}
-
-// The preview window's own print button would print through a print dialog of its own, with
-// choices the runs do not honour; it gives way to the program's print command.
-void PresmerujTiskNahledu(QPrintPreviewDialog& nahled, const std::function<void()>& fnTisk) {
-    const QString strTisk = QCoreApplication::translate("QPrintPreviewDialog", "Print");
-    const QList<QAction*> akce = nahled.findChildren<QAction*>();
-    for (QAction* pAkce : akce) {
-        if (pAkce->text() == strTisk) {
-            QObject::disconnect(pAkce, &QAction::triggered, &nahled, nullptr);
-            QObject::connect(pAkce, &QAction::triggered, &nahled, fnTisk);
-        }
-    }
 }
 
 // Qt 6.4's own dialog leaves "Pages from ... to", "Current Page" and "Selection" enabled
@@ -213,37 +198,18 @@ void CTiskovaCesta::Nahled() {
     const std::function<void()> fnPriprava = pDokument->Priprava();
     Posledni() = {Aplikace()->m_nRezimTisku, pDokument, fnPriprava};
 
-    QPrinter& tiskarna = Tiskarna();
-    // A document that cannot be loaded opens no window: its message has been shown.
+    bool bTisknout = false;
     {
-        CPlatnoTiskarny mereni(&tiskarna);
-        const bool bNacteno = pDokument->ZacniTisk(mereni);
-        pDokument->UkonciTisk();
-        if (!bNacteno) {
+        CNahledTisku nahled(Tiskarna(), *pDokument, fnPriprava, m_pPohled);
+        // A document that cannot be loaded opens no window: its message has been shown.
+        if (!nahled.Zacni()) {
             return;
         }
+        nahled.exec();
+        bTisknout = nahled.TiskPozadovan();
     }
-
-    QPrintPreviewDialog nahled(&tiskarna, m_pPohled);
-    // The preview takes the whole screen, as a page needs it; without a window manager to
-    // maximise it, its size does.
-    if (const QScreen* pObrazovka = nahled.screen()) {
-        nahled.resize(pObrazovka->availableGeometry().size());
-    }
-    nahled.setWindowState(nahled.windowState() | Qt::WindowMaximized);
-    // Every repaint of the preview is a run of its own, so each one prepares the document
-    // again after the previous run's end has reset it.
-    QObject::connect(&nahled, &QPrintPreviewDialog::paintRequested, &nahled,
-                     [pDokument, fnPriprava](QPrinter* pTiskarna) {
-                         fnPriprava();
-                         Beh(*pDokument, *pTiskarna);
-                     });
-    bool bTisknout = false;
-    PresmerujTiskNahledu(nahled, [&nahled, &bTisknout] {
-        bTisknout = true;
-        nahled.accept();
-    });
-    nahled.exec();
+    // The window has ended its run (which forgets the document's preparation) before the
+    // print command prepares it again.
     if (bTisknout) {
         TiskniPosledni(m_pPohled);
     }

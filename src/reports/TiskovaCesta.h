@@ -14,8 +14,8 @@ public:
     // The print command: the print dialog (all pages, no selection or page range), then the
     // pages. Cancelling the dialog prints nothing.
     void Tiskni();
-    // The preview command: the preview window, which draws the same pages; its print button
-    // closes it and prints the same document as Tiskni does.
+    // The preview command: the preview window, which draws the same pages as they come into
+    // view; its print button closes it and prints the same document as Tiskni does.
     void Nahled();
     // The pages on a printer the caller has set up, without a dialog. False when nothing was
     // printed (no document in this mode, or its data could not be loaded).

@@ -27,6 +27,8 @@ private Q_SLOTS:
     void kazdaIkonaSeVykresli_data();
     void kazdaIkonaSeVykresli();
     void neznameCisloNemaIkonu();
+    void ikonaSdilena();
+    void velikostiAVypnuta();
 };
 
 void TestIkony::kazdaIkonaSeVykresli_data() {
@@ -64,6 +66,28 @@ void TestIkony::kazdaIkonaSeVykresli() {
 void TestIkony::neznameCisloNemaIkonu() {
     QVERIFY(IkonaCislo(137).isNull());
     QVERIFY(IkonaPrikazu(32775).isNull());
+}
+
+// Every caller gets the same icon, and so the pixmaps it has made already.
+void TestIkony::ikonaSdilena() {
+    QCOMPARE(IkonaCislo(IKONA_OK).cacheKey(), IkonaCislo(IKONA_OK).cacheKey());
+    QCOMPARE(IkonaPrikazu(32774).cacheKey(), IkonaPrikazu(32774).cacheKey());
+    QVERIFY(IkonaCislo(IKONA_OK).cacheKey() != IkonaCislo(IKONA_STORNO).cacheKey());
+}
+
+// A size between the rendered ones comes out at that size; the disabled image is the style's
+// paler one, not the normal image again.
+void TestIkony::velikostiAVypnuta() {
+    const QIcon ikona = IkonaCislo(IKONA_OK);
+    for (const int nStrana : {18, 20, 28}) {
+        const QPixmap obraz = ikona.pixmap(nStrana, nStrana);
+        QCOMPARE(obraz.size(), QSize(nStrana, nStrana));
+        QVERIFY(Vykreslenych(ikona, nStrana) > nStrana * nStrana / 6);
+    }
+    const QImage normalni = ikona.pixmap(20, 20).toImage();
+    const QImage vypnuta = ikona.pixmap(QSize(20, 20), QIcon::Disabled).toImage();
+    QCOMPARE(vypnuta.size(), normalni.size());
+    QVERIFY(vypnuta != normalni);
 }
 
 TESMAR_TEST(TestIkony)

@@ -5,6 +5,7 @@
 #include "desk/Sheet.h"
 #include "desk/ViewZadavani.h"
 #include "support/ModalniDialog.h"
+#include "support/PracovniSlozka.h"
 #include "support/TestMain.h"
 
 #include <QClipboard>
@@ -170,6 +171,109 @@ private Q_SLOTS:
         QCOMPARE(sheet.AktivniIndex(), 1);
         QTest::keyClick(pDruha->m_pPole, Qt::Key_PageDown, Qt::ControlModifier);
         QCOMPARE(sheet.AktivniIndex(), 0);
+    }
+
+    // A page added by its maker is made only when it is entered, by whichever way, and once;
+    // a change the page being left refuses makes nothing.
+    void sheetStrankaAzPriVstupu_data() {
+        QTest::addColumn<ECesta>("cesta");
+        QTest::addColumn<bool>("bOdmitniOdchod");
+        const std::pair<const char*, ECesta> cesty[] = {
+            {"volání", ECesta::Volani},
+            {"klik", ECesta::KlikNaZalozku},
+            {"Ctrl+Tab", ECesta::CtrlTab},
+            {"setCurrentIndex", ECesta::SetCurrentIndex},
+        };
+        for (const auto& [szCesta, cesta] : cesty) {
+            QTest::addRow("%s", szCesta) << cesta << false;
+            QTest::addRow("%s, stará nepustí", szCesta) << cesta << true;
+        }
+    }
+    void sheetStrankaAzPriVstupu() {
+        QFETCH(ECesta, cesta);
+        QFETCH(bool, bOdmitniOdchod);
+
+        CSheet sheet;
+        auto* pPrvni = new CTestovaciStranka(QStringLiteral("První"));
+        sheet.PridejStranku(pPrvni);
+        int nVyrobeno = 0;
+        CTestovaciStranka* pDruha = nullptr;
+        sheet.PridejStranku(QStringLiteral("Druhá"), [&] {
+            ++nVyrobeno;
+            pDruha = new CTestovaciStranka(QStringLiteral("Druhá"));
+            return pDruha;
+        });
+        sheet.show();
+        QCOMPARE(sheet.count(), 2);
+        QCOMPARE(sheet.tabText(1), QStringLiteral("Druhá"));
+        QCOMPARE(sheet.Stranky(), QList<CPage*>{pPrvni});
+        pPrvni->m_bOdmitniOdchod = bOdmitniOdchod;
+
+        switch (cesta) {
+        case ECesta::Volani:
+            sheet.NastavAktivniStranku(1);
+            break;
+        case ECesta::KlikNaZalozku:
+            QTest::mouseClick(sheet.tabBar(), Qt::LeftButton, {},
+                              sheet.tabBar()->tabRect(1).center());
+            break;
+        case ECesta::CtrlTab:
+            QTest::keyClick(pPrvni->m_pPole, Qt::Key_Tab, Qt::ControlModifier);
+            break;
+        case ECesta::SetCurrentIndex:
+            sheet.setCurrentIndex(1);
+            break;
+        }
+
+        QCOMPARE(nVyrobeno, bOdmitniOdchod ? 0 : 1);
+        QCOMPARE(sheet.AktivniIndex(), bOdmitniOdchod ? 0 : 1);
+        QCOMPARE(sheet.tabText(1), QStringLiteral("Druhá"));
+        if (!bOdmitniOdchod) {
+            QCOMPARE(sheet.currentWidget(), pDruha);
+            QVERIFY(pDruha->isVisible());
+            QCOMPARE(pDruha->m_nVstupu, 1);
+            QCOMPARE(sheet.Stranky(), (QList<CPage*>{pPrvni, pDruha}));
+            QVERIFY(sheet.NastavAktivniStranku(0));
+            QVERIFY(sheet.NastavAktivniStranku(1));
+            QCOMPARE(nVyrobeno, 1);
+        }
+        // Asked for by its index, the page is there whether it was entered or not.
+        QWidget* pStranka = sheet.widget(1);
+        QCOMPARE(nVyrobeno, 1);
+        QCOMPARE(pStranka, pDruha);
+    }
+
+    // The entry view opens with the loans page alone; a page made later that needs more room
+    // than the sheet had gets it.
+    void viewDelaStrankyAzPriVstupu() {
+        CPracovniSlozka slozka;
+        Aplikace()->m_pDB = &slozka.Db();
+        {
+            CViewZadavani view;
+            view.resize(900, 700);
+            view.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&view));
+            CSheet* pSheet = view.Sheet();
+            QCOMPARE(pSheet->count(), 6);
+            QCOMPARE(pSheet->tabText(CViewZadavani::STRANKA_OPRAVY), QStringLiteral("Opravy"));
+            QCOMPARE(pSheet->Stranky().size(), 1);
+            QCOMPARE(pSheet->Stranky().front()->metaObject()->className(), "CPageVypujcky");
+
+            QVERIFY(pSheet->NastavAktivniStranku(CViewZadavani::STRANKA_OPRAVY));
+            QCOMPARE(pSheet->Stranky().size(), 2);
+            QCOMPARE(pSheet->AktivniStranka()->metaObject()->className(), "CPageOpravy");
+            QTest::qWait(0);
+            QCoreApplication::processEvents();
+            const QSize potreba = pSheet->AktivniStranka()->sizeHint();
+            QVERIFY2(pSheet->currentWidget()->width() >= potreba.width() &&
+                         pSheet->currentWidget()->height() >= potreba.height(),
+                     qPrintable(QStringLiteral("%1x%2 for %3x%4")
+                                    .arg(pSheet->currentWidget()->width())
+                                    .arg(pSheet->currentWidget()->height())
+                                    .arg(potreba.width())
+                                    .arg(potreba.height())));
+        }
+        Aplikace()->m_pDB = nullptr;
     }
 
     void umisteniSheetu_data() {

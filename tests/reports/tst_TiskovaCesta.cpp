@@ -1,4 +1,6 @@
 #include "PracovniDatabaze.h"
+#include "reports/NahledTisku.h"
+#include "reports/PlochaNahledu.h"
 #include "reports/PrikazyProtokolu.h"
 #include "reports/TiskProtokoluVraceni.h"
 #include "reports/TiskProtokoluVypujcky.h"
@@ -6,6 +8,7 @@
 #include "reports/TiskovaCesta.h"
 #include "support/Fixtura.h"
 #include "support/ModalniDialog.h"
+#include "support/StrazDialogu.h"
 #include "support/TestMain.h"
 #include "support/ZaznamZprav.h"
 
@@ -14,10 +17,9 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -331,38 +333,44 @@ private Q_SLOTS:
         }
     }
 
-    // The preview draws the same pages, as often as it repaints; its print button closes it
-    // and goes through the program's own print dialog.
+    // The preview shows the protocol's pages by number; its print button closes it and goes
+    // through the program's own print dialog.
     void nahled() {
         PripravVypujcku(m_nVypujcka);
         const QString strSoubor = TiskarnaDoSouboru();
         int nStranNahledu = -1;
+        QString strPocet;
         bool bTiskovyDialog = false;
         PriModalnimDialogu([&](QWidget* pDialog) {
-            auto* pNahled = qobject_cast<QPrintPreviewDialog*>(pDialog);
+            auto* pNahled = qobject_cast<CNahledTisku*>(pDialog);
             QVERIFY(pNahled != nullptr);
-            auto* pPlocha = pNahled->findChild<QPrintPreviewWidget*>();
-            pPlocha->updatePreview();
-            nStranNahledu = pPlocha->pageCount();
+            nStranNahledu = pNahled->Plocha()->PocetStran();
+            strPocet = pNahled->findChild<QLabel*>(QStringLiteral("pocetStran"))->text();
             PriModalnimDialogu([&](QWidget* pDalsi) {
                 auto* pTisk = qobject_cast<QPrintDialog*>(pDalsi);
                 bTiskovyDialog =
                     pTisk != nullptr && !pTisk->testOption(QAbstractPrintDialog::PrintPageRange);
                 pDalsi->close();
             });
-            const QString strTisk = QCoreApplication::translate("QPrintPreviewDialog", "Print");
-            for (QAction* pAkce : pNahled->findChildren<QAction*>()) {
-                if (pAkce->text() == strTisk) {
-                    pAkce->trigger();
-                }
-            }
+            pNahled->findChild<QAction*>(QStringLiteral("tisk"))->trigger();
         });
         CZaznamZprav zpravy;
         TiskniProtokol(nullptr, true);
         QVERIFY(zpravy.m_zpravy.isEmpty());
         QVERIFY(nStranNahledu >= 2);
+        QCOMPARE(strPocet, QStringLiteral("/ %1").arg(nStranNahledu));
         QVERIFY(bTiskovyDialog);
         QVERIFY(!QFile::exists(strSoubor));
+    }
+
+    // A protocol that cannot be loaded opens no preview: its message is all.
+    void nahledNenalezene() {
+        CZaznamZprav zpravy;
+        PripravVypujcku(m_nVypujcka + 100);
+        const CStrazDialogu straz([](QDialog* pDialog) { pDialog->reject(); });
+        TiskniProtokol(nullptr, true);
+        QCOMPARE(zpravy.Cisla(), QList<int>{107});
+        QCOMPARE(straz.m_tridy, QStringList());
     }
 
     // The menu commands: the choice dialog, then the print mode, the number and the print
@@ -373,9 +381,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("nRezim");
         QTest::addColumn<QString>("strDalsiOkno");
         QTest::newRow("tisk výpůjčky") << 32775 << true << 1 << "QPrintDialog";
-        QTest::newRow("náhled výpůjčky") << 32779 << true << 1 << "QPrintPreviewDialog";
+        QTest::newRow("náhled výpůjčky") << 32779 << true << 1 << "CNahledTisku";
         QTest::newRow("tisk vrácení") << 32776 << true << 2 << "QPrintDialog";
-        QTest::newRow("náhled vrácení") << 32780 << true << 2 << "QPrintPreviewDialog";
+        QTest::newRow("náhled vrácení") << 32780 << true << 2 << "CNahledTisku";
         QTest::newRow("volba zrušena") << 32775 << false << 0 << "";
     }
 
