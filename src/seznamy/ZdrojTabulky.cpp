@@ -1,0 +1,286 @@
+#include "seznamy/ZdrojTabulky.h"
+
+#include "common/CeskeRazeni.h"
+#include "data/Databaze.h"
+#include "data/DatabazovaChyba.h"
+#include "data/RozsireniSqlite.h"
+#include "data/UvolneniPameti.h"
+#include "data/VzorLike.h"
+#include "data/ZasobnikPrikazu.h"
+#include "seznamy/RazeniHodnot.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// One statement of this many placeholders reads any page: a page shorter binds NULL to the
+// rest, so the engine compiles it once for the whole run.
+constexpr int nKlicuDotazu = 64;
+
+QString Klic(const QString& strTabulka) {
+    return strTabulka + QStringLiteral(".rowid");
+}
+
+QString Kde(const SPozadavekSeznamu& pozadavek) {
+    return pozadavek.strPodminka.trimmed().isEmpty()
+               ? QString()
+               : QStringLiteral(" WHERE ") + pozadavek.strPodminka;
+}
+
+// "SELECT <key>, <expressions> FROM <table> WHERE <key> IN (?, ?, ...)".
+QString DotazNaKlice(const QString& strTabulka, const QStringList& vyrazy) {
+    const QStringList otazniky(nKlicuDotazu, QStringLiteral("?"));
+    return QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 IN (%4)")
+        .arg(Klic(strTabulka), vyrazy.join(QStringLiteral(", ")), strTabulka,
+             otazniky.join(QStringLiteral(", ")));
+}
+
+// The keys' positions in klice sorted by key, to find a row the engine gives among them.
+std::vector<std::pair<qint64, int>> PodleKlice(std::span<const qint64> klice) {
+    std::vector<std::pair<qint64, int>> podleKlice;
+    podleKlice.reserve(klice.size());
+    for (std::size_t i = 0; i < klice.size(); ++i) {
+        podleKlice.emplace_back(klice[i], static_cast<int>(i));
+    }
+    std::sort(podleKlice.begin(), podleKlice.end());
+    return podleKlice;
+}
+
+// Runs the statement over the keys a page at a time; fnRadek gets each row the engine gives
+// and each position in klice of its key.
+template <typename TFn>
+void ProKlice(CPrikaz& dotaz, std::span<const qint64> klice, TFn fnRadek) {
+    const std::vector<std::pair<qint64, int>> podleKlice = PodleKlice(klice);
+    QVariantList hodnoty;
+    for (std::size_t nOd = 0; nOd < podleKlice.size(); nOd += nKlicuDotazu) {
+        hodnoty.clear();
+        for (std::size_t i = nOd; i < nOd + nKlicuDotazu; ++i) {
+            hodnoty.append(i < podleKlice.size() ? QVariant(podleKlice[i].first) : QVariant());
+        }
+        dotaz.Svaz(hodnoty);
+        while (dotaz.Krok()) {
+            const qint64 nKlic = dotaz.Cislo(0);
+            auto it =
+                std::lower_bound(podleKlice.cbegin(), podleKlice.cend(), std::pair{nKlic, -1});
+            for (; it != podleKlice.cend() && it->first == nKlic; ++it) {
+                fnRadek(dotaz, it->second);
+            }
+        }
+    }
+}
+
+} // namespace
+
+CZdrojTabulky::CZdrojTabulky(CDatabaze& db, std::size_t nPrahRazeni)
+    : m_db(db)
+    , m_nPrahRazeni(nPrahRazeni) {}
+
+void CZdrojTabulky::OverSpojeni() const {
+    if (!m_db.IsOpen()) {
+        throw CDatabazovaChyba(QStringLiteral("Databáze není otevřena."));
+    }
+}
+
+std::vector<qint64> CZdrojTabulky::Vyber(const SPozadavekSeznamu& pozadavek) {
+    OverSpojeni();
+    QString strSQL = QStringLiteral("SELECT %1 FROM %2%3")
+                         .arg(Klic(pozadavek.strTabulka), pozadavek.strTabulka, Kde(pozadavek));
+    if (!pozadavek.strPoradi.trimmed().isEmpty()) {
+        strSQL += QStringLiteral(" ORDER BY ") + pozadavek.strPoradi;
+    }
+    CPrikaz dotaz = m_db.Prikazy().Vezmi(strSQL);
+    dotaz.Svaz(pozadavek.hodnoty);
+    std::vector<qint64> klice;
+    while (dotaz.Krok()) {
+        klice.push_back(dotaz.Cislo(0));
+    }
+    return klice;
+}
+
+void CZdrojTabulky::Nacti(const SObsahSeznamu& obsah, std::span<const qint64> klice,
+                          std::vector<SRadekSeznamu>& radky) {
+    const int nSloupcu = static_cast<int>(obsah.sloupce.size());
+    bool bHodnoty = false;
+    QStringList vyrazy;
+    for (const SSloupecSeznamu& sloupec : obsah.sloupce) {
+        vyrazy.append(sloupec.strVyraz);
+        bHodnoty = bHodnoty || RadiHodnotou(sloupec.eDruh);
+    }
+    vyrazy.append(obsah.strData.isEmpty() ? QStringLiteral("NULL") : obsah.strData);
+    radky.assign(klice.size(), SRadekSeznamu{QStringList(nSloupcu), {}, {}});
+    OverSpojeni();
+    CPrikaz dotaz = m_db.Prikazy().Vezmi(DotazNaKlice(obsah.strTabulka, vyrazy));
+    ProKlice(dotaz, klice, [&](const CPrikaz& radek, int nPozice) {
+        SRadekSeznamu& cil = radky[nPozice];
+        if (bHodnoty) {
+            cil.hodnoty = QVariantList(nSloupcu);
+        }
+        for (int nSloupec = 0; nSloupec < nSloupcu; ++nSloupec) {
+            const EDruhSloupce eDruh = obsah.sloupce.at(nSloupec).eDruh;
+            if (RadiHodnotou(eDruh)) {
+                cil.hodnoty[nSloupec] = radek.Hodnota(nSloupec + 1);
+                cil.texty[nSloupec] = TextHodnoty(cil.hodnoty.at(nSloupec), eDruh);
+            } else {
+                cil.texty[nSloupec] = radek.Text(nSloupec + 1);
+            }
+        }
+        cil.data = radek.Hodnota(nSloupcu + 1);
+    });
+}
+
+std::vector<int> CZdrojTabulky::Serad(const SObsahSeznamu& obsah, const std::vector<qint64>& klice,
+                                      int nSloupec) {
+    OverSpojeni();
+    const SSloupecSeznamu& sloupec = obsah.sloupce.at(nSloupec);
+    return klice.size() < m_nPrahRazeni ? SeradKratky(obsah, klice, sloupec)
+                                        : SeradDlouhy(obsah, klice, sloupec);
+}
+
+std::vector<int> CZdrojTabulky::SeradKratky(const SObsahSeznamu& obsah,
+                                            const std::vector<qint64>& klice,
+                                            const SSloupecSeznamu& sloupec) {
+    CPrikaz dotaz = m_db.Prikazy().Vezmi(DotazNaKlice(obsah.strTabulka, {sloupec.strVyraz}));
+    if (RadiHodnotou(sloupec.eDruh)) {
+        std::vector<double> cisla(klice.size(), CisloHodnoty({}));
+        ProKlice(dotaz, klice, [&cisla](const CPrikaz& radek, int nPozice) {
+            cisla[nPozice] = CisloHodnoty(radek.Hodnota(1));
+        });
+        return PoradiCisel(cisla);
+    }
+    std::vector<QString> texty(klice.size());
+    ProKlice(dotaz, klice,
+             [&texty](const CPrikaz& radek, int nPozice) { texty[nPozice] = radek.Text(1); });
+    return PoradiTextu(texty);
+}
+
+// The engine orders by its collation, which ignores letter case; rows it holds equal come
+// next to each other, and only among them is letter case compared here. The order with letter
+// case refines the order without it, so the result is that of sorting with letter case
+// throughout, at the cost of the engine's own sort. A missing value (NULL) comes first in both
+// orders and shows as an empty text, so it joins the empty texts.
+std::vector<int> CZdrojTabulky::SeradDlouhy(const SObsahSeznamu& obsah,
+                                            const std::vector<qint64>& klice,
+                                            const SSloupecSeznamu& sloupec) {
+    const std::vector<std::pair<qint64, int>> podleKlice = PodleKlice(klice);
+    const bool bCislo = RadiHodnotou(sloupec.eDruh);
+    CPrikaz dotaz = m_db.Prikazy().Vezmi(
+        QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY %2%4")
+            .arg(Klic(obsah.strTabulka), sloupec.strVyraz, obsah.strTabulka,
+                 bCislo ? QString() : QStringLiteral(" COLLATE ") + QLatin1String(szKolaceCesky)));
+    dotaz.Svaz(QVariantList());
+    std::vector<int> poradi;
+    poradi.reserve(klice.size());
+    std::vector<bool> zarazen(klice.size(), false);
+    // The positions and texts of one run of equal values.
+    std::vector<std::pair<int, QString>> skupina;
+    QString strPredchozi;
+    double dPredchozi = 0;
+    const auto Uzavri = [&] {
+        if (skupina.size() > 1 && !bCislo) {
+            std::sort(skupina.begin(), skupina.end(), [](const auto& a, const auto& b) {
+                const int nPorovnani = a.second == b.second ? 0 : PorovnejCesky(a.second, b.second);
+                return nPorovnani != 0 ? nPorovnani < 0 : a.first < b.first;
+            });
+        } else if (skupina.size() > 1) {
+            std::sort(skupina.begin(), skupina.end(),
+                      [](const auto& a, const auto& b) { return a.first < b.first; });
+        }
+        for (const auto& [nPozice, strText] : skupina) {
+            poradi.push_back(nPozice);
+            zarazen[nPozice] = true;
+        }
+        skupina.clear();
+    };
+    while (dotaz.Krok()) {
+        const qint64 nKlic = dotaz.Cislo(0);
+        auto it = std::lower_bound(podleKlice.cbegin(), podleKlice.cend(), std::pair{nKlic, -1});
+        if (it == podleKlice.cend() || it->first != nKlic) {
+            continue;
+        }
+        QString strText = bCislo ? QString() : dotaz.Text(1);
+        const double dCislo = bCislo ? CisloHodnoty(dotaz.Hodnota(1)) : 0;
+        const bool bStejny =
+            !skupina.empty() &&
+            (bCislo ? dCislo == dPredchozi
+                    : (strText == strPredchozi ||
+                       PorovnejCesky(strText, strPredchozi, Qt::CaseInsensitive) == 0));
+        if (!bStejny) {
+            Uzavri();
+        }
+        for (; it != podleKlice.cend() && it->first == nKlic; ++it) {
+            skupina.emplace_back(it->second, strText);
+        }
+        strPredchozi = std::move(strText);
+        dPredchozi = dCislo;
+    }
+    Uzavri();
+    // Rows gone from the table meanwhile stay at the end, in their order.
+    for (std::size_t i = 0; i < klice.size(); ++i) {
+        if (!zarazen[i]) {
+            poradi.push_back(static_cast<int>(i));
+        }
+    }
+    return poradi;
+}
+
+std::vector<qint64> CZdrojTabulky::Obsahujici(const SObsahSeznamu& obsah,
+                                              const std::vector<qint64>& klice,
+                                              const QList<int>& sloupce, const QString& strText) {
+    OverSpojeni();
+    QStringList podminky;
+    QVariantList hodnoty;
+    const QString strVzor = VzorLike(QLatin1Char('*') + strText + QLatin1Char('*'));
+    for (const int nSloupec : sloupce) {
+        podminky.append(obsah.sloupce.at(nSloupec).strVyraz + QStringLiteral(" LIKE ? ") +
+                        QLatin1String(szEscapeLike));
+        hodnoty.append(strVzor);
+    }
+    std::vector<qint64> nalezene;
+    {
+        CPrikaz dotaz = m_db.Prikazy().Vezmi(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                                                 .arg(Klic(obsah.strTabulka), obsah.strTabulka,
+                                                      podminky.join(QStringLiteral(" OR "))));
+        dotaz.Svaz(hodnoty);
+        while (dotaz.Krok()) {
+            nalezene.push_back(dotaz.Cislo(0));
+        }
+    }
+    std::sort(nalezene.begin(), nalezene.end());
+    std::vector<qint64> vysledek;
+    for (const qint64 nKlic : klice) {
+        if (std::binary_search(nalezene.cbegin(), nalezene.cend(), nKlic)) {
+            vysledek.push_back(nKlic);
+        }
+    }
+    return vysledek;
+}
+
+void CZdrojTabulky::Uvolni() {
+    UvolniPamet(m_db.IsOpen() ? m_db.Handle() : nullptr);
+}
+
+double CZdrojTabulky::Soucet(const SPozadavekSeznamu& pozadavek, const QString& strVyraz) {
+    OverSpojeni();
+    CPrikaz dotaz = m_db.Prikazy().Vezmi(QStringLiteral("SELECT SUM(%1) FROM %2%3")
+                                             .arg(strVyraz, pozadavek.strTabulka, Kde(pozadavek)));
+    dotaz.Svaz(pozadavek.hodnoty);
+    const double dSoucet = dotaz.Krok() ? dotaz.Realne(0) : 0.0;
+    dotaz.Reset();
+    return dSoucet;
+}
+
+bool CZdrojTabulky::Existuje(const SPozadavekSeznamu& pozadavek, const QString& strPodminka,
+                             const QVariantList& hodnoty) {
+    OverSpojeni();
+    const QString strKde =
+        pozadavek.strPodminka.trimmed().isEmpty()
+            ? QStringLiteral("(%1)").arg(strPodminka)
+            : QStringLiteral("(%1) AND (%2)").arg(pozadavek.strPodminka, strPodminka);
+    CPrikaz dotaz = m_db.Prikazy().Vezmi(QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1 WHERE %2)")
+                                             .arg(pozadavek.strTabulka, strKde));
+    dotaz.Svaz(pozadavek.hodnoty + hodnoty);
+    const bool bExistuje = dotaz.Krok() && dotaz.Cislo(0) != 0;
+    dotaz.Reset();
+    return bExistuje;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "seznamy/ZdrojRadku.h"
+
+#include <cstddef>
+
+class CDatabaze;
+
+// The rows of a table of the database, known by their row identifiers (eight bytes a row);
+// the texts are read a page at a time when the list shows them. A short list sorts here by
+// collation keys of the values it reads; from nPrahRazeni rows up the engine orders the whole
+// table by the column (in the connection's Czech collation, which can use the column's index)
+// and the list takes its rows in that order. Failures throw CDatabazovaChyba.
+class CZdrojTabulky : public CZdrojRadku {
+public:
+    static constexpr std::size_t nVychoziPrahRazeni = 4096;
+
+    explicit CZdrojTabulky(CDatabaze& db, std::size_t nPrahRazeni = nVychoziPrahRazeni);
+
+    std::vector<qint64> Vyber(const SPozadavekSeznamu& pozadavek) override;
+    const SRadekSeznamu* Drzeny(qint64) const override { return nullptr; }
+    void Nacti(const SObsahSeznamu& obsah, std::span<const qint64> klice,
+               std::vector<SRadekSeznamu>& radky) override;
+    std::vector<int> Serad(const SObsahSeznamu& obsah, const std::vector<qint64>& klice,
+                           int nSloupec) override;
+    // The engine finds the rows of the whole table (its LIKE, letter case ignored for all of
+    // Unicode); those of klice are then kept in their order by a look-up among them.
+    std::vector<qint64> Obsahujici(const SObsahSeznamu& obsah, const std::vector<qint64>& klice,
+                                   const QList<int>& sloupce, const QString& strText) override;
+    // The engine's page cache and the heap's free pages, after a pass over a large table.
+    void Uvolni() override;
+
+    // The sum of the expression over the rows the request selects, by the engine; 0 for none.
+    double Soucet(const SPozadavekSeznamu& pozadavek, const QString& strVyraz);
+    // Whether a row the request selects meets the condition too (its values bound after the
+    // request's): the check a fill makes before it takes any row.
+    bool Existuje(const SPozadavekSeznamu& pozadavek, const QString& strPodminka,
+                  const QVariantList& hodnoty = {});
+
+private:
+    void OverSpojeni() const;
+    std::vector<int> SeradKratky(const SObsahSeznamu& obsah, const std::vector<qint64>& klice,
+                                 const SSloupecSeznamu& sloupec);
+    std::vector<int> SeradDlouhy(const SObsahSeznamu& obsah, const std::vector<qint64>& klice,
+                                 const SSloupecSeznamu& sloupec);
+
+    CDatabaze& m_db;
+    std::size_t m_nPrahRazeni;
+};
