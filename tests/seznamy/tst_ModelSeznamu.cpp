@@ -2,6 +2,7 @@
 
 #include "data/Databaze.h"
 #include "data/DatabazovaChyba.h"
+#include "support/Fixtura.h"
 #include "support/TestMain.h"
 
 #include <QAbstractItemModelTester>
@@ -274,6 +275,37 @@ private Q_SLOTS:
         QCOMPARE(model.index(0, KOD).data().toString(), QString());
         QVERIFY_THROWS_EXCEPTION(CDatabazovaChyba, model.Napln(vzorek.Pozadavek()));
         QCOMPARE(model.rowCount(), 0);
+    }
+
+    void chybejiciHodnoty_data() {
+        QTest::addColumn<qsizetype>("nPrah");
+        QTest::newRow("klíče") << qsizetype(CZdrojTabulky::nVychoziPrahRazeni);
+        QTest::newRow("stroj") << qsizetype(0);
+    }
+    // A missing value (NULL) shows empty and comes first, with the empty texts, whichever way
+    // the rows are sorted.
+    void chybejiciHodnoty() {
+        QFETCH(qsizetype, nPrah);
+        CPracovniSlozka slozka;
+        for (const char* szKod : {"K1", "K2", "K3", "K4"}) {
+            PridejKnihu(slozka.Db(), {.strKod = QString::fromLatin1(szKod)});
+        }
+        slozka.Db().Proved(QStringLiteral(
+            "UPDATE KNIHY SET CENA = CASE KOD WHEN 'K1' THEN 5 WHEN 'K2' THEN NULL WHEN 'K3' THEN "
+            "-1 ELSE 0 END, AUTOR = CASE KOD WHEN 'K1' THEN 'b' WHEN 'K2' THEN NULL WHEN 'K3' THEN "
+            "'' ELSE 'a' END"));
+        CModelSeznamu model;
+        model.Nastav(std::make_shared<CZdrojTabulky>(slozka.Db(), nPrah),
+                     {{QStringLiteral("Kód"), QStringLiteral("KOD"), EDruhSloupce::Kod},
+                      {QStringLiteral("Autor"), QStringLiteral("AUTOR")},
+                      {QStringLiteral("Cena"), QStringLiteral("CENA"), EDruhSloupce::Cena}});
+        model.Napln({QStringLiteral("KNIHY"), {}, QStringLiteral("KOD"), {}, false});
+        QCOMPARE(model.index(1, 2).data().toString(), QString());
+        model.sort(2);
+        QCOMPARE(KodySeznamu(model), Kody("K2 K3 K4 K1"));
+        model.sort(0);
+        model.sort(1);
+        QCOMPARE(KodySeznamu(model), Kody("K2 K3 K4 K1"));
     }
 
     // The rows held in memory: each new one under a key of its own, a replaced one keeping its
