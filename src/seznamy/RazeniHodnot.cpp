@@ -5,6 +5,7 @@
 #include "common/Formaty.h"
 
 #include <QCollatorSortKey>
+#include <QHash>
 #include <algorithm>
 #include <limits>
 #include <numeric>
@@ -19,15 +20,36 @@ std::vector<int> Pozice(std::size_t nPocet) {
 
 } // namespace
 
+// Lists repeat their texts (titles, authors, a dozen category names), so each distinct text
+// gets its key and its rank once, and the rows sort by the ranks.
 std::vector<int> PoradiTextu(const std::vector<QString>& texty) {
+    QHash<QString, int> indexTextu;
+    std::vector<int> indexRadku;
+    indexRadku.reserve(texty.size());
     std::vector<QCollatorSortKey> klice;
-    klice.reserve(texty.size());
     for (const QString& strText : texty) {
+        const auto it = indexTextu.constFind(strText);
+        if (it != indexTextu.constEnd()) {
+            indexRadku.push_back(*it);
+            continue;
+        }
+        const int nIndex = static_cast<int>(klice.size());
+        indexTextu.insert(strText, nIndex);
+        indexRadku.push_back(nIndex);
         klice.push_back(KlicRazeni(strText));
+    }
+    std::vector<int> poradiTextu = Pozice(klice.size());
+    std::sort(poradiTextu.begin(), poradiTextu.end(),
+              [&klice](int a, int b) { return klice[a].compare(klice[b]) < 0; });
+    // Texts the order holds equal share a rank.
+    std::vector<int> rad(klice.size());
+    for (std::size_t i = 0; i < poradiTextu.size(); ++i) {
+        const bool bStejny = i > 0 && klice[poradiTextu[i]].compare(klice[poradiTextu[i - 1]]) == 0;
+        rad[poradiTextu[i]] = bStejny ? rad[poradiTextu[i - 1]] : static_cast<int>(i);
     }
     std::vector<int> pozice = Pozice(texty.size());
     std::stable_sort(pozice.begin(), pozice.end(),
-                     [&klice](int a, int b) { return klice[a].compare(klice[b]) < 0; });
+                     [&](int a, int b) { return rad[indexRadku[a]] < rad[indexRadku[b]]; });
     return pozice;
 }
 

@@ -133,8 +133,67 @@ std::vector<int> CZdrojTabulky::Serad(const SObsahSeznamu& obsah, const std::vec
                                       int nSloupec) {
     OverSpojeni();
     const SSloupecSeznamu& sloupec = obsah.sloupce.at(nSloupec);
-    return klice.size() < m_nPrahRazeni ? SeradKratky(obsah, klice, sloupec)
-                                        : SeradDlouhy(obsah, klice, sloupec);
+    if (klice.size() < m_nPrahRazeni) {
+        return SeradKratky(obsah, klice, sloupec);
+    }
+    const QString strPoradi =
+        QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY %2%4")
+            .arg(Klic(obsah.strTabulka), sloupec.strVyraz, obsah.strTabulka,
+                 RadiHodnotou(sloupec.eDruh)
+                     ? QString()
+                     : QStringLiteral(" COLLATE ") + QLatin1String(szKolaceCesky));
+    return DavaIndex(strPoradi) ? SeradIndexem(strPoradi, klice, sloupec)
+                                : SeradPruchodem(obsah, klice, sloupec);
+}
+
+// The engine's plan tells whether it walks an index in that order or sorts the rows itself.
+bool CZdrojTabulky::DavaIndex(const QString& strPoradi) {
+    const auto it = m_davaIndex.constFind(strPoradi);
+    if (it != m_davaIndex.constEnd()) {
+        return *it;
+    }
+    bool bTridi = false;
+    CPrikaz plan = m_db.Prikazy().Vezmi(QStringLiteral("EXPLAIN QUERY PLAN ") + strPoradi);
+    plan.Svaz(QVariantList());
+    while (plan.Krok()) {
+        bTridi =
+            bTridi || plan.Text(plan.PocetSloupcu() - 1).contains(QLatin1String("TEMP B-TREE"));
+    }
+    m_davaIndex.insert(strPoradi, !bTridi);
+    return !bTridi;
+}
+
+// The engine reads the column of every row once, in the table's own order, and the rows of
+// the list are sorted here: what the engine's sorter would do through the collation, but with
+// each distinct text's key made once.
+std::vector<int> CZdrojTabulky::SeradPruchodem(const SObsahSeznamu& obsah,
+                                               const std::vector<qint64>& klice,
+                                               const SSloupecSeznamu& sloupec) {
+    const std::vector<std::pair<qint64, int>> podleKlice = PodleKlice(klice);
+    CPrikaz dotaz =
+        m_db.Prikazy().Vezmi(QStringLiteral("SELECT %1, %2 FROM %3")
+                                 .arg(Klic(obsah.strTabulka), sloupec.strVyraz, obsah.strTabulka));
+    dotaz.Svaz(QVariantList());
+    const bool bCislo = RadiHodnotou(sloupec.eDruh);
+    std::vector<double> cisla(bCislo ? klice.size() : 0, CisloHodnoty({}));
+    std::vector<QString> texty(bCislo ? 0 : klice.size());
+    while (dotaz.Krok()) {
+        const qint64 nKlic = dotaz.Cislo(0);
+        auto it = std::lower_bound(podleKlice.cbegin(), podleKlice.cend(), std::pair{nKlic, -1});
+        if (it == podleKlice.cend() || it->first != nKlic) {
+            continue;
+        }
+        const QVariant hodnota = bCislo ? dotaz.Hodnota(1) : QVariant();
+        const QString strText = bCislo ? QString() : dotaz.Text(1);
+        for (; it != podleKlice.cend() && it->first == nKlic; ++it) {
+            if (bCislo) {
+                cisla[it->second] = CisloHodnoty(hodnota);
+            } else {
+                texty[it->second] = strText;
+            }
+        }
+    }
+    return bCislo ? PoradiCisel(cisla) : PoradiTextu(texty);
 }
 
 std::vector<int> CZdrojTabulky::SeradKratky(const SObsahSeznamu& obsah,
@@ -154,20 +213,17 @@ std::vector<int> CZdrojTabulky::SeradKratky(const SObsahSeznamu& obsah,
     return PoradiTextu(texty);
 }
 
-// The engine orders by its collation, which ignores letter case; rows it holds equal come
+// The engine walks the index in its collation, which ignores letter case; rows it holds equal come
 // next to each other, and only among them is letter case compared here. The order with letter
 // case refines the order without it, so the result is that of sorting with letter case
 // throughout, at the cost of the engine's own sort. A missing value (NULL) comes first in both
 // orders and shows as an empty text, so it joins the empty texts.
-std::vector<int> CZdrojTabulky::SeradDlouhy(const SObsahSeznamu& obsah,
-                                            const std::vector<qint64>& klice,
-                                            const SSloupecSeznamu& sloupec) {
+std::vector<int> CZdrojTabulky::SeradIndexem(const QString& strPoradi,
+                                             const std::vector<qint64>& klice,
+                                             const SSloupecSeznamu& sloupec) {
     const std::vector<std::pair<qint64, int>> podleKlice = PodleKlice(klice);
     const bool bCislo = RadiHodnotou(sloupec.eDruh);
-    CPrikaz dotaz = m_db.Prikazy().Vezmi(
-        QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY %2%4")
-            .arg(Klic(obsah.strTabulka), sloupec.strVyraz, obsah.strTabulka,
-                 bCislo ? QString() : QStringLiteral(" COLLATE ") + QLatin1String(szKolaceCesky)));
+    CPrikaz dotaz = m_db.Prikazy().Vezmi(strPoradi);
     dotaz.Svaz(QVariantList());
     std::vector<int> poradi;
     poradi.reserve(klice.size());

@@ -2,15 +2,18 @@
 
 #include "seznamy/ZdrojRadku.h"
 
+#include <QHash>
 #include <cstddef>
 
 class CDatabaze;
 
 // The rows of a table of the database, known by their row identifiers (eight bytes a row);
 // the texts are read a page at a time when the list shows them. A short list sorts here by
-// collation keys of the values it reads; from nPrahRazeni rows up the engine orders the whole
-// table by the column (in the connection's Czech collation, which can use the column's index)
-// and the list takes its rows in that order. Failures throw CDatabazovaChyba.
+// collation keys of the values it reads by pages. From nPrahRazeni rows up the engine gives
+// the order: where an index holds the column in the connection's Czech collation it walks the
+// index and the list takes its rows in that order; where it would have to sort the rows itself
+// (through the collation, a comparison at a time) it reads the column of the whole table once
+// and the rows are sorted here by keys. Failures throw CDatabazovaChyba.
 class CZdrojTabulky : public CZdrojRadku {
 public:
     static constexpr std::size_t nVychoziPrahRazeni = 4096;
@@ -41,9 +44,14 @@ private:
     void OverSpojeni() const;
     std::vector<int> SeradKratky(const SObsahSeznamu& obsah, const std::vector<qint64>& klice,
                                  const SSloupecSeznamu& sloupec);
-    std::vector<int> SeradDlouhy(const SObsahSeznamu& obsah, const std::vector<qint64>& klice,
-                                 const SSloupecSeznamu& sloupec);
+    bool DavaIndex(const QString& strPoradi);
+    std::vector<int> SeradIndexem(const QString& strPoradi, const std::vector<qint64>& klice,
+                                  const SSloupecSeznamu& sloupec);
+    std::vector<int> SeradPruchodem(const SObsahSeznamu& obsah, const std::vector<qint64>& klice,
+                                    const SSloupecSeznamu& sloupec);
 
     CDatabaze& m_db;
     std::size_t m_nPrahRazeni;
+    // Per ordering statement, whether the engine walks an index for it.
+    QHash<QString, bool> m_davaIndex;
 };

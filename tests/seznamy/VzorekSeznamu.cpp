@@ -48,6 +48,9 @@ CVzorekSeznamu::CVzorekSeznamu(EZdrojVzorku eZdroj) {
         }
         m_pZdroj = pPamet;
     } else {
+        if (eZdroj == EZdrojVzorku::Stroj) {
+            Db().Proved(QStringLiteral("CREATE INDEX VZOREK_NAZEV ON KNIHY (NAZEV)"));
+        }
         m_pZdroj = std::make_shared<CZdrojTabulky>(
             Db(), eZdroj == EZdrojVzorku::Stroj ? 0 : CZdrojTabulky::nVychoziPrahRazeni);
     }

@@ -13,8 +13,10 @@
 // after C, letter case counting, two equal titles), prices and dates that sort otherwise as
 // texts, a title with "%". The same rows over each kind of source.
 enum class EZdrojVzorku {
-    Tabulka, // sorted by collation keys
-    Stroj,   // sorted by the engine, whatever the number of rows
+    Tabulka, // sorted by collation keys of the values read by pages
+    // Sorted as a long list, whatever the number of rows: the titles, given an index here, in
+    // the engine's order; the other columns by one pass over the table.
+    Stroj,
     Pamet,
 };
 

@@ -170,7 +170,8 @@ private Q_SLOTS:
         Db().Proved(
             QStringLiteral("UPDATE KNIHY SET AUTOR = upper(AUTOR) WHERE PRIRUSTEK % 11 = 0"));
         Db().Proved(
-            QStringLiteral("UPDATE LIDE SET JMENO = lower(JMENO) WHERE ID_LIDE_LIDE % 5 = 0"));
+            QStringLiteral("UPDATE LIDE SET JMENO = lower(JMENO), PRIJMENI = lower(PRIJMENI) WHERE "
+                           "ID_LIDE_LIDE % 5 = 0"));
         m_parametry.nIdKategorie =
             Db().Hodnota(QStringLiteral("SELECT ID_KATEGORIE_KNIHY FROM KNIHY GROUP BY 1 ORDER BY "
                                         "COUNT(*) DESC LIMIT 1"))
