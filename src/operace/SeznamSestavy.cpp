@@ -24,18 +24,19 @@ SSouhrnSestavy NaplnSestavu(CModelSeznamu& model, CZdrojTabulky& zdroj,
                             const SPozadavekSeznamu& pozadavek) {
     SSouhrnSestavy souhrn;
     try {
-        if (zdroj.Existuje(pozadavek, QStringLiteral("NOT EXISTS (SELECT 1 FROM KATEGORIE WHERE "
-                                                     "KATEGORIE.ID_KATEGORIE_KATEGORIE = "
-                                                     "KNIHY.ID_KATEGORIE_KNIHY)"))) {
+        // The price total and the check for a book without its category row in one pass.
+        const CZdrojTabulky::SSouhrn radky = zdroj.Souhrn(
+            pozadavek, SloupceSestavy().constLast().strVyraz,
+            QStringLiteral("NOT EXISTS (SELECT 1 FROM KATEGORIE WHERE "
+                           "KATEGORIE.ID_KATEGORIE_KATEGORIE = KNIHY.ID_KATEGORIE_KNIHY)"));
+        if (radky.bSplnena) {
             model.Vyprazdni();
             souhrn.bChybiKategorie = true;
             return souhrn;
         }
         model.Napln(pozadavek);
         souhrn.nKnih = model.rowCount();
-        souhrn.dCelkem = souhrn.nKnih == 0
-                             ? 0.0
-                             : zdroj.Soucet(pozadavek, SloupceSestavy().constLast().strVyraz);
+        souhrn.dCelkem = radky.dSoucet;
     } catch (...) {
         model.Vyprazdni();
         throw;

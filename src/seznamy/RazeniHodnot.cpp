@@ -21,7 +21,8 @@ std::vector<int> Pozice(std::size_t nPocet) {
 } // namespace
 
 // Lists repeat their texts (titles, authors, a dozen category names), so each distinct text
-// gets its key and its rank once, and the rows sort by the ranks.
+// gets its key and its rank once, and the rows are counted into their ranks in order, which
+// keeps rows of one rank in the order they had.
 std::vector<int> PoradiTextu(const std::vector<QString>& texty) {
     QHash<QString, int> indexTextu;
     std::vector<int> indexRadku;
@@ -47,16 +48,32 @@ std::vector<int> PoradiTextu(const std::vector<QString>& texty) {
         const bool bStejny = i > 0 && klice[poradiTextu[i]].compare(klice[poradiTextu[i - 1]]) == 0;
         rad[poradiTextu[i]] = bStejny ? rad[poradiTextu[i - 1]] : static_cast<int>(i);
     }
-    std::vector<int> pozice = Pozice(texty.size());
-    std::stable_sort(pozice.begin(), pozice.end(),
-                     [&](int a, int b) { return rad[indexRadku[a]] < rad[indexRadku[b]]; });
+    std::vector<int> zacatky(klice.size() + 1, 0);
+    for (const int nIndex : indexRadku) {
+        ++zacatky[rad[nIndex] + 1];
+    }
+    std::partial_sum(zacatky.begin(), zacatky.end(), zacatky.begin());
+    std::vector<int> pozice(texty.size());
+    for (std::size_t i = 0; i < indexRadku.size(); ++i) {
+        pozice[zacatky[rad[indexRadku[i]]]++] = static_cast<int>(i);
+    }
     return pozice;
 }
 
+// Pairs of value and position side by side sort faster than positions that look their values
+// up; the position breaks ties, which keeps the sort stable.
 std::vector<int> PoradiCisel(const std::vector<double>& cisla) {
-    std::vector<int> pozice = Pozice(cisla.size());
-    std::stable_sort(pozice.begin(), pozice.end(),
-                     [&cisla](int a, int b) { return cisla[a] < cisla[b]; });
+    std::vector<std::pair<double, int>> dvojice;
+    dvojice.reserve(cisla.size());
+    for (std::size_t i = 0; i < cisla.size(); ++i) {
+        dvojice.emplace_back(cisla[i], static_cast<int>(i));
+    }
+    std::sort(dvojice.begin(), dvojice.end());
+    std::vector<int> pozice;
+    pozice.reserve(cisla.size());
+    for (const auto& [dCislo, nPozice] : dvojice) {
+        pozice.push_back(nPozice);
+    }
     return pozice;
 }
 

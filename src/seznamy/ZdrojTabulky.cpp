@@ -36,36 +36,76 @@ QString DotazNaKlice(const QString& strTabulka, const QStringList& vyrazy) {
              otazniky.join(QStringLiteral(", ")));
 }
 
-// The keys' positions in klice sorted by key, to find a row the engine gives among them.
-std::vector<std::pair<qint64, int>> PodleKlice(std::span<const qint64> klice) {
-    std::vector<std::pair<qint64, int>> podleKlice;
-    podleKlice.reserve(klice.size());
-    for (std::size_t i = 0; i < klice.size(); ++i) {
-        podleKlice.emplace_back(klice[i], static_cast<int>(i));
+// Where each key stands in a list, to place a row the engine gives. A table's row identifiers
+// are mostly dense, so a table of positions indexed by the key serves wherever it is not much
+// longer than the list; otherwise (and for a key listed twice) the keys are sorted and looked
+// up by halving.
+class CPoziceKlicu {
+public:
+    explicit CPoziceKlicu(std::span<const qint64> klice) {
+        if (klice.empty()) {
+            return;
+        }
+        const auto [itNejmensi, itNejvetsi] = std::minmax_element(klice.begin(), klice.end());
+        const qint64 nRozsah = *itNejvetsi - *itNejmensi + 1;
+        if (nRozsah <= static_cast<qint64>(4 * klice.size() + 1024)) {
+            m_nNejmensi = *itNejmensi;
+            m_pozice.assign(static_cast<std::size_t>(nRozsah), -1);
+            bool bOpakovany = false;
+            for (std::size_t i = 0; i < klice.size() && !bOpakovany; ++i) {
+                int& nPozice = m_pozice[static_cast<std::size_t>(klice[i] - m_nNejmensi)];
+                bOpakovany = nPozice != -1;
+                nPozice = static_cast<int>(i);
+            }
+            if (!bOpakovany) {
+                return;
+            }
+            std::vector<int>().swap(m_pozice);
+        }
+        m_serazene.reserve(klice.size());
+        for (std::size_t i = 0; i < klice.size(); ++i) {
+            m_serazene.emplace_back(klice[i], static_cast<int>(i));
+        }
+        std::sort(m_serazene.begin(), m_serazene.end());
     }
-    std::sort(podleKlice.begin(), podleKlice.end());
-    return podleKlice;
-}
+
+    // fnPozice(nPozice) for each position of the key in the list.
+    template <typename TFn>
+    void Pro(qint64 nKlic, TFn fnPozice) const {
+        if (!m_pozice.empty()) {
+            const qint64 i = nKlic - m_nNejmensi;
+            if (i >= 0 && i < static_cast<qint64>(m_pozice.size()) &&
+                m_pozice[static_cast<std::size_t>(i)] >= 0) {
+                fnPozice(m_pozice[static_cast<std::size_t>(i)]);
+            }
+            return;
+        }
+        auto it = std::lower_bound(m_serazene.cbegin(), m_serazene.cend(), std::pair{nKlic, -1});
+        for (; it != m_serazene.cend() && it->first == nKlic; ++it) {
+            fnPozice(it->second);
+        }
+    }
+
+private:
+    qint64 m_nNejmensi = 0;
+    std::vector<int> m_pozice;
+    std::vector<std::pair<qint64, int>> m_serazene;
+};
 
 // Runs the statement over the keys a page at a time; fnRadek gets each row the engine gives
 // and each position in klice of its key.
 template <typename TFn>
 void ProKlice(CPrikaz& dotaz, std::span<const qint64> klice, TFn fnRadek) {
-    const std::vector<std::pair<qint64, int>> podleKlice = PodleKlice(klice);
+    const CPoziceKlicu pozice(klice);
     QVariantList hodnoty;
-    for (std::size_t nOd = 0; nOd < podleKlice.size(); nOd += nKlicuDotazu) {
+    for (std::size_t nOd = 0; nOd < klice.size(); nOd += nKlicuDotazu) {
         hodnoty.clear();
         for (std::size_t i = nOd; i < nOd + nKlicuDotazu; ++i) {
-            hodnoty.append(i < podleKlice.size() ? QVariant(podleKlice[i].first) : QVariant());
+            hodnoty.append(i < klice.size() ? QVariant(klice[i]) : QVariant());
         }
         dotaz.Svaz(hodnoty);
         while (dotaz.Krok()) {
-            const qint64 nKlic = dotaz.Cislo(0);
-            auto it =
-                std::lower_bound(podleKlice.cbegin(), podleKlice.cend(), std::pair{nKlic, -1});
-            for (; it != podleKlice.cend() && it->first == nKlic; ++it) {
-                fnRadek(dotaz, it->second);
-            }
+            pozice.Pro(dotaz.Cislo(0), [&](int nPozice) { fnRadek(dotaz, nPozice); });
         }
     }
 }
@@ -169,7 +209,7 @@ bool CZdrojTabulky::DavaIndex(const QString& strPoradi) {
 std::vector<int> CZdrojTabulky::SeradPruchodem(const SObsahSeznamu& obsah,
                                                const std::vector<qint64>& klice,
                                                const SSloupecSeznamu& sloupec) {
-    const std::vector<std::pair<qint64, int>> podleKlice = PodleKlice(klice);
+    const CPoziceKlicu pozice(klice);
     CPrikaz dotaz =
         m_db.Prikazy().Vezmi(QStringLiteral("SELECT %1, %2 FROM %3")
                                  .arg(Klic(obsah.strTabulka), sloupec.strVyraz, obsah.strTabulka));
@@ -178,20 +218,13 @@ std::vector<int> CZdrojTabulky::SeradPruchodem(const SObsahSeznamu& obsah,
     std::vector<double> cisla(bCislo ? klice.size() : 0, CisloHodnoty({}));
     std::vector<QString> texty(bCislo ? 0 : klice.size());
     while (dotaz.Krok()) {
-        const qint64 nKlic = dotaz.Cislo(0);
-        auto it = std::lower_bound(podleKlice.cbegin(), podleKlice.cend(), std::pair{nKlic, -1});
-        if (it == podleKlice.cend() || it->first != nKlic) {
-            continue;
-        }
-        const QVariant hodnota = bCislo ? dotaz.Hodnota(1) : QVariant();
-        const QString strText = bCislo ? QString() : dotaz.Text(1);
-        for (; it != podleKlice.cend() && it->first == nKlic; ++it) {
+        pozice.Pro(dotaz.Cislo(0), [&](int nPozice) {
             if (bCislo) {
-                cisla[it->second] = CisloHodnoty(hodnota);
+                cisla[nPozice] = CisloHodnoty(dotaz.Hodnota(1));
             } else {
-                texty[it->second] = strText;
+                texty[nPozice] = dotaz.Text(1);
             }
-        }
+        });
     }
     return bCislo ? PoradiCisel(cisla) : PoradiTextu(texty);
 }
@@ -213,15 +246,15 @@ std::vector<int> CZdrojTabulky::SeradKratky(const SObsahSeznamu& obsah,
     return PoradiTextu(texty);
 }
 
-// The engine walks the index in its collation, which ignores letter case; rows it holds equal come
-// next to each other, and only among them is letter case compared here. The order with letter
-// case refines the order without it, so the result is that of sorting with letter case
-// throughout, at the cost of the engine's own sort. A missing value (NULL) comes first in both
+// The engine walks the index in its collation, which ignores letter case; rows it holds equal
+// come next to each other, and only among them is letter case compared here. The order with
+// letter case refines the order without it, so the result is that of sorting with letter case
+// throughout, at the cost of the engine's walk. A missing value (NULL) comes first in both
 // orders and shows as an empty text, so it joins the empty texts.
 std::vector<int> CZdrojTabulky::SeradIndexem(const QString& strPoradi,
                                              const std::vector<qint64>& klice,
                                              const SSloupecSeznamu& sloupec) {
-    const std::vector<std::pair<qint64, int>> podleKlice = PodleKlice(klice);
+    const CPoziceKlicu pozice(klice);
     const bool bCislo = RadiHodnotou(sloupec.eDruh);
     CPrikaz dotaz = m_db.Prikazy().Vezmi(strPoradi);
     dotaz.Svaz(QVariantList());
@@ -232,6 +265,7 @@ std::vector<int> CZdrojTabulky::SeradIndexem(const QString& strPoradi,
     std::vector<std::pair<int, QString>> skupina;
     QString strPredchozi;
     double dPredchozi = 0;
+    std::vector<int> poziceRadku;
     const auto Uzavri = [&] {
         if (skupina.size() > 1 && !bCislo) {
             std::sort(skupina.begin(), skupina.end(), [](const auto& a, const auto& b) {
@@ -249,9 +283,9 @@ std::vector<int> CZdrojTabulky::SeradIndexem(const QString& strPoradi,
         skupina.clear();
     };
     while (dotaz.Krok()) {
-        const qint64 nKlic = dotaz.Cislo(0);
-        auto it = std::lower_bound(podleKlice.cbegin(), podleKlice.cend(), std::pair{nKlic, -1});
-        if (it == podleKlice.cend() || it->first != nKlic) {
+        poziceRadku.clear();
+        pozice.Pro(dotaz.Cislo(0), [&poziceRadku](int nPozice) { poziceRadku.push_back(nPozice); });
+        if (poziceRadku.empty()) {
             continue;
         }
         QString strText = bCislo ? QString() : dotaz.Text(1);
@@ -264,8 +298,8 @@ std::vector<int> CZdrojTabulky::SeradIndexem(const QString& strPoradi,
         if (!bStejny) {
             Uzavri();
         }
-        for (; it != podleKlice.cend() && it->first == nKlic; ++it) {
-            skupina.emplace_back(it->second, strText);
+        for (const int nPozice : poziceRadku) {
+            skupina.emplace_back(nPozice, strText);
         }
         strPredchozi = std::move(strText);
         dPredchozi = dCislo;
@@ -316,27 +350,18 @@ void CZdrojTabulky::Uvolni() {
     UvolniPamet(m_db.IsOpen() ? m_db.Handle() : nullptr);
 }
 
-double CZdrojTabulky::Soucet(const SPozadavekSeznamu& pozadavek, const QString& strVyraz) {
+CZdrojTabulky::SSouhrn CZdrojTabulky::Souhrn(const SPozadavekSeznamu& pozadavek,
+                                             const QString& strSoucet, const QString& strPodminka) {
     OverSpojeni();
-    CPrikaz dotaz = m_db.Prikazy().Vezmi(QStringLiteral("SELECT SUM(%1) FROM %2%3")
-                                             .arg(strVyraz, pozadavek.strTabulka, Kde(pozadavek)));
+    CPrikaz dotaz = m_db.Prikazy().Vezmi(
+        QStringLiteral("SELECT SUM(%1), MAX(%2) FROM %3%4")
+            .arg(strSoucet, strPodminka, pozadavek.strTabulka, Kde(pozadavek)));
     dotaz.Svaz(pozadavek.hodnoty);
-    const double dSoucet = dotaz.Krok() ? dotaz.Realne(0) : 0.0;
+    SSouhrn souhrn;
+    if (dotaz.Krok()) {
+        souhrn.dSoucet = dotaz.Realne(0);
+        souhrn.bSplnena = dotaz.Cislo(1) != 0;
+    }
     dotaz.Reset();
-    return dSoucet;
-}
-
-bool CZdrojTabulky::Existuje(const SPozadavekSeznamu& pozadavek, const QString& strPodminka,
-                             const QVariantList& hodnoty) {
-    OverSpojeni();
-    const QString strKde =
-        pozadavek.strPodminka.trimmed().isEmpty()
-            ? QStringLiteral("(%1)").arg(strPodminka)
-            : QStringLiteral("(%1) AND (%2)").arg(pozadavek.strPodminka, strPodminka);
-    CPrikaz dotaz = m_db.Prikazy().Vezmi(QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1 WHERE %2)")
-                                             .arg(pozadavek.strTabulka, strKde));
-    dotaz.Svaz(pozadavek.hodnoty + hodnoty);
-    const bool bExistuje = dotaz.Krok() && dotaz.Cislo(0) != 0;
-    dotaz.Reset();
-    return bExistuje;
+    return souhrn;
 }

@@ -33,12 +33,15 @@ public:
     // The engine's page cache and the heap's free pages, after a pass over a large table.
     void Uvolni() override;
 
-    // The sum of the expression over the rows the request selects, by the engine; 0 for none.
-    double Soucet(const SPozadavekSeznamu& pozadavek, const QString& strVyraz);
-    // Whether a row the request selects meets the condition too (its values bound after the
-    // request's): the check a fill makes before it takes any row.
-    bool Existuje(const SPozadavekSeznamu& pozadavek, const QString& strPodminka,
-                  const QVariantList& hodnoty = {});
+    // One pass of the engine over the rows the request selects, made before a fill: the sum of
+    // an expression (0 for no rows) and whether one of the rows meets the condition too (an
+    // EXISTS check, say, that no row may pass).
+    struct SSouhrn {
+        double dSoucet = 0.0;
+        bool bSplnena = false;
+    };
+    SSouhrn Souhrn(const SPozadavekSeznamu& pozadavek, const QString& strSoucet,
+                   const QString& strPodminka);
 
 private:
     void OverSpojeni() const;
