@@ -23,6 +23,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTextStream>
+#include <malloc.h>
 #include <numeric>
 #include <sqlite3.h>
 
@@ -73,21 +74,34 @@ QString Obrazovka(const CModelSestavy& model) {
                      [&](int nRadek, int nSloupec) { return model.Text(nRadek, nSloupec); });
 }
 
+// Reads every column of every row as the program would (numbers, texts in UTF-16).
+void CtiSloupce(sqlite3_stmt* pDotaz) {
+    qsizetype nZnaku = 0;
+    const int nSloupcu = sqlite3_column_count(pDotaz);
+    while (sqlite3_step(pDotaz) == SQLITE_ROW) {
+        for (int i = 0; i < nSloupcu; ++i) {
+            if (sqlite3_column_type(pDotaz, i) == SQLITE_TEXT) {
+                const auto* pText = static_cast<const QChar*>(sqlite3_column_text16(pDotaz, i));
+                nZnaku += QString(pText, sqlite3_column_bytes16(pDotaz, i) / 2).size();
+            } else {
+                nZnaku += sqlite3_column_int64(pDotaz, i);
+            }
+        }
+    }
+    g_nZnaku = g_nZnaku + nZnaku;
+}
+
 // The engine's floor: the identifiers the query gives in its order (reversed, as the lists show
-// them), then the texts of the first screen by their identifiers.
+// them), then the texts of the first screen by their identifiers, each value bound.
 QString Podlaha(sqlite3* pDb, const QString& strIdentifikatory, const QString& strTexty,
                 const QVariantList& hodnoty = {}) {
     sqlite3_stmt* pDotaz = nullptr;
     const QByteArray sql = strIdentifikatory.toUtf8();
     sqlite3_prepare_v2(pDb, sql.constData(), -1, &pDotaz, nullptr);
     for (int i = 0; i < hodnoty.size(); ++i) {
-        if (hodnoty.at(i).typeId() == QMetaType::QString) {
-            const QString strHodnota = hodnoty.at(i).toString();
-            sqlite3_bind_text16(pDotaz, i + 1, strHodnota.utf16(),
-                                static_cast<int>(strHodnota.size() * 2), SQLITE_TRANSIENT);
-        } else {
-            sqlite3_bind_int64(pDotaz, i + 1, hodnoty.at(i).toLongLong());
-        }
+        const QString strHodnota = hodnoty.at(i).toString();
+        sqlite3_bind_text16(pDotaz, i + 1, strHodnota.utf16(),
+                            static_cast<int>(strHodnota.size() * 2), SQLITE_TRANSIENT);
     }
     std::vector<qint64> radky;
     while (sqlite3_step(pDotaz) == SQLITE_ROW) {
@@ -95,13 +109,15 @@ QString Podlaha(sqlite3* pDb, const QString& strIdentifikatory, const QString& s
     }
     sqlite3_finalize(pDotaz);
     std::reverse(radky.begin(), radky.end());
-    QStringList otazniky;
-    for (std::size_t i = 0; i < radky.size() && i < nRadkuObrazovky; ++i) {
-        otazniky.append(QString::number(radky[i]));
-    }
+    const int nObrazovka = static_cast<int>(std::min<std::size_t>(radky.size(), nRadkuObrazovky));
     const QByteArray texty =
-        strTexty.arg(otazniky.isEmpty() ? QStringLiteral("NULL") : otazniky.join(',')).toUtf8();
-    CtiVse(pDb, texty.constData());
+        strTexty.arg(QStringList(std::max(nObrazovka, 1), QStringLiteral("?")).join(',')).toUtf8();
+    sqlite3_prepare_v2(pDb, texty.constData(), -1, &pDotaz, nullptr);
+    for (int i = 0; i < nObrazovka; ++i) {
+        sqlite3_bind_int64(pDotaz, i + 1, radky[static_cast<std::size_t>(i)]);
+    }
+    CtiSloupce(pDotaz);
+    sqlite3_finalize(pDotaz);
     return QStringLiteral("%1 řádků").arg(radky.size());
 }
 
@@ -396,21 +412,26 @@ int main(int argc, char** argv) {
             return Obrazovka(prava);
         });
 
-    // The report of every book held: what the process keeps while it is shown.
-    const double fNecinny = PametMB();
-    double fNovy = 0;
-    double fDnes = 0;
+    // The report of every book held: what the process keeps while it is shown, from the state
+    // a closed list leaves (the engine's cache and the heap's free pages given back).
+    const auto Necinny = [pDb] {
+        sqlite3_db_release_memory(pDb);
+        malloc_trim(0);
+        return PametMB();
+    };
+    double fNovy = Necinny();
     {
         CModelSeznamu model;
         NovaSestava(model);
         Obrazovka(model);
-        fNovy = PametMB() - fNecinny;
+        fNovy = PametMB() - fNovy;
     }
+    double fDnes = Necinny();
     {
         CModelSestavy model;
         model.Napln(db, sestava.strSQL, sestava.aHodnoty);
         Obrazovka(model);
-        fDnes = PametMB() - fNecinny;
+        fDnes = PametMB() - fDnes;
     }
     Radek(QStringLiteral("paměť sestavy (MB navíc): nový model %1, CModelSestavy %2")
               .arg(fNovy, 0, 'f', 1)
