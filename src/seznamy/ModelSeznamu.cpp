@@ -1,7 +1,6 @@
 #include "seznamy/ModelSeznamu.h"
 
 #include "data/DatabazovaChyba.h"
-#include "seznamy/SloupecSeznamu.h"
 
 #include <algorithm>
 #include <utility>
@@ -31,11 +30,7 @@ void CModelSeznamu::Nastav(std::shared_ptr<CZdrojRadku> pZdroj, QList<SSloupecSe
     m_pZdroj = std::move(pZdroj);
     m_obsah.sloupce = std::move(sloupce);
     m_obsah.strData = std::move(strData);
-    Uvolni(m_radky);
-    Uvolni(m_drzene);
-    m_bZuzeny = false;
-    m_cekajiciRazeni.clear();
-    ZahodStranky();
+    ZahodRadky();
     endResetModel();
 }
 
@@ -43,13 +38,17 @@ void CModelSeznamu::ZahodStranky() {
     Uvolni(m_stranky);
 }
 
-void CModelSeznamu::Napln(const SPozadavekSeznamu& pozadavek) {
-    beginResetModel();
+void CModelSeznamu::ZahodRadky() {
     Uvolni(m_radky);
     Uvolni(m_drzene);
     m_bZuzeny = false;
     m_cekajiciRazeni.clear();
     ZahodStranky();
+}
+
+void CModelSeznamu::Napln(const SPozadavekSeznamu& pozadavek) {
+    beginResetModel();
+    ZahodRadky();
     m_obsah.strTabulka = pozadavek.strTabulka;
     try {
         if (!m_pZdroj) {
@@ -71,11 +70,8 @@ void CModelSeznamu::Napln(const SPozadavekSeznamu& pozadavek) {
 
 void CModelSeznamu::Zobraz(std::vector<qint64> klice) {
     beginResetModel();
+    ZahodRadky();
     m_radky = std::move(klice);
-    Uvolni(m_drzene);
-    m_bZuzeny = false;
-    m_cekajiciRazeni.clear();
-    ZahodStranky();
     endResetModel();
 }
 

@@ -44,8 +44,6 @@ public:
     // The source, the columns and the expression read with each row for RoleData; the rows go.
     void Nastav(std::shared_ptr<CZdrojRadku> pZdroj, QList<SSloupecSeznamu> sloupce,
                 QString strData = {});
-    const QList<SSloupecSeznamu>& Sloupce() const { return m_obsah.sloupce; }
-    const std::shared_ptr<CZdrojRadku>& Zdroj() const { return m_pZdroj; }
 
     // The rows the request selects, in its order or reversed. Throws CDatabazovaChyba and
     // std::bad_alloc; the model is empty then.
@@ -94,6 +92,7 @@ private:
     void SeradDrzene();
     std::vector<qint64> Serazene(const std::vector<qint64>& klice, int nSloupec);
     void ZahodStranky();
+    void ZahodRadky();
 
     std::shared_ptr<CZdrojRadku> m_pZdroj;
     SObsahSeznamu m_obsah;

@@ -22,7 +22,6 @@ public:
     // The row of the key to change in place (the list's owner then tells the list); nullptr
     // when there is none.
     SRadekSeznamu* Radek(qint64 nKlic);
-    std::size_t Pocet() const { return m_radky.size(); }
 
     std::vector<qint64> Vyber(const SPozadavekSeznamu& pozadavek) override;
     const SRadekSeznamu* Drzeny(qint64 nKlic) const override;
