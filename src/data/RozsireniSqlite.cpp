@@ -1,9 +1,9 @@
 #include "data/RozsireniSqlite.h"
 
+#include "common/CeskeRazeni.h"
 #include "data/DatabazovaChyba.h"
 
 #include <QCollator>
-#include <QLocale>
 #include <QString>
 #include <sqlite3.h>
 #include <string>
@@ -149,8 +149,8 @@ void Like(sqlite3_context* pKontext, int nArgumentu, sqlite3_value** argumenty) 
 } // namespace
 
 void RegistrujRozsireni(sqlite3* pDb) {
-    auto* pCollator = new QCollator(QLocale(QLocale::Czech, QLocale::CzechRepublic));
-    pCollator->setCaseSensitivity(Qt::CaseInsensitive);
+    // The engine keeps a copy of its own for the life of the connection.
+    auto* pCollator = new QCollator(CeskeRazeni(Qt::CaseInsensitive));
     int nVysledek = sqlite3_create_collation_v2(pDb, szKolaceCesky, SQLITE_UTF16, pCollator,
                                                 PorovnejCesky, ZrusKolaci);
     if (nVysledek != SQLITE_OK) {

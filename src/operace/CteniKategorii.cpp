@@ -1,11 +1,11 @@
 #include "operace/CteniKategorii.h"
 
+#include "common/CeskeRazeni.h"
 #include "data/SetKategorie.h"
 #include "data/SetKnihy.h"
 #include "operace/CteniSeznamu.h"
 
 #include <QCollator>
-#include <QLocale>
 #include <algorithm>
 
 namespace {
@@ -22,7 +22,7 @@ int NactiKategorie(CDatabaze& db, QList<SKategorie>& kategorie) {
         for (; !set.IsEOF(); set.MoveNext()) {
             kategorie.append({set.m_ID_KATEGORIE_KATEGORIE, set.m_NAZEV});
         }
-        const QCollator razeni{QLocale(QLocale::Czech)};
+        const QCollator& razeni = CeskeRazeni();
         std::stable_sort(kategorie.begin(), kategorie.end(),
                          [&razeni](const SKategorie& a, const SKategorie& b) {
                              return razeni.compare(a.strNazev, b.strNazev) < 0;

@@ -55,10 +55,14 @@ private:
 
 } // namespace
 
-void CDotazVyhledavani::Sestav(QString& strSQL, QVariantList& aHodnoty) const {
-    strSQL = QStringLiteral("SELECT KNIHY.* FROM KNIHY WHERE 1 ");
-    aHodnoty.clear();
-    CSkladatel dotaz(strSQL, aHodnoty);
+SPozadavekSeznamu CDotazVyhledavani::Pozadavek() const {
+    SPozadavekSeznamu pozadavek;
+    pozadavek.strTabulka = QStringLiteral("KNIHY");
+    pozadavek.strPodminka = QStringLiteral("1 ");
+    pozadavek.strPoradi = QStringLiteral("KNIHY.KOD DESC");
+    pozadavek.bObracene = true;
+    QString& strPodminka = pozadavek.strPodminka;
+    CSkladatel dotaz(strPodminka, pozadavek.hodnoty);
 
     dotaz.Text("AUTOR", m_Autor);
     dotaz.Cena("CENA <= ?", m_fCenaDo);
@@ -76,18 +80,25 @@ void CDotazVyhledavani::Sestav(QString& strSQL, QVariantList& aHodnoty) const {
         dotaz.Podminka("VYPUJCENO");
         dotaz.Cislo("ID_LIDE_KNIHY = ?", m_nKlient);
     } else if (m_eVypujceno == EStav::Ne) {
-        strSQL += QLatin1String("AND NOT KNIHY.VYPUJCENO ");
+        strPodminka += QLatin1String("AND NOT KNIHY.VYPUJCENO ");
     }
     if (m_eVyrazeno == EStav::Ano) {
         dotaz.Podminka("VYRAZENO");
         dotaz.Cislo("DATUM_VYRAZENI >= ?", m_nVyrazeniOd);
         dotaz.Cislo("DATUM_VYRAZENI <= ?", m_nVyrazeniDo);
     } else if (m_eVyrazeno == EStav::Ne) {
-        strSQL += QLatin1String("AND NOT KNIHY.VYRAZENO ");
+        strPodminka += QLatin1String("AND NOT KNIHY.VYRAZENO ");
     }
 
     for (auto it = m_KlicovaSlova.crbegin(); it != m_KlicovaSlova.crend(); ++it) {
         dotaz.Obsahuje("KLICOVA_SLOVA", QLatin1Char('~') + *it + QLatin1Char('~'));
     }
-    strSQL += QLatin1String(" ORDER BY KNIHY.KOD DESC");
+    return pozadavek;
+}
+
+void CDotazVyhledavani::Sestav(QString& strSQL, QVariantList& aHodnoty) const {
+    const SPozadavekSeznamu pozadavek = Pozadavek();
+    strSQL = QStringLiteral("SELECT KNIHY.* FROM KNIHY WHERE ") + pozadavek.strPodminka +
+             QStringLiteral(" ORDER BY ") + pozadavek.strPoradi;
+    aHodnoty = pozadavek.hodnoty;
 }

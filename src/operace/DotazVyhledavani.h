@@ -1,5 +1,7 @@
 #pragma once
 
+#include "seznamy/PozadavekSeznamu.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -38,7 +40,10 @@ public:
     // In the order of the form's list; a book must carry every one as a whole keyword.
     QStringList m_KlicovaSlova;
 
-    // "SELECT KNIHY.* FROM KNIHY WHERE 1 AND ... ORDER BY KNIHY.KOD DESC" and its values in
-    // the order of the placeholders.
+    // The books the criteria select, newest code first, shown the other way round as the
+    // report shows them: the condition "1 AND ..." and its values in the order of the
+    // placeholders.
+    SPozadavekSeznamu Pozadavek() const;
+    // The same as one text: "SELECT KNIHY.* FROM KNIHY WHERE 1 AND ... ORDER BY KNIHY.KOD DESC".
     void Sestav(QString& strSQL, QVariantList& aHodnoty) const;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "operace/CteniKlientu.h"
+#include "seznamy/PozadavekSeznamu.h"
 
 #include <QString>
 #include <QVariantList>
@@ -33,11 +34,13 @@ struct SParametrySestavy {
 };
 
 // A fixed report: the SELECT over KNIHY that fills it, the values bound to its placeholders in
-// order, and its heading.
+// order, and its heading; and the same rows as the list model's request (newest code first,
+// shown the other way round).
 struct SDotazSestavy {
     QString strSQL;
     QVariantList aHodnoty;
     QString strNadpis;
+    SPozadavekSeznamu pozadavek;
 };
 
 // The query of report nDruh (1 to 9) with its parameters; an empty one for another kind.
