@@ -1,88 +1,176 @@
 #include "backup/KontrolaObsahu.h"
 
+#include "backup/KrokyKontroly.h"
 #include "data/DatabazovaChyba.h"
 #include "data/RozsireniSqlite.h"
 #include "data/Schema.h"
 
 #include <QFile>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <sqlite3.h>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace {
 
-// The engine is asked back after this many of its steps; the integrity check takes about two
-// hundred of them per page of the file (measured on demo libraries of 500 to 50 000 books).
+// The engine reports back after this many of its steps.
 constexpr int nKrokuNaHlaseni = 1000;
-constexpr qint64 nKrokuNaStranku = 250;
+// How often the caller hears of the progress while the connections check.
+constexpr std::chrono::milliseconds casHlaseni(25);
 
-struct SPrubehKontroly {
-    const std::function<void(int)>& fnPrubeh;
-    qint64 nOcekavanoHlaseni = 1;
-    qint64 nHlaseni = 0;
-    int nProcent = -1;
+// What the checking connections share.
+struct SSpolecne {
+    std::atomic<qint64> nKroku{0};
+    // A fault found by one stops the others: the file is refused whatever they would find.
+    std::atomic<bool> bZastavit{false};
+    std::mutex zamek;
+    std::condition_variable hotovo;
+    int nHotovych = 0;
 };
 
-// Called by the engine between its steps; 0 lets it go on.
-int PriKroku(void* pKontext) {
-    auto& prubeh = *static_cast<SPrubehKontroly*>(pKontext);
-    ++prubeh.nHlaseni;
-    // Short of the end until the check is over: only the end is 100 %.
-    const int nProcent = int(qMin<qint64>(99, prubeh.nHlaseni * 100 / prubeh.nOcekavanoHlaseni));
-    if (nProcent != prubeh.nProcent) {
-        prubeh.nProcent = nProcent;
-        prubeh.fnPrubeh(nProcent);
-    }
-    return 0;
+// Called by the engine between its steps; non-zero stops the statement.
+int PriKroku(void* pSpolecne) {
+    auto& spolecne = *static_cast<SSpolecne*>(pSpolecne);
+    spolecne.nKroku += nKrokuNaHlaseni;
+    return spolecne.bZastavit ? 1 : 0;
 }
 
-qint64 PocetStranek(sqlite3* pDb) {
-    sqlite3_stmt* pPrikaz = nullptr;
-    qint64 nStranek = 0;
-    if (sqlite3_prepare_v2(pDb, "PRAGMA page_count", -1, &pPrikaz, nullptr) == SQLITE_OK &&
-        sqlite3_step(pPrikaz) == SQLITE_ROW) {
-        nStranek = sqlite3_column_int64(pPrikaz, 0);
+sqlite3* OtevriKeCteni(const QByteArray& soubor) {
+    sqlite3* pDb = nullptr;
+    if (sqlite3_open_v2(soubor.constData(), &pDb, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK) {
+        sqlite3_close(pDb);
+        return nullptr;
     }
-    sqlite3_finalize(pPrikaz);
-    return nStranek;
+    try {
+        // The text columns are declared with the program's collation: without it the check
+        // of their indexes fails.
+        RegistrujRozsireni(pDb);
+    } catch (const CDatabazovaChyba&) {
+        sqlite3_close(pDb);
+        return nullptr;
+    }
+    return pDb;
 }
 
 // "ok" as the one row of the check; any fault gives rows that describe it.
-bool IntegritaBezChyby(sqlite3* pDb, const std::function<void(int)>& fnPrubeh) {
-    SPrubehKontroly prubeh{fnPrubeh};
-    if (fnPrubeh) {
-        prubeh.nOcekavanoHlaseni =
-            qMax<qint64>(1, PocetStranek(pDb) * nKrokuNaStranku / nKrokuNaHlaseni);
-        sqlite3_progress_handler(pDb, nKrokuNaHlaseni, PriKroku, &prubeh);
-    }
+bool BezChyby(sqlite3* pDb, const QByteArray& sql) {
     sqlite3_stmt* pPrikaz = nullptr;
-    bool bOk =
-        sqlite3_prepare_v2(pDb, "PRAGMA integrity_check", -1, &pPrikaz, nullptr) == SQLITE_OK &&
-        sqlite3_step(pPrikaz) == SQLITE_ROW &&
-        qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(pPrikaz, 0)), "ok") == 0;
+    bool bOk = sqlite3_prepare_v2(pDb, sql.constData(), -1, &pPrikaz, nullptr) == SQLITE_OK &&
+               sqlite3_step(pPrikaz) == SQLITE_ROW &&
+               qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(pPrikaz, 0)), "ok") == 0;
     bOk = bOk && sqlite3_step(pPrikaz) == SQLITE_DONE;
     sqlite3_finalize(pPrikaz);
-    sqlite3_progress_handler(pDb, 0, nullptr, nullptr);
+    return bOk;
+}
+
+// One check on a connection of its own.
+bool Zkontroluj(const QByteArray& soubor, const QByteArray& sql, SSpolecne& spolecne) {
+    sqlite3* pDb = OtevriKeCteni(soubor);
+    if (pDb == nullptr) {
+        return false;
+    }
+    sqlite3_progress_handler(pDb, nKrokuNaHlaseni, PriKroku, &spolecne);
+    const bool bOk = BezChyby(pDb, sql);
+    sqlite3_close(pDb);
+    return bOk;
+}
+
+// The schema is the program's; with fnPrubeh, what the check will cost comes with it.
+bool SchemaProgramu(const QByteArray& soubor, const QString& strSoubor, bool bKroky,
+                    QList<SKrokyTabulky>& kroky) {
+    sqlite3* pDb = OtevriKeCteni(soubor);
+    if (pDb == nullptr) {
+        return false;
+    }
+    bool bOk = false;
+    try {
+        bOk = RozdilySchematu(pDb).isEmpty();
+    } catch (const CDatabazovaChyba&) {
+    }
+    if (bOk && bKroky) {
+        kroky = KrokyKontroly(pDb, strSoubor);
+    }
+    sqlite3_close(pDb);
     return bOk;
 }
 
 } // namespace
 
+// The engine's whole check walks the tables one after another, the books' table most of the
+// time; here each table is checked against its indexes on a connection of its own, at once.
+// A check of one table leaves out what only the whole file shows (pages no table uses, the
+// free list, a page two tables claim), and the quick check of the whole file, beside them,
+// does exactly that; together they check all that the whole check does, and on 200 MB in
+// two thirds of its time. A cache or a memory map of the file's size on the connections made
+// no check faster (the file was just written and is in the system's cache) and took its size
+// in memory again: the engine's defaults stay.
 bool JeDatabaziProgramu(const QString& strSoubor, const std::function<void(int)>& fnPrubeh) {
-    sqlite3* pDb = nullptr;
-    bool bOk = sqlite3_open_v2(QFile::encodeName(strSoubor).constData(), &pDb, SQLITE_OPEN_READONLY,
-                               nullptr) == SQLITE_OK;
-    if (bOk) {
-        // The text columns are declared with the program's collation: without it the check
-        // of their indexes fails.
-        RegistrujRozsireni(pDb);
+    const QByteArray soubor = QFile::encodeName(strSoubor);
+    QList<SKrokyTabulky> kroky;
+    if (!SchemaProgramu(soubor, strSoubor, bool(fnPrubeh), kroky)) {
+        return false;
+    }
+    std::vector<QByteArray> kontroly;
+    for (const STabulka& tabulka : PopisTabulek()) {
+        kontroly.push_back("PRAGMA integrity_check(" + tabulka.strJmeno.toUtf8() + ")");
+    }
+    kontroly.push_back("PRAGMA quick_check");
+    double dOcekavano = 0;
+    for (const SKrokyTabulky& tabulka : std::as_const(kroky)) {
+        dOcekavano += double(tabulka.nRadku) * (tabulka.dKontrolaNaRadek + tabulka.dRychlaNaRadek);
+    }
+
+    SSpolecne spolecne;
+    std::vector<char> vysledky(kontroly.size(), 0);
+    const auto fnKontrola = [&](std::size_t i) {
+        const bool bOk = Zkontroluj(soubor, kontroly[i], spolecne);
+        if (!bOk) {
+            spolecne.bZastavit = true;
+        }
+        vysledky[i] = bOk;
+        {
+            const std::lock_guard zamek(spolecne.zamek);
+            ++spolecne.nHotovych;
+        }
+        spolecne.hotovo.notify_one();
+    };
+    std::vector<std::thread> vlakna;
+    for (std::size_t i = 0; i < kontroly.size(); ++i) {
         try {
-            bOk = RozdilySchematu(pDb).isEmpty() && IntegritaBezChyby(pDb, fnPrubeh);
-        } catch (const CDatabazovaChyba&) {
-            bOk = false;
+            vlakna.emplace_back(fnKontrola, i);
+        } catch (const std::system_error&) {
+            // No thread to be had: this check runs here, the others go on meanwhile.
+            fnKontrola(i);
         }
     }
-    sqlite3_close(pDb);
-    if (bOk && fnPrubeh) {
+    {
+        std::unique_lock zamek(spolecne.zamek);
+        const auto fnHotovo = [&] { return spolecne.nHotovych == int(kontroly.size()); };
+        while (!spolecne.hotovo.wait_for(zamek, casHlaseni, fnHotovo)) {
+            if (fnPrubeh) {
+                // Short of the end until the check is over: only the end is 100 %.
+                const double dHotovo = dOcekavano > 0 ? spolecne.nKroku * 100.0 / dOcekavano : 0;
+                zamek.unlock();
+                fnPrubeh(int(qMin(99.0, dHotovo)));
+                zamek.lock();
+            }
+        }
+    }
+    for (std::thread& vlakno : vlakna) {
+        vlakno.join();
+    }
+    for (const char bOk : vysledky) {
+        if (!bOk) {
+            return false;
+        }
+    }
+    if (fnPrubeh) {
         fnPrubeh(100);
     }
-    return bOk;
+    return true;
 }
