@@ -24,7 +24,6 @@ constexpr std::chrono::milliseconds casHlaseni(25);
 
 // What the checking connections share.
 struct SSpolecne {
-    std::atomic<qint64> nKroku{0};
     // A fault found by one stops the others: the file is refused whatever they would find.
     std::atomic<bool> bZastavit{false};
     std::mutex zamek;
@@ -32,11 +31,36 @@ struct SSpolecne {
     int nHotovych = 0;
 };
 
+// One check on a connection of its own: its statement, the engine's steps it is expected to
+// take and those taken so far.
+struct SUloha {
+    QByteArray sql;
+    double dOcekavano = 0;
+    std::atomic<qint64> nKroku{0};
+    std::atomic<bool> bHotovo{false};
+    bool bOk = false;
+    SSpolecne* pSpolecne = nullptr;
+};
+
 // Called by the engine between its steps; non-zero stops the statement.
-int PriKroku(void* pSpolecne) {
-    auto& spolecne = *static_cast<SSpolecne*>(pSpolecne);
-    spolecne.nKroku += nKrokuNaHlaseni;
-    return spolecne.bZastavit ? 1 : 0;
+int PriKroku(void* pUloha) {
+    auto& uloha = *static_cast<SUloha*>(pUloha);
+    uloha.nKroku += nKrokuNaHlaseni;
+    return uloha.pSpolecne->bZastavit ? 1 : 0;
+}
+
+// The checks run side by side, and the books' table alone takes most of the time: what is
+// told is how far the least advanced check has got, not the sum of the steps, which the small
+// tables would run ahead with.
+int Procent(const std::vector<SUloha>& ulohy) {
+    double dNejmene = 1;
+    for (const SUloha& uloha : ulohy) {
+        if (!uloha.bHotovo && uloha.dOcekavano > 0) {
+            dNejmene = qMin(dNejmene, double(uloha.nKroku) / uloha.dOcekavano);
+        }
+    }
+    // Short of the end until the check is over: only the end is 100 %.
+    return int(qMin(99.0, dNejmene * 100));
 }
 
 sqlite3* OtevriKeCteni(const QByteArray& soubor) {
@@ -68,14 +92,13 @@ bool BezChyby(sqlite3* pDb, const QByteArray& sql) {
     return bOk;
 }
 
-// One check on a connection of its own.
-bool Zkontroluj(const QByteArray& soubor, const QByteArray& sql, SSpolecne& spolecne) {
+bool Zkontroluj(const QByteArray& soubor, SUloha& uloha) {
     sqlite3* pDb = OtevriKeCteni(soubor);
     if (pDb == nullptr) {
         return false;
     }
-    sqlite3_progress_handler(pDb, nKrokuNaHlaseni, PriKroku, &spolecne);
-    const bool bOk = BezChyby(pDb, sql);
+    sqlite3_progress_handler(pDb, nKrokuNaHlaseni, PriKroku, &uloha);
+    const bool bOk = BezChyby(pDb, uloha.sql);
     sqlite3_close(pDb);
     return bOk;
 }
@@ -115,24 +138,29 @@ bool JeDatabaziProgramu(const QString& strSoubor, const std::function<void(int)>
     if (!SchemaProgramu(soubor, strSoubor, bool(fnPrubeh), kroky)) {
         return false;
     }
-    std::vector<QByteArray> kontroly;
-    for (const STabulka& tabulka : PopisTabulek()) {
-        kontroly.push_back("PRAGMA integrity_check(" + tabulka.strJmeno.toUtf8() + ")");
-    }
-    kontroly.push_back("PRAGMA quick_check");
-    double dOcekavano = 0;
-    for (const SKrokyTabulky& tabulka : std::as_const(kroky)) {
-        dOcekavano += double(tabulka.nRadku) * (tabulka.dKontrolaNaRadek + tabulka.dRychlaNaRadek);
-    }
-
     SSpolecne spolecne;
-    std::vector<char> vysledky(kontroly.size(), 0);
-    const auto fnKontrola = [&](std::size_t i) {
-        const bool bOk = Zkontroluj(soubor, kontroly[i], spolecne);
-        if (!bOk) {
+    const QList<STabulka>& tabulky = PopisTabulek();
+    std::vector<SUloha> ulohy(std::size_t(tabulky.size()) + 1);
+    for (qsizetype i = 0; i < tabulky.size(); ++i) {
+        ulohy[std::size_t(i)].sql =
+            "PRAGMA integrity_check(" + tabulky.at(i).strJmeno.toUtf8() + ")";
+    }
+    SUloha& rychla = ulohy.back();
+    rychla.sql = "PRAGMA quick_check";
+    for (qsizetype i = 0; i < kroky.size() && i < tabulky.size(); ++i) {
+        const double dRadku = double(kroky.at(i).nRadku);
+        ulohy[std::size_t(i)].dOcekavano = dRadku * kroky.at(i).dKontrolaNaRadek;
+        rychla.dOcekavano += dRadku * kroky.at(i).dRychlaNaRadek;
+    }
+    for (SUloha& uloha : ulohy) {
+        uloha.pSpolecne = &spolecne;
+    }
+    const auto fnKontrola = [&](SUloha* pUloha) {
+        pUloha->bOk = Zkontroluj(soubor, *pUloha);
+        if (!pUloha->bOk) {
             spolecne.bZastavit = true;
         }
-        vysledky[i] = bOk;
+        pUloha->bHotovo = true;
         {
             const std::lock_guard zamek(spolecne.zamek);
             ++spolecne.nHotovych;
@@ -140,23 +168,21 @@ bool JeDatabaziProgramu(const QString& strSoubor, const std::function<void(int)>
         spolecne.hotovo.notify_one();
     };
     std::vector<std::thread> vlakna;
-    for (std::size_t i = 0; i < kontroly.size(); ++i) {
+    for (SUloha& uloha : ulohy) {
         try {
-            vlakna.emplace_back(fnKontrola, i);
+            vlakna.emplace_back(fnKontrola, &uloha);
         } catch (const std::system_error&) {
             // No thread to be had: this check runs here, the others go on meanwhile.
-            fnKontrola(i);
+            fnKontrola(&uloha);
         }
     }
     {
         std::unique_lock zamek(spolecne.zamek);
-        const auto fnHotovo = [&] { return spolecne.nHotovych == int(kontroly.size()); };
+        const auto fnHotovo = [&] { return spolecne.nHotovych == int(ulohy.size()); };
         while (!spolecne.hotovo.wait_for(zamek, casHlaseni, fnHotovo)) {
             if (fnPrubeh) {
-                // Short of the end until the check is over: only the end is 100 %.
-                const double dHotovo = dOcekavano > 0 ? spolecne.nKroku * 100.0 / dOcekavano : 0;
                 zamek.unlock();
-                fnPrubeh(int(qMin(99.0, dHotovo)));
+                fnPrubeh(Procent(ulohy));
                 zamek.lock();
             }
         }
@@ -164,8 +190,8 @@ bool JeDatabaziProgramu(const QString& strSoubor, const std::function<void(int)>
     for (std::thread& vlakno : vlakna) {
         vlakno.join();
     }
-    for (const char bOk : vysledky) {
-        if (!bOk) {
+    for (const SUloha& uloha : ulohy) {
+        if (!uloha.bOk) {
             return false;
         }
     }
