@@ -213,7 +213,7 @@ int main(int argc, char** argv) {
          [&] { return obnova.Start(); },
          [&] { return obnova.Ukaz(); },
          {}});
-    const qint64 aBloky[] = {nVelikostBloku, 64000, 1024 * 1024};
+    const qint64 aBloky[] = {nVelikostBloku, 64000, 256 * 1024};
     for (const qint64 nBlok : aBloky) {
         varianty.push_back({QStringLiteral("záloha do souboru, blok %1 B, s průběhem").arg(nBlok),
                             [&, nBlok] {

@@ -134,15 +134,15 @@ private Q_SLOTS:
         QVERIFY(slozka.DatabazeOtevrena());
     }
 
-    // The bar of a copy of some hundred blocks is painted some thirty times a second, not
-    // after every block, and shows the end.
+    // The bar of a copy of some fifty blocks is painted some thirty times a second, not after
+    // every block, and shows the end.
     void pokrokBezPrekresleniPoKazdemBloku() {
         CPracovniZaloha slozka;
         slozka.Db().Proved(QStringLiteral(
-            "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 24000) "
+            "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 48000) "
             "INSERT INTO KNIHY (ID_KNIHY_KNIHY, KOD, PRIRUSTEK, ANOTACE) "
             "SELECT I, 'K' || I, I, hex(randomblob(500)) FROM N"));
-        QVERIFY(Obsah(ZivaDatabaze()).size() > 100 * nVelikostBloku);
+        QVERIFY(Obsah(ZivaDatabaze()).size() > 40 * nVelikostBloku);
         CMechanika mechanika;
         CDlgExportDat dlg;
         dlg.show();

@@ -169,8 +169,11 @@ private Q_SLOTS:
             QCOMPARE(tabulka.nRadku, tabulka.strTabulka == QLatin1String("KNIHY") ? 3000 : 2000);
             for (const char* szPragma : {"integrity_check", "quick_check"}) {
                 qint64 nKroku = 0;
-                sqlite3_progress_handler(
-                    pDb, 1, [](void* p) { return int(++*static_cast<qint64*>(p) * 0); }, &nKroku);
+                const auto fnKrok = [](void* pKroku) {
+                    ++*static_cast<qint64*>(pKroku);
+                    return 0;
+                };
+                sqlite3_progress_handler(pDb, 1, fnKrok, &nKroku);
                 const QByteArray sql =
                     QByteArray("PRAGMA ") + szPragma + "(" + tabulka.strTabulka.toUtf8() + ")";
                 QCOMPARE(sqlite3_exec(pDb, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
