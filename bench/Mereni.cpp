@@ -190,3 +190,42 @@ int CtiVse(sqlite3* pDb, const char* szSQL) {
     sqlite3_finalize(pPrikaz);
     return nSoucet == -1 ? -1 : nRadku;
 }
+
+int CtiPodlahuSeznamu(sqlite3* pDb, const char* szRadky,
+                      const std::function<void(sqlite3_stmt*)>& fnSvaz, bool bObracene,
+                      const char* szTexty, int nObrazovka) {
+    sqlite3_stmt* pPrikaz = nullptr;
+    if (sqlite3_prepare_v2(pDb, szRadky, -1, &pPrikaz, nullptr) != SQLITE_OK) {
+        throw CDatabazovaChyba(QString::fromUtf8(sqlite3_errmsg(pDb)));
+    }
+    if (fnSvaz) {
+        fnSvaz(pPrikaz);
+    }
+    std::vector<qint64> radky;
+    while (sqlite3_step(pPrikaz) == SQLITE_ROW) {
+        radky.push_back(sqlite3_column_int64(pPrikaz, 0));
+    }
+    sqlite3_finalize(pPrikaz);
+    if (bObracene) {
+        std::reverse(radky.begin(), radky.end());
+    }
+    const QByteArray texty = QByteArray("SELECT ") + szTexty + " WHERE rowid IN (" +
+                             QByteArray("?, ").repeated(qMax(0, nObrazovka - 1)) + "?)";
+    if (sqlite3_prepare_v2(pDb, texty.constData(), -1, &pPrikaz, nullptr) != SQLITE_OK) {
+        throw CDatabazovaChyba(QString::fromUtf8(sqlite3_errmsg(pDb)));
+    }
+    for (int i = 0; i < nObrazovka; ++i) {
+        if (std::size_t(i) < radky.size()) {
+            sqlite3_bind_int64(pPrikaz, i + 1, radky[std::size_t(i)]);
+        }
+    }
+    qint64 nSoucet = 0;
+    while (sqlite3_step(pPrikaz) == SQLITE_ROW) {
+        for (int i = 0; i < sqlite3_column_count(pPrikaz); ++i) {
+            const auto* pText = static_cast<const QChar*>(sqlite3_column_text16(pPrikaz, i));
+            nSoucet += QString(pText, sqlite3_column_bytes16(pPrikaz, i) / 2).size();
+        }
+    }
+    sqlite3_finalize(pPrikaz);
+    return nSoucet == -1 ? -1 : int(radky.size());
+}

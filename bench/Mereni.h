@@ -11,6 +11,7 @@
 class CDatabaze;
 class QTemporaryDir;
 struct sqlite3;
+struct sqlite3_stmt;
 
 // The library: "--slozka DIR" uses DIR/Tesmar.mdb as `tesmar-db demo` made it; otherwise
 // "--knih N" (default 200000) books are generated in a temporary folder with the same code.
@@ -50,3 +51,12 @@ double PametMB();
 // The first column of the query on the raw handle for each row, all its columns read as the
 // program would read them (numbers, texts in UTF-16); the number of rows.
 int CtiVse(sqlite3* pDb, const char* szSQL);
+
+// The floor of a list of records, the least the engine does for what the operator sees: the
+// identifiers szRadky selects (its first column; fnSvaz binds its values), all of them, in
+// its order or, with bObracene, in the reverse order (as the lookup dialogs show a query that
+// asks for a descending order), and the texts of the first nObrazovka of them: szTexty is
+// "COLUMNS FROM TABLE", read for those rows by their identifiers. The number of rows.
+int CtiPodlahuSeznamu(sqlite3* pDb, const char* szRadky,
+                      const std::function<void(sqlite3_stmt*)>& fnSvaz, bool bObracene,
+                      const char* szTexty, int nObrazovka);

@@ -1,8 +1,15 @@
-// The lookup dialogs on a large library, beside raw SQLite reading the same rows on the same
-// connection: the book list shown (its first screen painted), sorted by title, and the
-// process's memory before, while and after the list is shown.
+// The lookup dialogs on a large library, beside the floor of the same work on the same
+// connection: the book list shown (from exec() until its list is on the screen), sorted by
+// each column (from the click until the list is on the screen again), and the process's
+// memory before, while and after the list is shown. The floor is the least the engine does
+// for what the operator sees: the identifiers of the rows in the list's order and the texts of
+// one screen of them.
+//
+// Run: xvfb-run -s "-screen 0 1280x1024x24" build/bench/bench/bench_seznamy [--slozka DIR |
+// --knih N] [--behu R]  (DIR made by `tesmar-db demo DIR --books N`).
 
 #include "Mereni.h"
+#include "Obrazovka.h"
 
 #include "app/Tesmar2App.h"
 #include "controls/Seznam.h"
@@ -14,22 +21,28 @@
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QTextStream>
-#include <QTimer>
 
 namespace {
 
 const QString strKnihyKPujceni = QStringLiteral(
     "SELECT * FROM KNIHY WHERE NOT KNIHY.VYRAZENO AND NOT KNIHY.VYPUJCENO ORDER BY KNIHY.KOD DESC");
+const char* const szTextyKnih = "KOD, NAZEV, AUTOR, ID_KNIHY_KNIHY FROM KNIHY";
 
-// Runs the dialog; fnPriZobrazeni gets it once it is up and its first screen painted, and the
-// time from the start of exec() to then. The dialog then closes.
-void Spust(QDialog& dialog, const std::function<void(QDialog&, double)>& fnPriZobrazeni) {
+// A dialog the operator has made larger: its list has room to share among its columns.
+const QSize velkeOkno(1100, 700);
+
+// Runs the dialog (at velikost, when given); fnPriZobrazeni gets it once its list is on the
+// screen, and the time from the start of exec() to then. The dialog then closes.
+void Spust(QDialog& dialog, const std::function<void(QDialog&, double)>& fnPriZobrazeni,
+           const QSize& velikost = {}) {
     QElapsedTimer cas;
-    QTimer::singleShot(0, &dialog, [&] {
-        dialog.grab();
+    PoVykresleni(dialog.findChild<CSeznam*>()->viewport(), [&] {
         fnPriZobrazeni(dialog, cas.nsecsElapsed() / 1e6);
         dialog.reject();
     });
+    if (velikost.isValid()) {
+        dialog.resize(velikost);
+    }
     cas.start();
     dialog.exec();
 }
@@ -41,6 +54,18 @@ void PripravKnihy(CDlgVyberKnihy& dialog) {
 
 QString Radku(const QDialog& dialog) {
     return QStringLiteral("%1 řádků").arg(dialog.findChild<CSeznam*>()->PocetRadku());
+}
+
+// The rows the list shows at once.
+int RadkuObrazovky(const QDialog& dialog) {
+    const CSeznam* pSeznam = dialog.findChild<CSeznam*>();
+    return pSeznam->viewport()->height() / pSeznam->verticalHeader()->defaultSectionSize() + 1;
+}
+
+QString Podlaha(sqlite3* pDb, const QByteArray& radky, bool bObracene, const char* szTexty,
+                int nObrazovka) {
+    return QStringLiteral("%1 řádků")
+        .arg(CtiPodlahuSeznamu(pDb, radky.constData(), {}, bObracene, szTexty, nObrazovka));
 }
 
 } // namespace
@@ -61,6 +86,7 @@ int main(int argc, char** argv) {
             CDlgVyberKlienta klienti;
             Spust(klienti, [](QDialog&, double) {});
         }
+        int nObrazovka = 0;
         const double fNecinny = PametMB();
         double fZobrazen = 0;
         double fSerazen = 0;
@@ -69,22 +95,25 @@ int main(int argc, char** argv) {
             PripravKnihy(dialog);
             Spust(dialog, [&](QDialog& zobrazeny, double) {
                 fZobrazen = PametMB();
+                nObrazovka = RadkuObrazovky(zobrazeny);
                 auto* pSeznam = zobrazeny.findChild<CSeznam*>();
                 emit pSeznam->horizontalHeader()->sectionClicked(1);
-                zobrazeny.grab();
+                PockejNaVykresleni(pSeznam->viewport());
                 fSerazen = PametMB();
             });
         }
         const double fZavren = PametMB();
         vystup << QStringLiteral("paměť (MB): nečinný %1, seznam knih zobrazen %2 (%3), "
-                                 "seřazen podle názvu %4 (%5), zavřen %6 (%7)\n")
+                                 "seřazen podle názvu %4 (%5), zavřen %6 (%7); na obrazovce %8 "
+                                 "řádků\n")
                       .arg(fNecinny, 0, 'f', 1)
                       .arg(fZobrazen, 0, 'f', 1)
                       .arg(fZobrazen - fNecinny, 0, 'f', 1)
                       .arg(fSerazen, 0, 'f', 1)
                       .arg(fSerazen - fNecinny, 0, 'f', 1)
                       .arg(fZavren, 0, 'f', 1)
-                      .arg(fZavren - fNecinny, 0, 'f', 1);
+                      .arg(fZavren - fNecinny, 0, 'f', 1)
+                      .arg(nObrazovka);
         vystup.flush();
 
         PorovnejVlastniCas(
@@ -98,11 +127,40 @@ int main(int argc, char** argv) {
                 });
                 return vysledek;
             },
-            [pDb] {
-                return QStringLiteral("%1 řádků")
-                    .arg(CtiVse(pDb,
-                                "SELECT KOD, NAZEV, AUTOR, ID_KNIHY_KNIHY FROM KNIHY WHERE NOT "
-                                "KNIHY.VYRAZENO AND NOT KNIHY.VYPUJCENO ORDER BY KNIHY.KOD DESC"));
+            [pDb, nObrazovka] {
+                return Podlaha(pDb,
+                               "SELECT rowid FROM KNIHY WHERE NOT KNIHY.VYRAZENO AND NOT "
+                               "KNIHY.VYPUJCENO ORDER BY KNIHY.KOD DESC",
+                               true, szTextyKnih, nObrazovka);
+            });
+        int nVelkaObrazovka = 0;
+        {
+            CDlgVyberKnihy dialog;
+            PripravKnihy(dialog);
+            Spust(
+                dialog,
+                [&](QDialog& zobrazeny, double) { nVelkaObrazovka = RadkuObrazovky(zobrazeny); },
+                velkeOkno);
+        }
+        PorovnejVlastniCas(
+            QStringLiteral("seznam knih k půjčení zobrazen ve zvětšeném okně"), nBehu,
+            [] {
+                CDlgVyberKnihy dialog;
+                PripravKnihy(dialog);
+                std::pair<double, QString> vysledek;
+                Spust(
+                    dialog,
+                    [&](QDialog& zobrazeny, double fCas) {
+                        vysledek = {fCas, Radku(zobrazeny)};
+                    },
+                    velkeOkno);
+                return vysledek;
+            },
+            [pDb, nVelkaObrazovka] {
+                return Podlaha(pDb,
+                               "SELECT rowid FROM KNIHY WHERE NOT KNIHY.VYRAZENO AND NOT "
+                               "KNIHY.VYPUJCENO ORDER BY KNIHY.KOD DESC",
+                               true, szTextyKnih, nVelkaObrazovka);
             });
         // What making, showing and painting the dialog costs whatever it lists.
         PorovnejVlastniCas(
@@ -117,16 +175,17 @@ int main(int argc, char** argv) {
                 });
                 return vysledek;
             },
-            [pDb] {
-                return QStringLiteral("%1 řádků")
-                    .arg(
-                        CtiVse(pDb, "SELECT KOD, NAZEV, AUTOR, ID_KNIHY_KNIHY FROM KNIHY WHERE 0"));
+            [pDb, nObrazovka] {
+                return Podlaha(pDb, "SELECT rowid FROM KNIHY WHERE 0", true, szTextyKnih,
+                               nObrazovka);
             });
+        // The list keeps rows of equal keys in the order they had: codes ascending.
         for (const auto& [nSloupec, szRazeni] :
-             {std::pair{1, "NAZEV"}, std::pair{2, "AUTOR"}, std::pair{0, "KOD"}}) {
+             {std::pair{1, "NAZEV COLLATE CESKY, KOD COLLATE CESKY"},
+              std::pair{2, "AUTOR COLLATE CESKY, KOD COLLATE CESKY"},
+              std::pair{0, "KOD COLLATE CESKY"}}) {
             PorovnejVlastniCas(
-                QStringLiteral("seznam knih seřazen podle sloupce %1").arg(QLatin1String(szRazeni)),
-                nBehu,
+                QStringLiteral("seznam knih seřazen podle %1").arg(QLatin1String(szRazeni)), nBehu,
                 [nSloupec = nSloupec] {
                     CDlgVyberKnihy dialog;
                     PripravKnihy(dialog);
@@ -136,19 +195,18 @@ int main(int argc, char** argv) {
                         QElapsedTimer cas;
                         cas.start();
                         emit pSeznam->horizontalHeader()->sectionClicked(nSloupec);
-                        zobrazeny.grab();
+                        PockejNaVykresleni(pSeznam->viewport());
                         vysledek = {cas.nsecsElapsed() / 1e6,
                                     pSeznam->model()->index(0, nSloupec).data().toString()};
                     });
                     return vysledek;
                 },
-                [pDb, szRazeni = szRazeni] {
-                    return QStringLiteral("%1 řádků")
-                        .arg(CtiVse(
-                            pDb, QByteArray("SELECT KOD, NAZEV, AUTOR, ID_KNIHY_KNIHY FROM KNIHY "
-                                            "WHERE NOT KNIHY.VYRAZENO AND NOT KNIHY.VYPUJCENO "
-                                            "ORDER BY ") +
-                                     szRazeni + " COLLATE CESKY"));
+                [pDb, szRazeni = szRazeni, nObrazovka] {
+                    return Podlaha(pDb,
+                                   QByteArray("SELECT rowid FROM KNIHY WHERE NOT KNIHY.VYRAZENO "
+                                              "AND NOT KNIHY.VYPUJCENO ORDER BY ") +
+                                       szRazeni,
+                                   false, szTextyKnih, nObrazovka);
                 });
         }
         PorovnejVlastniCas(
@@ -161,10 +219,11 @@ int main(int argc, char** argv) {
                 });
                 return vysledek;
             },
-            [pDb] {
-                return QStringLiteral("%1 řádků")
-                    .arg(CtiVse(pDb, "SELECT PRIJMENI, JMENO, KOD, ID_LIDE_LIDE FROM LIDE WHERE "
-                                     "LIDE.UKAZOVAT ORDER BY LIDE.PRIJMENI DESC"));
+            [pDb, nObrazovka] {
+                return Podlaha(pDb,
+                               "SELECT rowid FROM LIDE WHERE LIDE.UKAZOVAT ORDER BY "
+                               "LIDE.PRIJMENI DESC",
+                               true, "PRIJMENI, JMENO, KOD, ID_LIDE_LIDE FROM LIDE", nObrazovka);
             });
         Aplikace()->m_pDB = nullptr;
     } catch (const CDatabazovaChyba& chyba) {

@@ -23,6 +23,9 @@ namespace {
 constexpr int nKontextNapovedy = 9;
 constexpr int nIkonaStart = 142;
 constexpr int nIkonaStorno = 143;
+// A repaint after every block cost the copy a fifth of its speed; some thirty a second keep
+// the bar moving and both windows painted.
+constexpr qint64 nMsMeziPrekreslenimi = 33;
 
 } // namespace
 
@@ -94,6 +97,7 @@ void CDlgPrenosDat::ZacniKopii() {
         }
     }
     m_pKurzor = std::make_unique<CCekaciKurzor>();
+    m_casPrekresleni.invalidate();
 }
 
 void CDlgPrenosDat::UkonciKopii() {
@@ -105,8 +109,14 @@ void CDlgPrenosDat::UkonciKopii() {
     m_bKopie = false;
 }
 
-// Each block lets the waiting events through: the dialog and the main window stay painted.
+// The waiting events go through with the bar: the dialog and the main window stay painted.
+// The end is always shown.
 void CDlgPrenosDat::Pokrok(int nProcent) {
+    if (nProcent < 100 && m_casPrekresleni.isValid() &&
+        m_casPrekresleni.elapsed() < nMsMeziPrekreslenimi) {
+        return;
+    }
+    m_casPrekresleni.start();
     if (nProcent != m_ov.pPokrok->value()) {
         m_ov.pPokrok->setValue(nProcent);
         m_ov.pTextPokroku->setText(m_strPokrok.arg(nProcent));
@@ -122,6 +132,7 @@ void CDlgPrenosDat::ZacniFazi(const QString& strPokrok) {
     m_ov.pPokrok->setValue(0);
     m_ov.pTextPokroku->setText(m_strPokrok.arg(0));
     QCoreApplication::processEvents();
+    m_casPrekresleni.start();
 }
 
 void CDlgPrenosDat::ZavriDatabazi() {

@@ -3,6 +3,7 @@
 #include "backup/PrubehKopie.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QList>
 #include <memory>
 
@@ -70,6 +71,8 @@ protected:
 
 private:
     QString m_strPokrok;
+    // Since the bar was last painted; invalid until the copy or a phase first shows it.
+    QElapsedTimer m_casPrekresleni;
     std::unique_ptr<CCekaciKurzor> m_pKurzor;
     QList<QAbstractButton*> m_vypnute; // what the copy disabled and gives back
     bool m_bKopie = false;

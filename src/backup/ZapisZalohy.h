@@ -8,10 +8,11 @@
 class CPrubehKopie;
 
 // The copy block of the backup and the restore: one buffer of this size serves a whole copy.
-// The 64,000 bytes of the diskette era reach about 0.8 of the speed of cp on a 200 MB library;
-// 256 KiB reaches cp (bench/bench_zaloha.cpp). A diskette volume still holds exactly 1,408,000
-// bytes: the last block of a volume is cut to what the volume has left.
-inline constexpr qint64 nVelikostBloku = 256 * 1024;
+// On a 200 MB library the 64,000 bytes of the diskette era reach about 0.8 of the speed of
+// cp, 256 KiB about 0.93 and 1 MiB cp's own, also with the dialog's bar
+// (bench/bench_zaloha.cpp). A diskette volume still holds exactly 1,408,000 bytes: the last
+// block of a volume is cut to what the volume has left.
+inline constexpr qint64 nVelikostBloku = 1024 * 1024;
 
 // Writes a backup of the database file: one file on the disk, or a series of volumes on
 // diskettes. It shows its own messages (2, 99, 100, 101) and the diskette prompts.

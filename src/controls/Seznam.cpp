@@ -1,5 +1,6 @@
 #include "controls/Seznam.h"
 
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -7,6 +8,7 @@
 #include <QScrollBar>
 #include <QStyleOptionViewItem>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -50,9 +52,6 @@ CSeznam::CSeznam(QWidget* pParent)
     pRadky->hide();
     pRadky->setSectionResizeMode(QHeaderView::Fixed);
     pRadky->setDefaultSectionSize(fontMetrics().height() + 4);
-    // The view measures a column over a thousand rows by default, reading each: the rows on
-    // the screen are what is measured here.
-    pRadky->setResizeContentsPrecision(0);
     QHeaderView* pZahlavi = horizontalHeader();
     pZahlavi->setHighlightSections(false);
     pZahlavi->setSectionsClickable(true);
@@ -91,6 +90,8 @@ void CSeznam::setModel(QAbstractItemModel* pModel) {
 
 // A list being destroyed may still empty its model; the queued call dies with the list.
 void CSeznam::Naplanuj() {
+    m_nZmerenoOd = 0;
+    m_nZmerenoDo = -1;
     if (!m_bNaplanovano) {
         m_bNaplanovano = true;
         QMetaObject::invokeMethod(this, &CSeznam::RozdelMisto, Qt::QueuedConnection);
@@ -137,13 +138,14 @@ void CSeznam::RozdelMisto() {
     }
     if (nVolno > 0) {
         // What each text column misses to show the texts in view whole.
+        const QList<int>& potreby = PotrebaTextu(nSloupcu);
         QList<int> chybi(nSloupcu, 0);
         int nChybiCelkem = 0;
         int nTextovych = 0;
         for (int i = 0; i < nSloupcu; ++i) {
             if (m_obsahy.at(i) == EObsah::Text) {
                 ++nTextovych;
-                chybi[i] = std::max(0, sizeHintForColumn(i) - sirky.at(i));
+                chybi[i] = std::max(0, potreby.at(i) - sirky.at(i));
                 nChybiCelkem += chybi.at(i);
             }
         }
@@ -182,6 +184,56 @@ void CSeznam::RozdelMisto() {
         setColumnWidth(i, sirky.at(i));
     }
     m_bNastavuji = false;
+}
+
+// The view's own measure shapes every text of a thousand rows with a full text layout,
+// whatever the list shows; the widths of the texts' glyphs are all a cell of one line needs.
+const QList<int>& CSeznam::PotrebaTextu(int nSloupcu) {
+    if (m_potreby.size() != nSloupcu || m_nZmerenoDo < m_nZmerenoOd) {
+        m_potreby = QList<int>(nSloupcu, 0);
+        m_nZmerenoOd = 0;
+        m_nZmerenoDo = -1;
+    }
+    const int nRadku = PocetRadku();
+    if (nRadku == 0) {
+        return m_potreby;
+    }
+    const QHeaderView* pRadky = verticalHeader();
+    const int nPrvni = std::max(0, pRadky->visualIndexAt(0));
+    int nPosledni = pRadky->visualIndexAt(viewport()->height() - 1);
+    if (nPosledni < 0) {
+        nPosledni = nRadku - 1;
+    }
+    const bool bNavazuje =
+        m_nZmerenoDo >= m_nZmerenoOd && nPrvni <= m_nZmerenoDo + 1 && nPosledni >= m_nZmerenoOd - 1;
+    for (int nPoradi = nPrvni; nPoradi <= nPosledni; ++nPoradi) {
+        if (bNavazuje && nPoradi >= m_nZmerenoOd && nPoradi <= m_nZmerenoDo) {
+            continue;
+        }
+        const int nRadek = pRadky->logicalIndex(nPoradi);
+        for (int i = 0; i < nSloupcu; ++i) {
+            if (m_obsahy.at(i) == EObsah::Text) {
+                const QString strText = model()->index(nRadek, i, rootIndex()).data().toString();
+                m_potreby[i] = std::max(m_potreby.at(i), SirkaTextu(strText));
+            }
+        }
+    }
+    if (bNavazuje) {
+        m_nZmerenoOd = std::min(m_nZmerenoOd, nPrvni);
+        m_nZmerenoDo = std::max(m_nZmerenoDo, nPosledni);
+    } else {
+        m_nZmerenoOd = nPrvni;
+        m_nZmerenoDo = nPosledni;
+    }
+    return m_potreby;
+}
+
+int CSeznam::SirkaTextu(const QString& strText) {
+    if (m_nOkrajBunky < 0) {
+        m_nOkrajBunky = SirkaBunky(QString());
+    }
+    return static_cast<int>(std::ceil(QFontMetricsF(font()).horizontalAdvance(strText))) +
+           m_nOkrajBunky;
 }
 
 int CSeznam::SirkaBunky(const QString& strText) const {
@@ -287,6 +339,10 @@ void CSeznam::PojmenujPodlePopisku() {
 
 void CSeznam::changeEvent(QEvent* pUdalost) {
     QTableView::changeEvent(pUdalost);
+    if (pUdalost->type() == QEvent::FontChange || pUdalost->type() == QEvent::StyleChange) {
+        m_nOkrajBunky = -1;
+        Naplanuj();
+    }
     if (pUdalost->type() == QEvent::FontChange) {
         verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     }

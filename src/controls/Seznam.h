@@ -17,9 +17,10 @@
 // columns of long texts, first to those whose texts on the screen are cut, in proportion to
 // what they miss, and no column gets more than its texts need while another is still cut;
 // nothing goes to codes, dates and numbers, which their minimum shows whole. The room is
-// shared again after every fill and every change of size, measured on the rows in view, so a
-// list of a whole table costs no more than a screen. Once the user drags a column border the
-// widths are left as the user set them.
+// shared again after every fill and every change of size. What the texts need is measured
+// once per fill, by the font's metrics, on the rows in view (and on rows that come into view
+// when the list grows), so a list of a whole table costs no more than a screen. Once the user
+// drags a column border the widths are left as the user set them.
 class CSeznam : public QTableView {
     Q_OBJECT
 public:
@@ -69,15 +70,26 @@ protected:
     void changeEvent(QEvent* pUdalost) override;
 
 private:
-    // Later, once the rows are in and the events of the change are over.
+    // Later, once the rows are in and the events of the change are over; what the texts need
+    // is measured again.
     void Naplanuj();
     void RozdelMisto();
+    // What each text column needs to show the texts of the rows in view whole; rows measured
+    // since the fill are not measured again.
+    const QList<int>& PotrebaTextu(int nSloupcu);
     void PrejdiNaKraj(bool bKonec, bool bRozsirit);
     int SirkaBunky(const QString& strText) const;
+    int SirkaTextu(const QString& strText);
     void PojmenujPodlePopisku();
 
     QList<int> m_minima;
     QList<EObsah> m_obsahy;
+    QList<int> m_potreby;
+    // The rows whose texts m_potreby holds; none while m_nZmerenoDo < m_nZmerenoOd.
+    int m_nZmerenoOd = 0;
+    int m_nZmerenoDo = -1;
+    // What a cell adds to its text; -1 until measured for the list's font and style.
+    int m_nOkrajBunky = -1;
     QList<QMetaObject::Connection> m_spojeniModelu;
     // The name taken from the label, so that a name the form gives is never replaced.
     QString m_strJmenoPopisku;

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -35,6 +36,19 @@ void ZvetsiDatabazi(CDatabaze& db, int nKnih) {
     }
     transakce.Potvrd();
 }
+
+// Counts the paints of a widget.
+class CPocetVykresleni : public QObject {
+public:
+    explicit CPocetVykresleni(QWidget* pPrvek) { pPrvek->installEventFilter(this); }
+    bool eventFilter(QObject* pObjekt, QEvent* pUdalost) override {
+        if (pUdalost->type() == QEvent::Paint) {
+            ++m_nPocet;
+        }
+        return QObject::eventFilter(pObjekt, pUdalost);
+    }
+    int m_nPocet = 0;
+};
 
 } // namespace
 
@@ -118,6 +132,31 @@ private Q_SLOTS:
         QCOMPARE(Prvek<QProgressBar>(dlg, "pokrok")->value(), 0);
         QCOMPARE(Prvek<QLabel>(dlg, "lblPokrok")->text(), QStringLiteral("100 % hotovo"));
         QVERIFY(slozka.DatabazeOtevrena());
+    }
+
+    // The bar of a copy of some fifty blocks is painted some thirty times a second, not after
+    // every block, and shows the end.
+    void pokrokBezPrekresleniPoKazdemBloku() {
+        CPracovniZaloha slozka;
+        slozka.Db().Proved(QStringLiteral(
+            "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 48000) "
+            "INSERT INTO KNIHY (ID_KNIHY_KNIHY, KOD, PRIRUSTEK, ANOTACE) "
+            "SELECT I, 'K' || I, I, hex(randomblob(500)) FROM N"));
+        QVERIFY(Obsah(ZivaDatabaze()).size() > 40 * nVelikostBloku);
+        CMechanika mechanika;
+        CDlgExportDat dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        auto* pPokrok = Prvek<QProgressBar>(dlg, "pokrok");
+        CPocetVykresleni vykresleni(pPokrok);
+        QElapsedTimer cas;
+        cas.start();
+        Klikni(dlg, "btnStart");
+        QCOMPARE(mechanika.m_zpravy.first().strText, TextZpravy(ETextZpravy::ExportDokoncen));
+        QCOMPARE(Prvek<QLabel>(dlg, "lblPokrok")->text(), QStringLiteral("100 % hotovo"));
+        QVERIFY2(
+            vykresleni.m_nPocet <= cas.elapsed() / 33 + 3,
+            qPrintable(QStringLiteral("%1 za %2 ms").arg(vykresleni.m_nPocet).arg(cas.elapsed())));
     }
 
     void prazdneJmeno() {

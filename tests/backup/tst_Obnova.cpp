@@ -3,6 +3,7 @@
 #include "app/Tesmar2Doc.h"
 #include "backup/CestyZalohy.h"
 #include "backup/KontrolaObsahu.h"
+#include "backup/KrokyKontroly.h"
 #include "backup/NahradaDatabaze.h"
 #include "backup/ZapisZalohy.h"
 #include "data/Databaze.h"
@@ -18,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QtEndian>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -81,6 +83,11 @@ private Q_SLOTS:
                    "DROP INDEX IX_LIDE_KOD; CREATE INDEX IX_LIDE_KOD ON LIDE (KOD COLLATE BINARY)")
             << false;
         QTest::newRow("chybějící index") << QStringLiteral("DROP INDEX IX_LIDE_KOD") << false;
+        // What the check of each table alone leaves out: the file's pages as a whole.
+        QTest::newRow("stránka, kterou nic nepoužívá") << QStringLiteral("nepouzita") << false;
+        QTest::newRow("chybný počet volných stránek") << QStringLiteral("volne") << false;
+        // What the quick check leaves out: the indexes against their tables.
+        QTest::newRow("řádek chybí v indexu") << QStringLiteral("mimo-index") << false;
     }
     void kontrolaObsahu() {
         QFETCH(QString, strPriprava);
@@ -106,11 +113,92 @@ private Q_SLOTS:
             const qsizetype nPoloha = (data.size() / nStranka / 2) * nStranka;
             data.replace(nPoloha, 16, Vzorek(16, 3));
             Uloz(strSoubor, data);
+        } else if (strPriprava == QLatin1String("nepouzita")) {
+            // One more page of zeros, counted in the header's size of the file.
+            QByteArray data = Obsah(strSoubor);
+            const quint32 nStranek = qFromBigEndian<quint32>(data.constData() + 28) + 1;
+            data.append(QByteArray(4096, '\0'));
+            qToBigEndian(nStranek, data.data() + 28);
+            Uloz(strSoubor, data);
+        } else if (strPriprava == QLatin1String("volne")) {
+            QByteArray data = Obsah(strSoubor);
+            qToBigEndian(qFromBigEndian<quint32>(data.constData() + 36) + 3, data.data() + 36);
+            Uloz(strSoubor, data);
+        } else if (strPriprava == QLatin1String("mimo-index")) {
+            // A row written while its index left it out, the index then as the program makes
+            // it; the schema is read anew by each connection.
+            ProvedNaSouboru(strSoubor,
+                            "PRAGMA writable_schema = ON; UPDATE sqlite_schema SET sql = "
+                            "'CREATE INDEX IX_KNIHY_KOD ON KNIHY (KOD) WHERE KOD <> ''X''' "
+                            "WHERE name = 'IX_KNIHY_KOD'");
+            ProvedNaSouboru(strSoubor, "INSERT INTO KNIHY (ID_KNIHY_KNIHY, KOD) VALUES (-5, 'X')");
+            ProvedNaSouboru(strSoubor,
+                            "PRAGMA writable_schema = ON; UPDATE sqlite_schema SET sql = "
+                            "'CREATE INDEX IX_KNIHY_KOD ON KNIHY (KOD)' "
+                            "WHERE name = 'IX_KNIHY_KOD'");
         }
         const QByteArray pred = Obsah(strSoubor);
         QCOMPARE(JeDatabaziProgramu(strSoubor), bPrijata);
         QCOMPARE(Obsah(strSoubor) == pred, true);
         QVERIFY(!QFile::exists(strSoubor + QStringLiteral("-journal")));
+    }
+
+    // The check's progress is the engine's steps against those the file's rows take: counted
+    // on a few rows, they are what the check of each table then takes, give or take the
+    // statement's own steps.
+    void krokyKontroly() {
+        QTemporaryDir adresar;
+        const QString strSoubor = adresar.filePath(QStringLiteral("Tmp_new.dat"));
+        VytvorDatabazi(strSoubor, 3000, 1);
+        ProvedNaSouboru(strSoubor,
+                        "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N "
+                        "WHERE I < 2000) INSERT INTO VYPUJCKY SELECT I, I % 7, I, I % 2, "
+                        "20240101 + I % 28, 1, 20240301, -1 FROM N");
+        sqlite3* pDb = nullptr;
+        QCOMPARE(sqlite3_open_v2(QFile::encodeName(strSoubor).constData(), &pDb,
+                                 SQLITE_OPEN_READONLY, nullptr),
+                 SQLITE_OK);
+        RegistrujRozsireni(pDb);
+        const QList<SKrokyTabulky> kroky = KrokyKontroly(pDb, strSoubor);
+        QCOMPARE(kroky.size(), PopisTabulek().size());
+        for (const SKrokyTabulky& tabulka : kroky) {
+            if (tabulka.strTabulka != QLatin1String("KNIHY") &&
+                tabulka.strTabulka != QLatin1String("VYPUJCKY")) {
+                continue;
+            }
+            QCOMPARE(tabulka.nRadku, tabulka.strTabulka == QLatin1String("KNIHY") ? 3000 : 2000);
+            for (const char* szPragma : {"integrity_check", "quick_check"}) {
+                qint64 nKroku = 0;
+                const auto fnKrok = [](void* pKroku) {
+                    ++*static_cast<qint64*>(pKroku);
+                    return 0;
+                };
+                sqlite3_progress_handler(pDb, 1, fnKrok, &nKroku);
+                const QByteArray sql =
+                    QByteArray("PRAGMA ") + szPragma + "(" + tabulka.strTabulka.toUtf8() + ")";
+                QCOMPARE(sqlite3_exec(pDb, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+                sqlite3_progress_handler(pDb, 0, nullptr, nullptr);
+                const double dNaRadek = qstrcmp(szPragma, "quick_check") == 0
+                                            ? tabulka.dRychlaNaRadek
+                                            : tabulka.dKontrolaNaRadek;
+                QVERIFY(dNaRadek > 0);
+                const double dOdhad = dNaRadek * double(tabulka.nRadku);
+                QVERIFY2(qAbs(dOdhad - double(nKroku)) < 0.03 * double(nKroku),
+                         qPrintable(QStringLiteral("%1 %2: %3 kroků, odhad %4")
+                                        .arg(tabulka.strTabulka, szPragma)
+                                        .arg(nKroku)
+                                        .arg(dOdhad)));
+            }
+        }
+        sqlite3_close(pDb);
+
+        // What the caller hears: never back, short of the end until the end.
+        QList<int> procenta;
+        QVERIFY(JeDatabaziProgramu(strSoubor, [&](int nProcent) { procenta.append(nProcent); }));
+        QVERIFY(!procenta.isEmpty());
+        QCOMPARE(procenta.last(), 100);
+        QCOMPARE(procenta.count(100), 1);
+        QVERIFY(std::is_sorted(procenta.cbegin(), procenta.cend()));
     }
 
     void nahrada() {

@@ -63,6 +63,42 @@ public:
     CSeznam m_seznam;
 };
 
+// A whole table's rows, as the list models of the program hold them: each row's texts are
+// read only when asked for, and the model notes the furthest row asked for.
+class CModelTabulky : public QAbstractTableModel {
+public:
+    explicit CModelTabulky(int nRadku)
+        : m_nRadku(nRadku) {}
+    int rowCount(const QModelIndex& = {}) const override { return m_nRadku; }
+    int columnCount(const QModelIndex& = {}) const override { return 4; }
+    QVariant data(const QModelIndex& index, int nRole) const override {
+        if (nRole != Qt::DisplayRole) {
+            return {};
+        }
+        m_nNejdale = std::max(m_nNejdale, index.row());
+        switch (index.column()) {
+        case 0:
+            return QStringLiteral("KN%1").arg(index.row(), 4, 10, QLatin1Char('0'));
+        case 1:
+            return index.row() == m_nDlouhyNazev ? strDlouhy : QStringLiteral("Hrad");
+        case 2:
+            return QStringLiteral("Eva");
+        default:
+            return QStringLiteral("17.12.2027");
+        }
+    }
+    QVariant headerData(int nSekce, Qt::Orientation orientace, int nRole) const override {
+        if (orientace == Qt::Horizontal && nRole == Qt::DisplayRole) {
+            return QStringList{"Kód", "Název", "Autor", "Vrátit do"}.value(nSekce);
+        }
+        return {};
+    }
+
+    int m_nRadku;
+    int m_nDlouhyNazev = -1;
+    mutable int m_nNejdale = -1;
+};
+
 int AktualniRadek(const CSeznam& seznam) {
     return seznam.currentIndex().row();
 }
@@ -222,6 +258,35 @@ private Q_SLOTS:
         QVERIFY(priloha.Rozsir(60));
         QTest::qWait(20);
         QCOMPARE(priloha.Sirka(3), 150);
+    }
+
+    // The texts are measured on the rows in view, whatever the table holds: no row below the
+    // screen is read to share the room, and a long text there takes none until it comes into
+    // view as the list grows.
+    void mereniRadkuVZobrazeni() {
+        CModelTabulky model(100000);
+        CSeznam seznam;
+        seznam.setModel(&model);
+        seznam.NastavSirkySloupcu({{60, EObsah::Kod}, 100, 100, {70, EObsah::Datum}});
+        const int nVyskaRadku = seznam.verticalHeader()->defaultSectionSize();
+        seznam.resize(seznam.minimumWidth() + 40, 10 * nVyskaRadku);
+        seznam.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&seznam));
+        const int nVZobrazeni = seznam.viewport()->height() / nVyskaRadku + 1;
+        model.m_nDlouhyNazev = nVZobrazeni + 2;
+        model.m_nNejdale = -1;
+        Q_EMIT model.layoutChanged();
+        // The sharing is queued after the change.
+        QCoreApplication::processEvents();
+        QVERIFY(seznam.columnWidth(1) > seznam.MinimalniSirka(1));
+        QCOMPARE(seznam.columnWidth(1) - seznam.MinimalniSirka(1),
+                 seznam.columnWidth(2) - seznam.MinimalniSirka(2));
+        QVERIFY2(model.m_nNejdale <= nVZobrazeni, qPrintable(QString::number(model.m_nNejdale)));
+
+        seznam.resize(seznam.width(), seznam.height() + 4 * nVyskaRadku);
+        QTRY_COMPARE(seznam.columnWidth(2), seznam.MinimalniSirka(2));
+        QVERIFY(seznam.columnWidth(1) > seznam.MinimalniSirka(1) + 20);
+        QVERIFY(model.m_nNejdale < nVZobrazeni + 6);
     }
 
     // A column is never narrower than its heading or, but for texts, a typical value of its
