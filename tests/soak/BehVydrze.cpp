@@ -108,6 +108,12 @@ void CPrehravac::Pokracuj(const QList<SZaznamDeniku>& zaznamy, CSouhrn* pSouhrn)
             m_preruseny = zaznam;
             continue;
         }
+        // A step killed before it wrote anything is done again, as the operator does: the run
+        // stays the one its seed gives without kills.
+        if (zaznam.druh == SZaznamDeniku::Preruseni && zaznam.nCasti == 0) {
+            m_preruseny.reset();
+            continue;
+        }
         CNahoda nahoda(m_nSeed, quint64(m_nDalsiKrok));
         const SOperace operace = VytvorOperaci(m_model, nahoda);
         if (operace.Druh() != zaznam.operace) {

@@ -43,8 +43,9 @@ std::optional<SShoda> NajdiShodu(const CModelKnihovny& pred, const SOperace& ope
                                  QString& strRozdil);
 
 // Replays a journal on the model: each step recorded as ended or killed is generated again
-// from the model's state and applied with as many writes as recorded. Replaying it again after
-// more lines were added goes on where it stopped.
+// from the model's state and applied with as many writes as recorded; a step killed before it
+// wrote anything comes again. Replaying it again after more lines were added goes on where it
+// stopped.
 class CPrehravac {
 public:
     explicit CPrehravac(quint64 nSeed)

@@ -10,7 +10,8 @@ struct SZaznamDeniku {
     enum EDruh : char {
         Zacatek = 'S',   // the step begins its operation
         Konec = 'E',     // the operation is over, with nCasti of its writes done
-        Preruseni = 'K', // the step was killed; nCasti is what the parent found done
+        Preruseni = 'K', // the step was killed; nCasti is what the parent found done (with
+                         // none done the step runs again)
     };
     EDruh druh = Zacatek;
     qint64 nKrok = 0;

@@ -385,9 +385,9 @@ SProdlouzeni CGenerator::Prodlouzeni() {
     const QDate vratitDo =
         pVypujcka != nullptr && pVypujcka->bOmezovat ? CisloNaDatum(pVypujcka->nDatumMax) : m_dnes;
     const qint64 nDatum = m_n.Cislo(0, 99);
-    o.datum = nDatum < 80   ? vratitDo.addDays(m_n.Cislo(1, 60))
-              : nDatum < 86 ? QDate()
-              : nDatum < 94 ? pujceno.addDays(-m_n.Cislo(1, 30))
+    o.datum = nDatum < 70   ? vratitDo.addDays(m_n.Cislo(1, 60))
+              : nDatum < 80 ? QDate()
+              : nDatum < 92 ? pujceno.addDays(-m_n.Cislo(1, 30))
                             : pujceno;
     return o;
 }
