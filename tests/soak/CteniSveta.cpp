@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
+#include <type_traits>
 #include <vector>
 
 namespace {

@@ -3,9 +3,13 @@
 #include "backup/CestyZalohy.h"
 #include "data/Databaze.h"
 #include "data/DatabazovaChyba.h"
+#include "soak/CteniSveta.h"
 #include "soak/GeneratorOperaci.h"
+#include "soak/HlaseniSelhani.h"
+#include "soak/KontrolaDatabaze.h"
 #include "soak/Nahoda.h"
 #include "soak/SelhaniZapisu.h"
+#include "soak/ShodaStavu.h"
 #include "soak/Souhrn.h"
 
 #include <QDir>
@@ -131,8 +135,10 @@ bool CDozorZabijeni::Bez() {
 
 bool CDozorZabijeni::OverPoZabiti(CPrehravac& prehravac) {
     prehravac.Pokracuj(CDenik::Precti(m_strDenik), &m_souhrn);
-    // A kill on a full disk leaves its filler behind.
-    CPlnyDisk::Uklid(QDir::currentPath());
+    // A kill on a full disk leaves the file system shrunk.
+    if (m_volby.bPlnyDisk) {
+        CPlnyDisk::Uvolni(QDir::currentPath());
+    }
     const std::optional<SZaznamDeniku> preruseny = prehravac.Preruseny();
     const qint64 nKrok = preruseny ? preruseny->nKrok : prehravac.DalsiKrok();
     QString strOperace;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "soak/BehVydrze.h"
+#include "soak/Prehravac.h"
+#include "soak/VolbyBehu.h"
 
 #include <QString>
 #include <QStringList>

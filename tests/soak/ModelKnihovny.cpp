@@ -1,17 +1,10 @@
 #include "soak/ModelKnihovny.h"
 
+#include "common/Datum.h"
+
 #include <algorithm>
 
 namespace {
-
-// The date number of a day: year × 10000 + month × 100 + day.
-qint32 Cislo(const QDate& datum) {
-    return datum.year() * 10000 + datum.month() * 100 + datum.day();
-}
-
-QDate Den(qint32 nCislo) {
-    return QDate(nCislo / 10000, nCislo / 100 % 100, nCislo % 100);
-}
 
 // A book's catalogue values as the correction form loads them: an optional value whose flag
 // is off counts as not given.
@@ -301,7 +294,7 @@ SOcekavani CModelKnihovny::Pujc(const SPujceni& o, SKrok& krok) {
         switch (k.lhuta) {
         case ELhuta::Vychozi:
             if (!m_stav.nastaveni.bNeomezovat) {
-                nDatumMax = Cislo(m_stav.dnes.addDays(m_stav.nastaveni.nDnuVypujcky));
+                nDatumMax = DatumNaCislo(m_stav.dnes.addDays(m_stav.nastaveni.nDnuVypujcky));
             }
             break;
         case ELhuta::Bez:
@@ -311,7 +304,7 @@ SOcekavani CModelKnihovny::Pujc(const SPujceni& o, SKrok& krok) {
                 zpravy.append(66);
                 continue;
             }
-            nDatumMax = Cislo(k.datum);
+            nDatumMax = DatumNaCislo(k.datum);
             break;
         }
         pripravene.append({pKniha->nIdKnihy, nDatumMax, pKniha->nDatumPorizeni});
@@ -334,7 +327,7 @@ SOcekavani CModelKnihovny::Pujc(const SPujceni& o, SKrok& krok) {
         zpravy.append(68);
         return ocekavani;
     }
-    const qint32 nDatum = Cislo(o.datum);
+    const qint32 nDatum = DatumNaCislo(o.datum);
     if (std::any_of(pripravene.begin(), pripravene.end(), [nDatum](const SPripravena& p) {
             return p.nDatumMax != -1 && p.nDatumMax < nDatum;
         })) {
@@ -390,7 +383,7 @@ SOcekavani CModelKnihovny::Vrat(const SVraceni& o, SKrok& krok) {
                 zpravy.append(73);
                 continue;
             }
-            nDatum = Cislo(o.datum);
+            nDatum = DatumNaCislo(o.datum);
         }
         if (pKniha->nIdLide != -1 && !d.klienti.contains(pKniha->nIdLide)) {
             zpravy.append(71);
@@ -407,7 +400,8 @@ SOcekavani CModelKnihovny::Vrat(const SVraceni& o, SKrok& krok) {
         }
         qint32 nProdleni = 0;
         if (pVypujcka != nullptr && pVypujcka->bOmezovat) {
-            nProdleni = std::max<qint64>(0, Den(pVypujcka->nDatumMax).daysTo(Den(nDatum)));
+            nProdleni = std::max<qint64>(
+                0, CisloNaDatum(pVypujcka->nDatumMax).daysTo(CisloNaDatum(nDatum)));
         }
         ocekavani.vysledek.prodleni.append(nProdleni);
 
@@ -477,7 +471,7 @@ SOcekavani CModelKnihovny::Prodluz(const SProdlouzeni& o, SKrok& krok) {
         zpravy.append(202);
         return ocekavani;
     }
-    if (Cislo(o.datum) < pVypujcka->nDatumPujcky) {
+    if (DatumNaCislo(o.datum) < pVypujcka->nDatumPujcky) {
         zpravy.append(203);
         return ocekavani;
     }
@@ -485,7 +479,7 @@ SOcekavani CModelKnihovny::Prodluz(const SProdlouzeni& o, SKrok& krok) {
     if (krok.Dalsi()) {
         SRadekVypujcky& vypujcka = m_stav.data.vypujcky.at(pVypujcka->Klic());
         vypujcka.bOmezovat = true;
-        vypujcka.nDatumMax = Cislo(o.datum);
+        vypujcka.nDatumMax = DatumNaCislo(o.datum);
     }
     return ocekavani;
 }
@@ -617,7 +611,7 @@ SOcekavani CModelKnihovny::Vyrad(const SVyrazeni& o, SKrok& krok) {
         zpravy.append(55);
         return ocekavani;
     }
-    const qint32 nDatum = Cislo(o.datum);
+    const qint32 nDatum = DatumNaCislo(o.datum);
     if (std::any_of(pripravene.begin(), pripravene.end(),
                     [&d, nDatum](qint32 nId) { return d.knihy.at(nId).nDatumPorizeni > nDatum; })) {
         zpravy.append(86);
@@ -679,7 +673,7 @@ SOcekavani CModelKnihovny::VlozKlienta(const SNovyKlient& o, SKrok& krok) {
     klient.strDoklad = p.bDoklad ? u.strDoklad : QString();
     klient.strAdresa = p.bAdresa ? u.strAdresa : QString();
     klient.strFunkce = p.bFunkce ? u.strFunkce : QString();
-    klient.nDatumNarozeni = p.bNarozeni ? Cislo(u.narozeni) : -1;
+    klient.nDatumNarozeni = p.bNarozeni ? DatumNaCislo(u.narozeni) : -1;
     klient.bUkazovat = true;
     klient.bIsDoklad = p.bDoklad;
     klient.bIsAdresa = p.bAdresa;
@@ -731,7 +725,7 @@ SOcekavani CModelKnihovny::OpravKlienta(const SOpravaKlienta& o, SKrok& krok) {
         novy.strFunkce = u.strFunkce;
     }
     if (p.bNarozeni) {
-        novy.nDatumNarozeni = Cislo(u.narozeni);
+        novy.nDatumNarozeni = DatumNaCislo(u.narozeni);
     }
     if (novy == *pKlient) {
         return ocekavani;

@@ -69,13 +69,6 @@ QString Udaje(const SUdajeKlienta& u) {
         .arg(u.strAdresa.size());
 }
 
-template <class... Fn>
-struct SPretizeni : Fn... {
-    using Fn::operator()...;
-};
-template <class... Fn>
-SPretizeni(Fn...) -> SPretizeni<Fn...>;
-
 } // namespace
 
 const char* NazevDruhu(EDruhOperace druh) {
@@ -165,4 +158,9 @@ QString PopisOperace(const SOperace& operace) {
         operace.vstup);
     return QStringLiteral("%1 (dne %2): %3")
         .arg(QString::fromLatin1(NazevDruhu(operace.Druh())), Datum(operace.dnes), strVstup);
+}
+
+QString PopisVysledku(const SVysledekOperace& vysledek) {
+    return QStringLiteral("zprávy %1, prodlení %2")
+        .arg(Cisla(vysledek.zpravy), Cisla(vysledek.prodleni));
 }

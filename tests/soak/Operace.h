@@ -159,6 +159,14 @@ bool DruhPodleNazvu(const QString& strNazev, EDruhOperace& druh);
 // The operation's inputs on one line, for a failure report.
 QString PopisOperace(const SOperace& operace);
 
+// The visitor of an operation's inputs made of one lambda per kind.
+template <class... Fn>
+struct SPretizeni : Fn... {
+    using Fn::operator()...;
+};
+template <class... Fn>
+SPretizeni(Fn...) -> SPretizeni<Fn...>;
+
 // What an operation showed: the numbers of the messages, in order, and the delays the returns
 // page showed for the books it looked up.
 struct SVysledekOperace {
@@ -167,3 +175,5 @@ struct SVysledekOperace {
 
     bool operator==(const SVysledekOperace&) const = default;
 };
+// What an operation showed, on one line, for a failure report.
+QString PopisVysledku(const SVysledekOperace& vysledek);

@@ -32,13 +32,6 @@
 
 namespace {
 
-template <class... Fn>
-struct SPretizeni : Fn... {
-    using Fn::operator()...;
-};
-template <class... Fn>
-SPretizeni(Fn...) -> SPretizeni<Fn...>;
-
 // The form's checks that read the database, in the form's order: 0 or the message.
 int KontrolaFormulare(CDatabaze& db, const SKontrolaKnihy& kontrola, const SHodnotyKnihy& h) {
     if (const int nZprava = KontrolaDuplicitKnihy(db, kontrola, h.strKod, h.nPrirustek)) {

@@ -1,10 +1,8 @@
 #include "soak/SelhaniZapisu.h"
 
-#include <QDir>
 #include <QFile>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/statvfs.h>
@@ -12,8 +10,13 @@
 
 namespace {
 
-QString Vypln(const QString& strSlozka) {
-    return QDir(strSlozka).filePath(QStringLiteral(".vypln-disku"));
+// The size of the folder's own file system while no disk is full.
+constexpr const char* szVelikostDisku = "512m";
+
+// A tmpfs takes a new size at once, down to what its files take.
+void NastavVelikost(const QString& strSlozka, const QByteArray& velikost) {
+    mount("tmpfs", QFile::encodeName(strSlozka).constData(), "tmpfs",
+          MS_REMOUNT | MS_NOSUID | MS_NODEV, QByteArray("size=" + velikost).constData());
 }
 
 QString Chyba(const char* szCo) {
@@ -34,30 +37,22 @@ COmezeniVelikosti::~COmezeniVelikosti() {
     setrlimit(RLIMIT_FSIZE, &m_puvodni);
 }
 
-CPlnyDisk::CPlnyDisk(const QString& strSlozka, qint64 nVolno)
-    : m_strVypln(Vypln(strSlozka)) {
+CPlnyDisk::CPlnyDisk(QString strSlozka, qint64 nVolno)
+    : m_strSlozka(std::move(strSlozka)) {
     struct statvfs stav {};
-    if (statvfs(QFile::encodeName(strSlozka).constData(), &stav) != 0) {
+    if (statvfs(QFile::encodeName(m_strSlozka).constData(), &stav) != 0) {
         return;
     }
-    const qint64 nVolne = qint64(stav.f_bavail) * qint64(stav.f_frsize);
-    const int nSoubor = ::open(QFile::encodeName(m_strVypln).constData(),
-                               O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (nSoubor < 0) {
-        return;
-    }
-    if (nVolne > nVolno) {
-        posix_fallocate(nSoubor, 0, nVolne - nVolno);
-    }
-    ::close(nSoubor);
+    const qint64 nObsazeno = qint64(stav.f_blocks - stav.f_bfree) * qint64(stav.f_frsize);
+    NastavVelikost(m_strSlozka, QByteArray::number(nObsazeno + nVolno));
 }
 
 CPlnyDisk::~CPlnyDisk() {
-    QFile::remove(m_strVypln);
+    Uvolni(m_strSlozka);
 }
 
-void CPlnyDisk::Uklid(const QString& strSlozka) {
-    QFile::remove(Vypln(strSlozka));
+void CPlnyDisk::Uvolni(const QString& strSlozka) {
+    NastavVelikost(strSlozka, szVelikostDisku);
 }
 
 bool PripojVlastniDisk(const QString& strSlozka, QString& strDuvod) {
@@ -71,7 +66,7 @@ bool PripojVlastniDisk(const QString& strSlozka, QString& strDuvod) {
         return false;
     }
     if (mount("tmpfs", QFile::encodeName(strSlozka).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
-              "size=512m,mode=0700") != 0) {
+              (QByteArray("mode=0700,size=") + szVelikostDisku).constData()) != 0) {
         strDuvod = Chyba("mount -t tmpfs");
         return false;
     }

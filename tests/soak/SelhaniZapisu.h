@@ -18,23 +18,23 @@ private:
     rlimit m_puvodni{};
 };
 
-// A full disk: a file that takes all the free space of the folder's file system but nVolno
-// bytes. Removed when the object goes.
+// A full disk: the folder's own file system (PripojVlastniDisk) shrunk to what its files take
+// and nVolno bytes more. Its size comes back when the object goes.
 class CPlnyDisk {
 public:
-    CPlnyDisk(const QString& strSlozka, qint64 nVolno);
+    CPlnyDisk(QString strSlozka, qint64 nVolno);
     ~CPlnyDisk();
     CPlnyDisk(const CPlnyDisk&) = delete;
     CPlnyDisk& operator=(const CPlnyDisk&) = delete;
 
-    // The filler a kill may have left behind.
-    static void Uklid(const QString& strSlozka);
+    // The size back, also after a kill left the file system shrunk.
+    static void Uvolni(const QString& strSlozka);
 
 private:
-    QString m_strVypln;
+    QString m_strSlozka;
 };
 
-// Puts a small file system of its own (tmpfs) on the folder, in a mount namespace of this
-// process and its children, so it goes when they end. False, with the reason, when the
+// Puts a file system of its own (tmpfs) on the folder, in a mount namespace of this process
+// and its children, so it goes when they end. False, with the reason, when the
 // system does not allow it (not root).
 bool PripojVlastniDisk(const QString& strSlozka, QString& strDuvod);

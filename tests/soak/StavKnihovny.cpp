@@ -1,7 +1,6 @@
 #include "soak/StavKnihovny.h"
 
 #include <QStringList>
-#include <type_traits>
 
 namespace {
 

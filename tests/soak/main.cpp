@@ -6,8 +6,10 @@
 
 #include "soak/BehVydrze.h"
 #include "soak/DozorZabijeni.h"
+#include "soak/Prehravac.h"
 #include "soak/SelhaniZapisu.h"
 #include "soak/Souhrn.h"
+#include "soak/ZalozeniKnihovny.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -36,7 +38,9 @@ int Potomek(const SVolbyBehu& volby, const QString& strBok) {
         Vypis(QStringLiteral("Deník končí nedokončeným krokem bez verdiktu."));
         return 2;
     }
-    CPlnyDisk::Uklid(QDir::currentPath());
+    if (volby.bPlnyDisk) {
+        CPlnyDisk::Uvolni(QDir::currentPath());
+    }
     CDenik denik(strDenik);
     CSouhrn souhrn;
     CBehVydrze beh(volby, strBok, souhrn);
