@@ -7,7 +7,7 @@
 #include "soak/HlaseniSelhani.h"
 #include "soak/KontrolaDatabaze.h"
 #include "soak/Nahoda.h"
-#include "soak/ProvadecJadra.h"
+#include "soak/Provadec.h"
 #include "soak/SelhaniZapisu.h"
 #include "soak/ShodaStavu.h"
 #include "soak/Souhrn.h"
@@ -31,11 +31,12 @@ void Oznam(const QByteArray& radek) {
 
 } // namespace
 
-CBehVydrze::CBehVydrze(const SVolbyBehu& volby, QString strBok, CSouhrn& souhrn)
+CBehVydrze::CBehVydrze(const SVolbyBehu& volby, std::unique_ptr<CProvadec> pProvadec,
+                       QString strBok, CSouhrn& souhrn)
     : m_volby(volby)
     , m_strBok(std::move(strBok))
     , m_souhrn(souhrn)
-    , m_pProvadec(std::make_unique<CProvadecJadra>()) {}
+    , m_pProvadec(std::move(pProvadec)) {}
 
 CBehVydrze::~CBehVydrze() = default;
 

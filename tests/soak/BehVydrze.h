@@ -18,7 +18,9 @@ class CSouhrn;
 // step, with the invariants and the integrity check).
 class CBehVydrze {
 public:
-    CBehVydrze(const SVolbyBehu& volby, QString strBok, CSouhrn& souhrn);
+    // pProvadec performs the operations: through the core, later through the screens.
+    CBehVydrze(const SVolbyBehu& volby, std::unique_ptr<CProvadec> pProvadec, QString strBok,
+               CSouhrn& souhrn);
     ~CBehVydrze();
 
     // Runs steps nOd to the last on the model's state, journalling them when pDenik is given

@@ -7,6 +7,7 @@
 #include "soak/BehVydrze.h"
 #include "soak/DozorZabijeni.h"
 #include "soak/Prehravac.h"
+#include "soak/ProvadecJadra.h"
 #include "soak/SelhaniZapisu.h"
 #include "soak/Souhrn.h"
 #include "soak/ZalozeniKnihovny.h"
@@ -21,6 +22,7 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <sys/mount.h>
 
 namespace {
@@ -43,7 +45,7 @@ int Potomek(const SVolbyBehu& volby, const QString& strBok) {
     }
     CDenik denik(strDenik);
     CSouhrn souhrn;
-    CBehVydrze beh(volby, strBok, souhrn);
+    CBehVydrze beh(volby, std::make_unique<CProvadecJadra>(), strBok, souhrn);
     return beh.Bez(prehravac.Model(), prehravac.DalsiKrok(), &denik) ? 0 : 1;
 }
 
@@ -60,6 +62,95 @@ void ZkopirujSlozku(const QString& strZdroj, const QString& strCil) {
             QFile::copy(polozka.filePath(), strNova);
         }
     }
+}
+
+// A run: its folder (strSlozka, or a new temporary one) with the library's working folder and
+// the folder beside it, the steps in this process or in a child with kills, and the summary.
+int Beh(SVolbyBehu volby, const QString& strSlozka) {
+    // A folder in memory where the system has one: the syncs of the database cost nothing
+    // there, and a killed process leaves in it exactly what it leaves on a disk.
+    const QString strPamet = QStringLiteral("/dev/shm");
+    std::optional<QTemporaryDir> docasna;
+    if (strSlozka.isEmpty()) {
+        docasna.emplace((QFileInfo(strPamet).isDir() && QFileInfo(strPamet).isWritable()
+                             ? strPamet
+                             : QDir::tempPath()) +
+                        QStringLiteral("/tesmar-soak-XXXXXX"));
+    }
+    const QString strBeh = docasna ? docasna->path() : QDir(strSlozka).absolutePath();
+    const QString strKnihovna = QDir(strBeh).filePath(QStringLiteral("knihovna"));
+    const QString strBok = QDir(strBeh).filePath(QStringLiteral("bok"));
+    if (!QDir().mkpath(strKnihovna) || !QDir().mkpath(strBok) || !QDir(strKnihovna).isEmpty()) {
+        Vypis(QStringLiteral("Složku běhu %1 nelze připravit (musí být prázdná).").arg(strBeh));
+        return 2;
+    }
+    bool bPripojeno = false;
+    if (volby.bSelhaniZapisu) {
+        QString strDuvod;
+        bPripojeno = PripojVlastniDisk(strKnihovna, strDuvod);
+        volby.bPlnyDisk = bPripojeno;
+        if (!bPripojeno) {
+            Vypis(QStringLiteral("Plný disk se nezkouší: vlastní tmpfs nelze připojit (%1; "
+                                 "potřebuje root). Selhání zápisu zkouší jen limit velikosti "
+                                 "souboru.")
+                      .arg(strDuvod));
+        }
+    }
+    const QString strPuvodni = QDir::currentPath();
+    QDir::setCurrent(strKnihovna);
+    ZalozKnihovnu();
+
+    CSouhrn souhrn;
+    QElapsedTimer hodiny;
+    hodiny.start();
+    bool bVPoradku = false;
+    if (volby.bZabijeni) {
+        QStringList argumenty{QStringLiteral("--child"),
+                              QStringLiteral("--seed"),
+                              QString::number(volby.nSeed),
+                              QStringLiteral("--steps"),
+                              QString::number(volby.nKroku),
+                              QStringLiteral("--folder"),
+                              strKnihovna,
+                              QStringLiteral("--side"),
+                              strBok};
+        if (volby.bSelhaniZapisu) {
+            argumenty.append(QStringLiteral("--write-failures"));
+        }
+        if (volby.bPlnyDisk) {
+            argumenty.append(QStringLiteral("--full-disk"));
+        }
+        if (volby.nPodvrh >= 0) {
+            argumenty += {QStringLiteral("--tamper"), QString::number(volby.nPodvrh)};
+        }
+        bVPoradku = CDozorZabijeni(volby, QCoreApplication::applicationFilePath(), argumenty,
+                                   strBok, souhrn)
+                        .Bez();
+    } else {
+        CModelKnihovny model;
+        bVPoradku = CBehVydrze(volby, std::make_unique<CProvadecJadra>(), strBok, souhrn)
+                        .Bez(model, 1, nullptr);
+    }
+    Vypis(souhrn.Text(volby.nSeed, volby.nKroku, double(hodiny.elapsed()) / 1000.0));
+    // A failure keeps the run's files, unless it was the self-test's planted one.
+    const bool bPonechat = !bVPoradku && volby.nPodvrh < 0;
+    Vypis(bVPoradku   ? QStringLiteral("Výsledek: bez chyby.")
+          : bPonechat ? QStringLiteral("Výsledek: SELHALO (viz hlášení výše); soubory běhu "
+                                       "zůstaly v %1.")
+                            .arg(strBeh)
+                      : QStringLiteral("Výsledek: SELHALO (viz hlášení výše)."));
+    QDir::setCurrent(strPuvodni);
+    if (bPripojeno && bPonechat) {
+        // The folder's own file system goes with the process: its files are kept beside.
+        ZkopirujSlozku(strKnihovna, QDir(strBeh).filePath(QStringLiteral("knihovna-kopie")));
+    }
+    if (bPripojeno) {
+        umount2(QFile::encodeName(strKnihovna).constData(), MNT_DETACH);
+    }
+    if (docasna) {
+        docasna->setAutoRemove(!bPonechat);
+    }
+    return bVPoradku ? 0 : 1;
 }
 
 } // namespace
@@ -154,86 +245,7 @@ int main(int argc, char** argv) {
             }
             return Potomek(volby, parser.value(bok));
         }
-
-        // A folder in memory where the system has one: the syncs of the database cost nothing
-        // there, and a killed process leaves in it exactly what it leaves on a disk.
-        const QString strPamet = QStringLiteral("/dev/shm");
-        QTemporaryDir docasna((QFileInfo(strPamet).isDir() && QFileInfo(strPamet).isWritable()
-                                   ? strPamet
-                                   : QDir::tempPath()) +
-                              QStringLiteral("/tesmar-soak-XXXXXX"));
-        const QString strBeh =
-            parser.isSet(slozka) ? QDir(parser.value(slozka)).absolutePath() : docasna.path();
-        const QString strKnihovna = QDir(strBeh).filePath(QStringLiteral("knihovna"));
-        const QString strBok = QDir(strBeh).filePath(QStringLiteral("bok"));
-        if (!QDir().mkpath(strKnihovna) || !QDir().mkpath(strBok) || !QDir(strKnihovna).isEmpty()) {
-            Vypis(QStringLiteral("Složku běhu %1 nelze připravit (musí být prázdná).").arg(strBeh));
-            return 2;
-        }
-        bool bPripojeno = false;
-        if (volby.bSelhaniZapisu) {
-            QString strDuvod;
-            bPripojeno = PripojVlastniDisk(strKnihovna, strDuvod);
-            volby.bPlnyDisk = bPripojeno;
-            if (!bPripojeno) {
-                Vypis(QStringLiteral("Plný disk se nezkouší: vlastní tmpfs nelze připojit (%1; "
-                                     "potřebuje root). Selhání zápisu zkouší jen limit velikosti "
-                                     "souboru.")
-                          .arg(strDuvod));
-            }
-        }
-        const QString strPuvodni = QDir::currentPath();
-        QDir::setCurrent(strKnihovna);
-        ZalozKnihovnu();
-
-        CSouhrn souhrn;
-        QElapsedTimer hodiny;
-        hodiny.start();
-        bool bVPoradku = false;
-        if (volby.bZabijeni) {
-            QStringList argumenty{QStringLiteral("--child"),
-                                  QStringLiteral("--seed"),
-                                  QString::number(volby.nSeed),
-                                  QStringLiteral("--steps"),
-                                  QString::number(volby.nKroku),
-                                  QStringLiteral("--folder"),
-                                  strKnihovna,
-                                  QStringLiteral("--side"),
-                                  strBok};
-            if (volby.bSelhaniZapisu) {
-                argumenty.append(QStringLiteral("--write-failures"));
-            }
-            if (volby.bPlnyDisk) {
-                argumenty.append(QStringLiteral("--full-disk"));
-            }
-            if (volby.nPodvrh >= 0) {
-                argumenty += {QStringLiteral("--tamper"), QString::number(volby.nPodvrh)};
-            }
-            bVPoradku = CDozorZabijeni(volby, QCoreApplication::applicationFilePath(), argumenty,
-                                       strBok, souhrn)
-                            .Bez();
-        } else {
-            CModelKnihovny model;
-            bVPoradku = CBehVydrze(volby, strBok, souhrn).Bez(model, 1, nullptr);
-        }
-        Vypis(souhrn.Text(volby.nSeed, volby.nKroku, double(hodiny.elapsed()) / 1000.0));
-        // A failure keeps the run's files, unless it was the self-test's planted one.
-        const bool bPonechat = !bVPoradku && volby.nPodvrh < 0;
-        Vypis(bVPoradku ? QStringLiteral("Výsledek: bez chyby.")
-              : bPonechat ? QStringLiteral("Výsledek: SELHALO (viz hlášení výše); soubory běhu "
-                                           "zůstaly v %1.")
-                                .arg(strBeh)
-                          : QStringLiteral("Výsledek: SELHALO (viz hlášení výše)."));
-        QDir::setCurrent(strPuvodni);
-        if (bPripojeno && bPonechat) {
-            // The folder's own file system goes with the process: its files are kept beside.
-            ZkopirujSlozku(strKnihovna, QDir(strBeh).filePath(QStringLiteral("knihovna-kopie")));
-        }
-        if (bPripojeno) {
-            umount2(QFile::encodeName(strKnihovna).constData(), MNT_DETACH);
-        }
-        docasna.setAutoRemove(!bPonechat);
-        return bVPoradku ? 0 : 1;
+        return Beh(volby, parser.value(slozka));
     } catch (const std::exception& chyba) {
         Vypis(QStringLiteral("Běh nelze připravit: %1").arg(QString::fromUtf8(chyba.what())));
         return 2;
