@@ -57,7 +57,7 @@ bool CBehVydrze::Bez(CModelKnihovny& model, qint64 nOd, CDenik* pDenik) {
                 return false;
             }
         } catch (const CDatabazovaChyba& chyba) {
-            OhlasSelhani(m_volby.nSeed, nKrok, QString(),
+            OhlasSelhani(m_volby, nKrok, QString(),
                          QStringLiteral("databázová chyba mimo operaci: ") + chyba.Popis());
             return false;
         }
@@ -90,7 +90,7 @@ bool CBehVydrze::Krok(CModelKnihovny& model, qint64 nKrok, CDenik* pDenik) {
     if (nKrok % nKontrolaKazdych == 0) {
         if (const QStringList poruseni = KontrolaDatabaze(m_pProvadec->Databaze());
             !poruseni.isEmpty()) {
-            OhlasSelhani(m_volby.nSeed, nKrok, krok.strOperace,
+            OhlasSelhani(m_volby, nKrok, krok.strOperace,
                          QStringLiteral("kontrola databáze: ") + poruseni.first());
             return false;
         }
@@ -116,14 +116,14 @@ std::optional<int> CBehVydrze::Proved(CModelKnihovny& model, const SKrok& krok, 
     }
     Stopa(krok, skutecnost);
     if (!(skutecnost == ocekavani.vysledek)) {
-        OhlasSelhani(m_volby.nSeed, krok.nKrok, krok.strOperace,
+        OhlasSelhani(m_volby, krok.nKrok, krok.strOperace,
                      QStringLiteral("program ukázal %1, model čekal %2")
                          .arg(PopisVysledku(skutecnost), PopisVysledku(ocekavani.vysledek)));
         return std::nullopt;
     }
     const SSvet svet = PrectiSvet(m_pProvadec->Databaze(), krok.bZaloha, m_strBok);
     if (const QString strRozdil = RozdilSveta(model.Stav(), svet); !strRozdil.isEmpty()) {
-        OhlasSelhani(m_volby.nSeed, krok.nKrok, krok.strOperace,
+        OhlasSelhani(m_volby, krok.nKrok, krok.strOperace,
                      QStringLiteral("první rozdíl: ") + strRozdil);
         return std::nullopt;
     }
@@ -161,7 +161,7 @@ std::optional<int> CBehVydrze::ProvedPriSelhani(CModelKnihovny& model, const SKr
     QString strRozdil;
     std::optional<SShoda> shoda = NajdiShodu(model, krok.operace, &skutecnost, svet, strRozdil);
     if (!shoda) {
-        OhlasSelhani(m_volby.nSeed, krok.nKrok, krok.strOperace,
+        OhlasSelhani(m_volby, krok.nKrok, krok.strOperace,
                      QStringLiteral("při selhání zápisu (%1): %2")
                          .arg(selhani == ESelhani::Limit ? QStringLiteral("limit velikosti")
                                                          : QStringLiteral("plný disk"),

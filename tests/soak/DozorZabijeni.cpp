@@ -71,7 +71,7 @@ bool CDozorZabijeni::Bez() {
         potomek.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         potomek.start(m_strProgram, m_argumenty);
         if (!potomek.waitForStarted(30000)) {
-            OhlasSelhani(m_volby.nSeed, prehravac.DalsiKrok(), QString(),
+            OhlasSelhani(m_volby, prehravac.DalsiKrok(), QString(),
                          QStringLiteral("podřízený proces nelze spustit"));
             return false;
         }
@@ -118,7 +118,7 @@ bool CDozorZabijeni::Bez() {
             if (potomek.exitStatus() != QProcess::NormalExit || potomek.exitCode() != 0) {
                 // The child has reported what failed; a crash is a failure of its own.
                 if (potomek.exitStatus() != QProcess::NormalExit) {
-                    OhlasSelhani(m_volby.nSeed, nKrok, QString(),
+                    OhlasSelhani(m_volby, nKrok, QString(),
                                  QStringLiteral("podřízený proces spadl"));
                 }
                 return false;
@@ -154,7 +154,7 @@ bool CDozorZabijeni::OverPoZabiti(CPrehravac& prehravac) {
             const std::optional<SShoda> shoda =
                 NajdiShodu(prehravac.Model(), operace, nullptr, svet, strRozdil);
             if (!shoda) {
-                OhlasSelhani(m_volby.nSeed, nKrok, strOperace,
+                OhlasSelhani(m_volby, nKrok, strOperace,
                              QStringLiteral("po zabití ani stav před operací, ani po ní: ") +
                                  strRozdil);
                 return false;
@@ -166,19 +166,19 @@ bool CDozorZabijeni::OverPoZabiti(CPrehravac& prehravac) {
         } else {
             strRozdil = RozdilSveta(prehravac.Model().Stav(), svet);
             if (!strRozdil.isEmpty()) {
-                OhlasSelhani(m_volby.nSeed, nKrok, QStringLiteral("(zabití mezi operacemi)"),
+                OhlasSelhani(m_volby, nKrok, QStringLiteral("(zabití mezi operacemi)"),
                              QStringLiteral("první rozdíl: ") + strRozdil);
                 return false;
             }
             m_souhrn.Zabiti(std::nullopt, -1);
         }
         if (const QStringList poruseni = KontrolaDatabaze(db); !poruseni.isEmpty()) {
-            OhlasSelhani(m_volby.nSeed, nKrok, strOperace,
+            OhlasSelhani(m_volby, nKrok, strOperace,
                          QStringLiteral("po zabití kontrola databáze: ") + poruseni.first());
             return false;
         }
     } catch (const CDatabazovaChyba& chyba) {
-        OhlasSelhani(m_volby.nSeed, nKrok, strOperace,
+        OhlasSelhani(m_volby, nKrok, strOperace,
                      QStringLiteral("po zabití nelze databázi otevřít: ") + chyba.Popis());
         return false;
     }

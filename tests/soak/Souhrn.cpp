@@ -38,11 +38,16 @@ void CSouhrn::Obsah(const SDataKnihovny& data) {
 
 QString CSouhrn::Text(quint64 nSeed, qint64 nKroku, double dSekund) const {
     QStringList radky;
-    radky.append(QStringLiteral("Zkouška výdrže: seed %1, %2 kroků za %3 s (%4 kroků/s)")
+    qint64 nHotovo = 0;
+    for (qint64 nPocet : m_operace) {
+        nHotovo += nPocet;
+    }
+    radky.append(QStringLiteral("Zkouška výdrže: seed %1, %2 z %3 kroků za %4 s (%5 kroků/s)")
                      .arg(nSeed)
+                     .arg(nHotovo)
                      .arg(nKroku)
                      .arg(dSekund, 0, 'f', 1)
-                     .arg(dSekund > 0 ? double(nKroku) / dSekund : 0.0, 0, 'f', 0));
+                     .arg(dSekund > 0 ? double(nHotovo) / dSekund : 0.0, 0, 'f', 0));
     radky.append(QStringLiteral("Operace podle druhu:"));
     for (int i = 0; i < nDruhuOperaci; ++i) {
         radky.append(QStringLiteral("  %1 %2")

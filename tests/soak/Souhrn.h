@@ -22,7 +22,7 @@ public:
     // What the library holds at the end of the run.
     void Obsah(const SDataKnihovny& data);
 
-    // The summary, several lines.
+    // The summary, several lines: of nKroku steps asked for, those counted here.
     QString Text(quint64 nSeed, qint64 nKroku, double dSekund) const;
 
 private:
