@@ -65,6 +65,7 @@ bool CDozorZabijeni::Bez() {
     QElapsedTimer hodiny;
     hodiny.start();
     qint64 nPosledniHlaseni = 0;
+    qint64 nKrok = 0; // the last step the child announced
 
     while (true) {
         QProcess potomek;
@@ -76,7 +77,6 @@ bool CDozorZabijeni::Bez() {
             return false;
         }
         bool bZabit = false;
-        qint64 nKrok = 0;
         EDruhOperace druh = EDruhOperace::Pujceni;
         QElapsedTimer zacatek;
         while (!bZabit && potomek.state() != QProcess::NotRunning) {
