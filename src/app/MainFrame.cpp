@@ -1,10 +1,8 @@
 #include "app/MainFrame.h"
 
 #include "app/NabidkaRamu.h"
-#include "app/Napoveda.h"
 #include "app/OknoNapovedy.h"
 #include "app/Pohled.h"
-#include "app/Prikazy.h"
 #include "app/StavovyRadek.h"
 #include "app/Tesmar2App.h"
 #include "app/Tesmar2Doc.h"
@@ -16,6 +14,8 @@
 #include "settings/DlgNastaveni.h"
 #include "settings/DlgOProgramu.h"
 #include "settings/DlgZamceni.h"
+#include "sluzby/Napoveda.h"
+#include "sluzby/Prikazy.h"
 
 #include <QKeyEvent>
 #include <QMenu>

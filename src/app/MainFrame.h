@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/PametVelikostiOkna.h"
-#include "app/PozadavekPohledu.h"
 #include "app/TovarnaPohledu.h"
+#include "sluzby/PozadavekPohledu.h"
 
 #include <QHash>
 #include <QMainWindow>

@@ -1,11 +1,13 @@
 #include "app/Tesmar2App.h"
 
 #include "app/MainFrame.h"
+#include "app/OknoNapovedy.h"
 #include "app/Tesmar2Doc.h"
 #include "controls/VzhledJenProCteni.h"
 #include "reports/TiskProtokoluVraceni.h"
 #include "reports/TiskProtokoluVypujcky.h"
 #include "reports/TiskUpominek.h"
+#include "sluzby/Napoveda.h"
 
 #include <QPrinter>
 #include <csignal>
@@ -20,12 +22,17 @@ CTesmar2App::CTesmar2App(int& argc, char** argv)
     // its own message and rolls back.
     std::signal(SIGXFSZ, SIG_IGN);
     installEventFilter(new CVzhledJenProCteni(this));
+    NastavNapovedu([](int nKontext, QWidget* pRodic, const QString& strOddil) {
+        CNapovedaOkno::Okno()->Zobraz(nKontext, pRodic,
+                                      strOddil.isEmpty() ? OddilNapovedy(pRodic) : strOddil);
+    });
 }
 
 // The frame goes before the document: its views may still hold queries on the database.
 CTesmar2App::~CTesmar2App() {
     delete m_pRamec.data();
     m_pDokument.reset();
+    NastavNapovedu({});
 }
 
 CTiskProtokoluVypujcky& CTesmar2App::TiskProtokoluVypujcky() {

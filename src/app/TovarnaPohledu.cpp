@@ -1,9 +1,9 @@
 #include "app/TovarnaPohledu.h"
 
-#include "app/PozadavekPohledu.h"
 #include "desk/ViewZadavani.h"
 #include "reports/SestavaView.h"
 #include "search/Vyhledavani.h"
+#include "sluzby/PozadavekPohledu.h"
 
 CTovarnaPohledu CTovarnaPohledu::Program() {
     CTovarnaPohledu tovarna;

@@ -1,6 +1,5 @@
 #include "backup/DlgPrenosDat.h"
 
-#include "app/Napoveda.h"
 #include "app/Tesmar2App.h"
 #include "backup/CestyZalohy.h"
 #include "common/Zpravy.h"
@@ -10,6 +9,7 @@
 #include "controls/xShadeButton.h"
 #include "data/Databaze.h"
 #include "data/DatabazovaChyba.h"
+#include "sluzby/Napoveda.h"
 
 #include <QAbstractButton>
 #include <QDir>

@@ -1,12 +1,12 @@
 #include "backup/PrikazyZalohy.h"
 
 #include "app/MainFrame.h"
-#include "app/PozadavekPohledu.h"
-#include "app/Prikazy.h"
 #include "backup/DlgExportDat.h"
 #include "backup/DlgImportDat.h"
 #include "desk/Sheet.h"
 #include "desk/ViewZadavani.h"
+#include "sluzby/PozadavekPohledu.h"
+#include "sluzby/Prikazy.h"
 
 bool JePrikazZalohy(int nId) {
     return nId == ID_EXPORT_DAT || nId == ID_IMPORT_DAT;

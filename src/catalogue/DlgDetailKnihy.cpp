@@ -1,6 +1,5 @@
 #include "catalogue/DlgDetailKnihy.h"
 
-#include "app/Napoveda.h"
 #include "common/Datum.h"
 #include "common/Formaty.h"
 #include "common/KlicovaSlova.h"
@@ -9,6 +8,7 @@
 #include "desk/DatabazeAplikace.h"
 #include "desk/SeznamKlicovychSlov.h"
 #include "operace/DetailKnihy.h"
+#include "sluzby/Napoveda.h"
 #include "ui_DlgDetailKnihy.h"
 
 #include <QShortcut>

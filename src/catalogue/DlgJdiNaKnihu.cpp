@@ -2,7 +2,6 @@
 
 #include "ui_DlgJdiNaKnihu.h"
 
-#include "app/Napoveda.h"
 #include "common/Vstup.h"
 #include "common/Zpravy.h"
 #include "controls/CekaciKurzor.h"
@@ -11,6 +10,7 @@
 #include "controls/SirkaPodleTitulku.h"
 #include "desk/DatabazeAplikace.h"
 #include "operace/ProhlizeniKnih.h"
+#include "sluzby/Napoveda.h"
 
 #include <QShortcut>
 

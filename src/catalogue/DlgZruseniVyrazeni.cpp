@@ -2,7 +2,6 @@
 
 #include "ui_DlgZruseniVyrazeni.h"
 
-#include "app/Napoveda.h"
 #include "common/Datum.h"
 #include "common/Vstup.h"
 #include "common/Zpravy.h"
@@ -13,6 +12,7 @@
 #include "desk/DlgVyberKnihy.h"
 #include "operace/CteniKatalogu.h"
 #include "operace/ZruseniVyrazeni.h"
+#include "sluzby/Napoveda.h"
 
 #include <QShortcut>
 #include <new>

@@ -3,7 +3,6 @@
 #include "ui_FormularKnihy.h"
 
 #include "app/Akce.h"
-#include "app/Prikazy.h"
 #include "app/Tesmar2App.h"
 #include "common/Datum.h"
 #include "common/Formaty.h"
@@ -17,6 +16,7 @@
 #include "desk/DatabazeAplikace.h"
 #include "desk/SeznamKlicovychSlov.h"
 #include "operace/CteniKatalogu.h"
+#include "sluzby/Prikazy.h"
 
 #include <QAction>
 #include <QCollator>

@@ -1,6 +1,5 @@
 #include "desk/DlgProdlouzeniVypujcky.h"
 
-#include "app/Napoveda.h"
 #include "app/Tesmar2App.h"
 #include "common/Datum.h"
 #include "common/Hodiny.h"
@@ -10,6 +9,7 @@
 #include "controls/KontrolaZnaku.h"
 #include "desk/DatabazeAplikace.h"
 #include "desk/DlgVyberKnihy.h"
+#include "sluzby/Napoveda.h"
 #include "ui_DlgProdlouzeniVypujcky.h"
 
 #include <QKeySequence>

@@ -1,6 +1,6 @@
 #include "desk/PrikazyUprav.h"
 
-#include "app/Prikazy.h"
+#include "sluzby/Prikazy.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

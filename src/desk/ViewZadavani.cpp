@@ -1,7 +1,6 @@
 #include "desk/ViewZadavani.h"
 
 #include "app/MainFrame.h"
-#include "app/Prikazy.h"
 #include "app/Tesmar2App.h"
 #include "backup/PrikazyZalohy.h"
 #include "catalogue/DlgZruseniVyrazeni.h"
@@ -16,6 +15,7 @@
 #include "registers/PrikazyRegistru.h"
 #include "reports/PrikazyProtokolu.h"
 #include "reports/PrikazySestav.h"
+#include "sluzby/Prikazy.h"
 
 #include <QApplication>
 #include <QFocusEvent>

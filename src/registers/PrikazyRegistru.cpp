@@ -1,6 +1,5 @@
 #include "registers/PrikazyRegistru.h"
 
-#include "app/Prikazy.h"
 #include "app/Tesmar2App.h"
 #include "common/Datum.h"
 #include "common/Zpravy.h"
@@ -19,6 +18,7 @@
 #include "registers/DlgPresunKategorie.h"
 #include "registers/DlgSeznamKategorii.h"
 #include "registers/DlgSeznamKlientu.h"
+#include "sluzby/Prikazy.h"
 
 #include <QApplication>
 #include <QPointer>

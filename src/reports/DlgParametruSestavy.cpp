@@ -1,6 +1,5 @@
 #include "reports/DlgParametruSestavy.h"
 
-#include "app/Napoveda.h"
 #include "app/Tesmar2App.h"
 #include "common/Datum.h"
 #include "common/Hodiny.h"
@@ -13,6 +12,7 @@
 #include "controls/ZREdit.h"
 #include "controls/xShadeButton.h"
 #include "operace/CteniKlientu.h"
+#include "sluzby/Napoveda.h"
 
 #include <QKeySequence>
 #include <QLabel>

@@ -1,6 +1,5 @@
 #include "reports/DlgVyberProtokolu.h"
 
-#include "app/Napoveda.h"
 #include "catalogue/DlgDetailKnihy.h"
 #include "common/Vstup.h"
 #include "common/Zpravy.h"
@@ -8,6 +7,7 @@
 #include "controls/ZREdit.h"
 #include "controls/xShadeButton.h"
 #include "reports/SeznamProtokolu.h"
+#include "sluzby/Napoveda.h"
 
 #include <QAbstractButton>
 #include <QKeySequence>

@@ -1,6 +1,5 @@
 #include "reports/PrikazyProtokolu.h"
 
-#include "app/Prikazy.h"
 #include "app/Tesmar2App.h"
 #include "reports/DlgDenUpominek.h"
 #include "reports/DlgVyberVraceni.h"
@@ -9,6 +8,7 @@
 #include "reports/TiskProtokoluVypujcky.h"
 #include "reports/TiskUpominek.h"
 #include "reports/TiskovaCesta.h"
+#include "sluzby/Prikazy.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "reports/PrikazySestav.h"
 
 #include "app/MainFrame.h"
-#include "app/Prikazy.h"
 #include "reports/DlgDatumProdleni.h"
 #include "reports/DlgKategorieSestavy.h"
 #include "reports/DlgKodKlienta.h"
 #include "reports/DlgProdleniKlienta.h"
 #include "reports/PozadavekSestavy.h"
+#include "sluzby/Prikazy.h"
 
 bool JePrikazSestavy(int nId) {
     return DruhSestavyPrikazu(nId) != SESTAVA_ZADNA;

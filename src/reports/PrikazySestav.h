@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/PozadavekPohledu.h"
+#include "sluzby/PozadavekPohledu.h"
 
 #include <optional>
 

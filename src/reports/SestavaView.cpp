@@ -1,7 +1,6 @@
 #include "reports/SestavaView.h"
 
 #include "app/MainFrame.h"
-#include "app/Prikazy.h"
 #include "app/Tesmar2App.h"
 #include "backup/PrikazyZalohy.h"
 #include "catalogue/DlgDetailKnihy.h"
@@ -20,6 +19,7 @@
 #include "reports/PrikazyProtokolu.h"
 #include "reports/PrikazySestav.h"
 #include "reports/TiskovaCesta.h"
+#include "sluzby/Prikazy.h"
 
 #include <QFocusEvent>
 #include <QHeaderView>

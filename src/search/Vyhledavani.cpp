@@ -1,7 +1,6 @@
 #include "search/Vyhledavani.h"
 
 #include "app/MainFrame.h"
-#include "app/Prikazy.h"
 #include "backup/PrikazyZalohy.h"
 #include "catalogue/DlgZruseniVyrazeni.h"
 #include "common/Datum.h"
@@ -19,6 +18,7 @@
 #include "operace/CteniKlientu.h"
 #include "reports/PrikazyProtokolu.h"
 #include "reports/PrikazySestav.h"
+#include "sluzby/Prikazy.h"
 #include "ui_Vyhledavani.h"
 
 #include <QApplication>

@@ -2,12 +2,12 @@
 
 #include "app/MainFrame.h"
 #include "app/OknoNapovedy.h"
-#include "app/PozadavekPohledu.h"
 #include "app/Tesmar2App.h"
 #include "app/TovarnaPohledu.h"
 #include "desk/Page.h"
 #include "desk/Sheet.h"
 #include "desk/ViewZadavani.h"
+#include "sluzby/PozadavekPohledu.h"
 #include "support/Fixtura.h"
 #include "support/ModalniDialog.h"
 #include "support/PracovniSlozka.h"

@@ -1,8 +1,8 @@
 #include "TestovaciPohled.h"
 
 #include "app/MainFrame.h"
-#include "app/Prikazy.h"
 #include "app/Tesmar2App.h"
+#include "sluzby/Prikazy.h"
 #include "support/TestMain.h"
 
 #include <QPointer>

@@ -1,9 +1,9 @@
 #include "PracovniKatalog.h"
-#include "app/Prikazy.h"
 #include "catalogue/DlgZruseniVyrazeni.h"
 #include "catalogue/PageProhlizeni.h"
 #include "controls/ZREdit.h"
 #include "desk/ViewZadavani.h"
+#include "sluzby/Prikazy.h"
 #include "support/ModalniDialog.h"
 #include "support/TestMain.h"
 

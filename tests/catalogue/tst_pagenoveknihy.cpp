@@ -1,11 +1,11 @@
 #include "PracovniKatalog.h"
 #include "app/Akce.h"
 #include "app/MainFrame.h"
-#include "app/Prikazy.h"
 #include "catalogue/PageNoveknihy.h"
 #include "catalogue/PageOpravy.h"
 #include "controls/ZREdit.h"
 #include "desk/ViewZadavani.h"
+#include "sluzby/Prikazy.h"
 #include "support/ModalniDialog.h"
 #include "support/TestMain.h"
 

@@ -1,9 +1,9 @@
-#include "app/Prikazy.h"
 #include "app/Tesmar2App.h"
 #include "desk/Page.h"
 #include "desk/PrikazyUprav.h"
 #include "desk/Sheet.h"
 #include "desk/ViewZadavani.h"
+#include "sluzby/Prikazy.h"
 #include "support/ModalniDialog.h"
 #include "support/TestMain.h"
 

@@ -1,11 +1,11 @@
 #include "OvladaniRegistru.h"
 #include "Prostredi.h"
-#include "app/Prikazy.h"
 #include "controls/Seznam.h"
 #include "desk/Page.h"
 #include "desk/PageVraceni.h"
 #include "desk/PageVypujcky.h"
 #include "operace/ZmenyKategorii.h"
+#include "sluzby/Prikazy.h"
 #include "support/Fixtura.h"
 #include "support/TestMain.h"
 

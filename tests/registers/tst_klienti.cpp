@@ -2,7 +2,6 @@
 #include "Prostredi.h"
 #include "SledovaniZapisu.h"
 #include "app/OknoNapovedy.h"
-#include "app/Prikazy.h"
 #include "controls/ZREdit.h"
 #include "desk/PageVraceni.h"
 #include "desk/PageVypujcky.h"
@@ -10,6 +9,7 @@
 #include "registers/DlgDetailKlienta.h"
 #include "registers/DlgNovyKlient.h"
 #include "registers/DlgOdstraneniKlienta.h"
+#include "sluzby/Prikazy.h"
 #include "support/Fixtura.h"
 #include "support/TestMain.h"
 

@@ -3,7 +3,6 @@
 #include "HledaciRam.h"
 
 #include "app/OknoNapovedy.h"
-#include "app/Prikazy.h"
 #include "app/Tesmar2App.h"
 #include "catalogue/DlgZruseniVyrazeni.h"
 #include "controls/Seznam.h"
@@ -11,6 +10,7 @@
 #include "desk/ViewZadavani.h"
 #include "reports/ModelSestavy.h"
 #include "reports/SestavaView.h"
+#include "sluzby/Prikazy.h"
 #include "support/Fixtura.h"
 #include "support/ModalniDialog.h"
 #include "support/PracovniSlozka.h"
