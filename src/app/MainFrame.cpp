@@ -2,7 +2,6 @@
 
 #include "app/NabidkaRamu.h"
 #include "app/OknoNapovedy.h"
-#include "app/Pohled.h"
 #include "app/StavovyRadek.h"
 #include "app/Tesmar2App.h"
 #include "app/Tesmar2Doc.h"
@@ -10,12 +9,13 @@
 #include "common/Zpravy.h"
 #include "controls/CekaciKurzor.h"
 #include "desk/DlgProdlouzeniVypujcky.h"
-#include "reports/TiskovaCesta.h"
 #include "settings/DlgNastaveni.h"
 #include "settings/DlgOProgramu.h"
 #include "settings/DlgZamceni.h"
 #include "sluzby/Napoveda.h"
+#include "sluzby/Pohled.h"
 #include "sluzby/Prikazy.h"
+#include "sluzby/SluzbaTisku.h"
 
 #include <QKeyEvent>
 #include <QMenu>
@@ -42,6 +42,7 @@ CMainFrame* s_pHlavni = nullptr;
 
 CMainFrame::CMainFrame(CTesmar2Doc* pDokument, CTovarnaPohledu tovarna, QWidget* pRodic)
     : QMainWindow(pRodic)
+    , m_sluzby(*Aplikace())
     , m_pDokument(pDokument)
     , m_tovarna(std::move(tovarna))
     , m_pZasobnik(new QStackedWidget(this))
@@ -76,7 +77,7 @@ CMainFrame::CMainFrame(CTesmar2Doc* pDokument, CTovarnaPohledu tovarna, QWidget*
     pKlavesaTisku->setShortcut(QKeySequence::Print);
     addAction(pKlavesaTisku);
     connect(pKlavesaTisku, &QAction::triggered, this,
-            [this] { CTiskovaCesta::TiskniPosledni(this); });
+            [this] { m_sluzby.Tisk().TiskniPosledni(this); });
 
     PozadavekPohledu pozadavek;
     if (CPohled* pZadavani = PripravenyPohled(pozadavek)) {
@@ -222,7 +223,7 @@ void CMainFrame::ProvedPrikazRamu(int nId) {
         Uzamkni();
         break;
     case ID_NASTAVENI_PROGRAMU: {
-        CDlgNastaveni dlgNastaveni(this);
+        CDlgNastaveni dlgNastaveni(m_sluzby.Nastaveni(), m_sluzby.Oznameni(), this);
         dlgNastaveni.exec();
         break;
     }
@@ -250,7 +251,7 @@ void CMainFrame::ProvedPrikazRamu(int nId) {
         m_pStavovyRadek->setVisible(m_pStavovyRadek->isHidden());
         break;
     case ID_PRODLOUZENI_VYPUJCKY: {
-        CDlgProdlouzeniVypujcky dlgProdlouzeni(this);
+        CDlgProdlouzeniVypujcky dlgProdlouzeni(m_sluzby, this);
         dlgProdlouzeni.exec();
         break;
     }
@@ -261,8 +262,8 @@ void CMainFrame::ProvedPrikazRamu(int nId) {
 
 void CMainFrame::Uzamkni() {
     const QPointer<QWidget> pFokus = QApplication::focusWidget();
-    if (Aplikace()->m_Nastaveni.bZamykani) {
-        CDlgZamceni dlgZamceni(this);
+    if (m_sluzby.Nastaveni().bZamykani) {
+        CDlgZamceni dlgZamceni(m_sluzby.Nastaveni(), this);
         if (dlgZamceni.exec() == CDlgZamceni::IDKONEC) {
             close();
             return;
@@ -277,7 +278,7 @@ void CMainFrame::Uzamkni() {
 }
 
 void CMainFrame::NastaveniTisku() {
-    QPageSetupDialog dlgTiskarna(&Aplikace()->Tiskarna(), this);
+    QPageSetupDialog dlgTiskarna(&m_sluzby.Tisk().Tiskarna(), this);
     dlgTiskarna.exec();
 }
 
@@ -319,7 +320,7 @@ void CMainFrame::PrepniPohled(PozadavekPohledu& pozadavek) {
     m_pametVelikosti.Zapamatuj(isMaximized());
     m_pAktivni = pNovy;
     const bool bSestava = pozadavek.nPohled == PozadavekPohledu::SESTAVA;
-    const bool bVzdyNaCelouObrazovku = Aplikace()->m_Nastaveni.nZobrazeniSestavy == 1;
+    const bool bVzdyNaCelouObrazovku = m_sluzby.Nastaveni().nZobrazeniSestavy == 1;
     if (m_pametVelikosti.Maximalizovat(bSestava, bVzdyNaCelouObrazovku)) {
         showMaximized();
     } else {
@@ -334,11 +335,11 @@ void CMainFrame::PrepniPohled(PozadavekPohledu& pozadavek) {
 CPohled* CMainFrame::PripravenyPohled(PozadavekPohledu& pozadavek) {
     CPohled* pPohled = m_pohledy.value(pozadavek.nPohled);
     if (!pPohled) {
-        pPohled = m_tovarna.Vytvor(pozadavek.nPohled, m_pZasobnik);
+        pPohled = m_tovarna.Vytvor(pozadavek.nPohled, m_sluzby, m_pZasobnik);
         if (!pPohled) {
             return nullptr;
         }
-        m_pZasobnik->addWidget(pPohled);
+        m_pZasobnik->addWidget(pPohled->Okno());
         m_pohledy.insert(pozadavek.nPohled, pPohled);
     }
     if (pPohled->PripravZobrazeni()) {
@@ -346,13 +347,13 @@ CPohled* CMainFrame::PripravenyPohled(PozadavekPohledu& pozadavek) {
     }
 
     m_pohledy.remove(pozadavek.nPohled);
-    m_pZasobnik->removeWidget(pPohled);
-    pPohled->hide();
+    m_pZasobnik->removeWidget(pPohled->Okno());
+    pPohled->Okno()->hide();
     if (m_pAktivni == pPohled) {
         m_pAktivni = nullptr;
     }
     // Later: the view itself may have asked for this switch and still be running.
-    pPohled->deleteLater();
+    pPohled->Okno()->deleteLater();
     if (pozadavek.nPohled == PozadavekPohledu::ZADAVANI) {
         return nullptr;
     }
@@ -365,7 +366,13 @@ void CMainFrame::Aktivuj(CPohled* pPohled) {
     const bool bVyhledavani = pPohled->CisloPohledu() == PozadavekPohledu::VYHLEDAVANI;
     m_pZasobnik->setFrameShape(bVyhledavani ? QFrame::NoFrame : QFrame::StyledPanel);
     m_pZasobnik->setBackgroundRole(bVyhledavani ? QPalette::Button : QPalette::Window);
-    m_pZasobnik->setCurrentWidget(pPohled);
-    pPohled->setFocus();
+    m_pZasobnik->setCurrentWidget(pPohled->Okno());
+    pPohled->Okno()->setFocus();
     AktualizujPrikazy();
+}
+
+void CMainFrame::ZadavaniNaPrvniStranku() {
+    if (CPohled* pZadavani = Pohled(PozadavekPohledu::ZADAVANI)) {
+        pZadavani->NaPrvniStranku();
+    }
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 class CCekaciKurzor;
+class CSluzby;
 class CZREdit;
 class QAbstractButton;
 class CxShadeButton;
@@ -41,7 +42,7 @@ protected:
     };
 
     // strPokrok: the progress text with "%1" for the percentage.
-    CDlgPrenosDat(QWidget* pRodic, QString strPokrok);
+    CDlgPrenosDat(CSluzby& sluzby, QWidget* pRodic, QString strPokrok);
     // Called once the form is set up; the field shows the default backup.
     void Pripoj(const SOvladace& ovladace);
 
@@ -66,6 +67,7 @@ protected:
     // False: message 2 was shown, the dialog ends with cancel and the application ends.
     bool OtevriDatabazi();
 
+    CSluzby& m_sluzby;
     SOvladace m_ov{};
 
 private:

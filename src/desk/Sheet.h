@@ -9,7 +9,8 @@ class CPage;
 // entered keeps the sheet where it was. Every way of changing the page (a click on a tab, the
 // arrow keys on the tabs, Ctrl+Tab and Ctrl+PgUp/PgDn, a direct setCurrentIndex) goes
 // through the same checks. The frame's command states follow every change of the page, and
-// every change a page reports of its own navigation, without waiting for the focus to move.
+// every change a page reports of its own navigation, without waiting for the focus to move:
+// the view the sheet lies in passes PrikazyZmeneny on to the frame.
 class CSheet : public QTabWidget {
     Q_OBJECT
 public:
@@ -26,6 +27,10 @@ public:
     // when the new page refuses, the old one is entered again. False when the change was
     // refused (or the index is not a page).
     bool NastavAktivniStranku(int nIndex);
+
+Q_SIGNALS:
+    // The page at work changed, or a page changed its navigation: the frame's commands follow.
+    void PrikazyZmeneny();
 
 protected:
     void tabInserted(int nIndex) override;

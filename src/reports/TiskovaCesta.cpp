@@ -1,13 +1,9 @@
 #include "reports/TiskovaCesta.h"
 
-#include "app/Tesmar2App.h"
 #include "backup/CestyZalohy.h"
 #include "common/Zpravy.h"
 #include "reports/CilExportu.h"
 #include "reports/PlatnoTiskarny.h"
-#include "reports/TiskProtokoluVraceni.h"
-#include "reports/TiskProtokoluVypujcky.h"
-#include "reports/TiskUpominek.h"
 #include "reports/TiskovyDokument.h"
 
 #include <QAction>
@@ -22,18 +18,6 @@
 #include <QScreen>
 
 namespace {
-
-// The document the last print or preview command prepared, for the standard print command.
-struct SPosledniDokument {
-    int nRezim = 0;
-    CTiskovyDokument* pDokument = nullptr;
-    std::function<void()> fnPriprava;
-};
-
-SPosledniDokument& Posledni() {
-    static SPosledniDokument posledni;
-    return posledni;
-}
 
 // One run: begin, every page, end. The end comes whatever happens, as the document expects.
 bool Beh(CTiskovyDokument& dokument, QPrinter& tiskarna) {
@@ -143,53 +127,31 @@ void NavrhniSoubor(QPrintDialog& dialog, const CTiskovyDokument& dokument) {
     pSoubor->setText(VolneJmenoSouboru(slozka.absoluteFilePath(dokument.JmenoSouboru())));
 }
 
-// The program's printer, at the resolution the layouts are drawn for: they count in device
-// units of a laser printer, and at 600 dpi their five-unit frames and rules print as firm
-// 0.2 mm lines (at 1200 dpi they fade to hairlines).
-QPrinter& Tiskarna() {
-    QPrinter& tiskarna = Aplikace()->Tiskarna();
-    if (tiskarna.resolution() != 600) {
-        tiskarna.setResolution(600);
-    }
-    return tiskarna;
-}
-
 } // namespace
 
-CTiskovaCesta::CTiskovaCesta(QWidget* pPohled, CTiskovyDokument* pSestava)
-    : m_pPohled(pPohled)
-    , m_pSestava(pSestava) {}
+CTiskovaCesta::CTiskovaCesta(QWidget* pRodic, QPrinter& tiskarna, CTiskovyDokument& dokument)
+    : m_pRodic(pRodic)
+    , m_tiskarna(tiskarna)
+    , m_dokument(dokument) {}
 
-CTiskovyDokument* CTiskovaCesta::Dokument() const {
-    switch (Aplikace()->m_nRezimTisku) {
-    case 0:
-        return m_pSestava;
-    case 1:
-        return &Aplikace()->TiskProtokoluVypujcky();
-    case 2:
-        return &Aplikace()->TiskProtokoluVraceni();
-    case 3:
-        return &Aplikace()->TiskUpominek();
-    default:
-        return nullptr;
+// The layouts count in device units of a laser printer, and at 600 dpi their five-unit frames
+// and rules print as firm 0.2 mm lines (at 1200 dpi they fade to hairlines).
+QPrinter& CTiskovaCesta::Tiskarna() {
+    if (m_tiskarna.resolution() != 600) {
+        m_tiskarna.setResolution(600);
     }
+    return m_tiskarna;
 }
 
 void CTiskovaCesta::Tiskni() {
-    CTiskovyDokument* pDokument = Dokument();
-    if (pDokument == nullptr) {
-        return;
-    }
-    Posledni() = {Aplikace()->m_nRezimTisku, pDokument, pDokument->Priprava()};
-
     QPrinter& tiskarna = Tiskarna();
-    CTiskovyDialog dialog(&tiskarna, m_pPohled);
+    CTiskovyDialog dialog(&tiskarna, m_pRodic);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     dialog.setPrintRange(QAbstractPrintDialog::AllPages);
     new CBezRozsahuStran(dialog);
-    NavrhniSoubor(dialog, *pDokument);
+    NavrhniSoubor(dialog, m_dokument);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
@@ -202,16 +164,12 @@ void CTiskovaCesta::Tiskni() {
         SlozkaTisku() = QFileInfo(strSoubor).absolutePath();
     }
     tiskarna.setPrintRange(QPrinter::AllPages);
-    Beh(*pDokument, tiskarna);
+    Beh(m_dokument, tiskarna);
 }
 
 void CTiskovaCesta::Nahled() {
-    CTiskovyDokument* pDokument = Dokument();
-    if (pDokument == nullptr) {
-        return;
-    }
+    CTiskovyDokument* pDokument = &m_dokument;
     const std::function<void()> fnPriprava = pDokument->Priprava();
-    Posledni() = {Aplikace()->m_nRezimTisku, pDokument, fnPriprava};
 
     QPrinter& tiskarna = Tiskarna();
     // A document that cannot be loaded opens no window: its message has been shown.
@@ -224,7 +182,7 @@ void CTiskovaCesta::Nahled() {
         }
     }
 
-    QPrintPreviewDialog nahled(&tiskarna, m_pPohled);
+    QPrintPreviewDialog nahled(&tiskarna, m_pRodic);
     // The preview takes the whole screen, as a page needs it; without a window manager to
     // maximise it, its size does.
     if (const QScreen* pObrazovka = nahled.screen()) {
@@ -244,26 +202,13 @@ void CTiskovaCesta::Nahled() {
         nahled.accept();
     });
     nahled.exec();
+    // The print button prints what the preview showed, prepared again after its last run.
     if (bTisknout) {
-        TiskniPosledni(m_pPohled);
+        fnPriprava();
+        Tiskni();
     }
 }
 
-bool CTiskovaCesta::TiskniNa(QPrinter& tiskarna) {
-    CTiskovyDokument* pDokument = Dokument();
-    if (pDokument == nullptr) {
-        return false;
-    }
-    Posledni() = {Aplikace()->m_nRezimTisku, pDokument, pDokument->Priprava()};
-    return Beh(*pDokument, tiskarna);
-}
-
-void CTiskovaCesta::TiskniPosledni(QWidget* pRodic) {
-    const SPosledniDokument posledni = Posledni();
-    if (posledni.pDokument == nullptr) {
-        return;
-    }
-    Aplikace()->m_nRezimTisku = posledni.nRezim;
-    posledni.fnPriprava();
-    CTiskovaCesta(pRodic, posledni.nRezim == 0 ? posledni.pDokument : nullptr).Tiskni();
+bool CTiskovaCesta::TiskniNa(CTiskovyDokument& dokument, QPrinter& tiskarna) {
+    return Beh(dokument, tiskarna);
 }

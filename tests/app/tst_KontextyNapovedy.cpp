@@ -119,7 +119,7 @@ private Q_SLOTS:
         m_pRam->PrepniPohled(zadavani);
         m_pRam->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_pRam.get()));
-        auto* pZadavani = qobject_cast<CViewZadavani*>(m_pRam->AktivniPohled());
+        auto* pZadavani = dynamic_cast<CViewZadavani*>(m_pRam->AktivniPohled());
         QVERIFY(pZadavani);
         CSheet* pSheet = pZadavani->Sheet();
         QVERIFY(pSheet->count() > 0);
@@ -153,7 +153,7 @@ private Q_SLOTS:
             m_pRam->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(m_pRam.get()));
             StiskniF1(m_pRam.get());
-            QCOMPARE(UkazanaStranka(), Stranka(nKontext, m_pRam->AktivniPohled()));
+            QCOMPARE(UkazanaStranka(), Stranka(nKontext, m_pRam->AktivniPohled()->Okno()));
         }
     }
 };

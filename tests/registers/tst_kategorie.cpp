@@ -1,5 +1,6 @@
 #include "OvladaniRegistru.h"
 #include "Prostredi.h"
+#include "app/Tesmar2App.h"
 #include "controls/Seznam.h"
 #include "desk/Page.h"
 #include "desk/PageVraceni.h"
@@ -20,7 +21,8 @@ namespace {
 class CZaznamovaStranka : public CPage {
 public:
     CZaznamovaStranka()
-        : m_pPole(new QLineEdit(this)) {
+        : CPage(*Aplikace())
+        , m_pPole(new QLineEdit(this)) {
         m_pPole->setObjectName(QStringLiteral("poleStranky"));
         (new QVBoxLayout(this))->addWidget(m_pPole);
     }
