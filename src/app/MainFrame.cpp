@@ -54,6 +54,7 @@ CMainFrame::CMainFrame(CTesmar2Doc* pDokument, CTovarnaPohledu tovarna, QWidget*
     move(umisteni.topLeft()); // the window's outer corner, as the frame was placed
     setContextMenuPolicy(Qt::NoContextMenu);
 
+    PridejPrikazyRamu();
     VytvorNabidku();
     VytvorPanelNastroju();
     setStatusBar(m_pStavovyRadek);
@@ -183,8 +184,8 @@ void CMainFrame::Proved(int nId) {
         if (m_pAktivni->PrikazPovolen(nId)) {
             m_pAktivni->ProvedPrikaz(nId);
         }
-    } else if (ObsluhujeRam(nId)) {
-        ProvedPrikazRamu(nId);
+    } else {
+        m_prikazyRamu.Proved(nId);
     }
     AktualizujPrikazy();
 }
@@ -193,71 +194,37 @@ void CMainFrame::AktualizujPrikazy() {
     for (auto it = m_akce.cbegin(); it != m_akce.cend(); ++it) {
         const int nId = it.key();
         const bool bPohled = m_pAktivni && m_pAktivni->ObsluhujePrikaz(nId);
-        it.value()->setEnabled(bPohled ? m_pAktivni->PrikazPovolen(nId) : ObsluhujeRam(nId));
+        it.value()->setEnabled(bPohled ? m_pAktivni->PrikazPovolen(nId)
+                                       : m_prikazyRamu.Povolen(nId));
     }
     Akce(ID_PANEL_NASTROJU)->setChecked(!m_pPanel->isHidden());
     Akce(ID_STAVOVY_RADEK)->setChecked(!m_pStavovyRadek->isHidden());
 }
 
-bool CMainFrame::ObsluhujeRam(int nId) const {
-    switch (nId) {
-    case ID_UZAMCENI:
-    case ID_NASTAVENI_PROGRAMU:
-    case ID_O_PROGRAMU:
-    case ID_NAPOVEDA:
-    case ID_NAPOVEDA_TEMATA:
-    case ID_NASTAVENI_TISKU:
-    case ID_KONEC:
-    case ID_PANEL_NASTROJU:
-    case ID_STAVOVY_RADEK:
-    case ID_PRODLOUZENI_VYPUJCKY:
-        return true;
-    default:
-        return false;
-    }
-}
-
-void CMainFrame::ProvedPrikazRamu(int nId) {
-    switch (nId) {
-    case ID_UZAMCENI:
-        Uzamkni();
-        break;
-    case ID_NASTAVENI_PROGRAMU: {
+// The commands no view serves in its place, in every view alike.
+void CMainFrame::PridejPrikazyRamu() {
+    m_prikazyRamu.Pridej(ID_UZAMCENI, [this](int) { Uzamkni(); });
+    m_prikazyRamu.Pridej(ID_NASTAVENI_PROGRAMU, [this](int) {
         CDlgNastaveni dlgNastaveni(m_sluzby.Nastaveni(), m_sluzby.Oznameni(), this);
         dlgNastaveni.exec();
-        break;
-    }
-    case ID_O_PROGRAMU: {
+    });
+    m_prikazyRamu.Pridej(ID_O_PROGRAMU, [this](int) {
         CDlgOProgramu dlgOProgramu(this);
         dlgOProgramu.exec();
-        break;
-    }
-    case ID_NAPOVEDA:
-        Napoveda(nKontextProgramu);
-        break;
-    case ID_NAPOVEDA_TEMATA:
-        Napoveda(CNapovedaOkno::nKontextObsah);
-        break;
-    case ID_NASTAVENI_TISKU:
-        NastaveniTisku();
-        break;
-    case ID_KONEC:
-        close();
-        break;
-    case ID_PANEL_NASTROJU:
-        m_pPanel->setVisible(m_pPanel->isHidden());
-        break;
-    case ID_STAVOVY_RADEK:
-        m_pStavovyRadek->setVisible(m_pStavovyRadek->isHidden());
-        break;
-    case ID_PRODLOUZENI_VYPUJCKY: {
+    });
+    m_prikazyRamu.Pridej(ID_NAPOVEDA, [this](int) { Napoveda(nKontextProgramu); });
+    m_prikazyRamu.Pridej(ID_NAPOVEDA_TEMATA,
+                         [this](int) { Napoveda(CNapovedaOkno::nKontextObsah); });
+    m_prikazyRamu.Pridej(ID_NASTAVENI_TISKU, [this](int) { NastaveniTisku(); });
+    m_prikazyRamu.Pridej(ID_KONEC, [this](int) { close(); });
+    m_prikazyRamu.Pridej(ID_PANEL_NASTROJU,
+                         [this](int) { m_pPanel->setVisible(m_pPanel->isHidden()); });
+    m_prikazyRamu.Pridej(ID_STAVOVY_RADEK,
+                         [this](int) { m_pStavovyRadek->setVisible(m_pStavovyRadek->isHidden()); });
+    m_prikazyRamu.Pridej(ID_PRODLOUZENI_VYPUJCKY, [this](int) {
         CDlgProdlouzeniVypujcky dlgProdlouzeni(m_sluzby, this);
         dlgProdlouzeni.exec();
-        break;
-    }
-    default:
-        break;
-    }
+    });
 }
 
 void CMainFrame::Uzamkni() {

@@ -4,6 +4,7 @@
 #include "app/TovarnaPohledu.h"
 #include "sluzby/PozadavekPohledu.h"
 #include "sluzby/PrepinacPohledu.h"
+#include "sluzby/TabulkaPrikazu.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -65,8 +66,7 @@ private:
     void VytvorPanelNastroju();
     QAction* VytvorAkci(int nId, const QString& strText, const char* szVyzva);
 
-    bool ObsluhujeRam(int nId) const;
-    void ProvedPrikazRamu(int nId);
+    void PridejPrikazyRamu();
     void Uzamkni();
     void NastaveniTisku();
     void Napoveda(int nKontext);
@@ -82,6 +82,7 @@ private:
     CPohled* m_pAktivni = nullptr;
     CPametVelikostiOkna m_pametVelikosti;
     QHash<int, QAction*> m_akce;
+    CTabulkaPrikazu m_prikazyRamu;
     QToolBar* m_pPanel = nullptr;
     CStavovyRadek* m_pStavovyRadek;
 };
