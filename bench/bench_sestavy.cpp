@@ -9,7 +9,6 @@
 
 #include "UkazkovaKnihovna.h"
 
-#include "app/Prikazy.h"
 #include "app/Tesmar2App.h"
 #include "common/Datum.h"
 #include "controls/Seznam.h"
@@ -23,6 +22,7 @@
 #include "reports/PozadavekSestavy.h"
 #include "reports/SestavaView.h"
 #include "reports/TiskSestavy.h"
+#include "sluzby/Prikazy.h"
 
 #include <QApplication>
 #include <QDir>

@@ -59,7 +59,7 @@ bool CTesmar2App::PripravNastaveni() {
         vysledek = CDlgZakladniNastaveni::Prevezmi(m_Nastaveni);
     } else if (m_Nastaveni.bHesloPriStartu) {
         // Right after the first-run dialog the operator has just chosen the password.
-        CDlgKontrolaHesla dlgHeslo;
+        CDlgKontrolaHesla dlgHeslo(m_Nastaveni);
         if (dlgHeslo.exec() != QDialog::Accepted) {
             HlasNaTerminal(QStringLiteral("přístupové heslo nebylo zadáno, program v pracovní "
                                           "složce %1 končí.")

@@ -1,10 +1,7 @@
 #include "app/MainFrame.h"
 
 #include "app/NabidkaRamu.h"
-#include "app/Napoveda.h"
 #include "app/OknoNapovedy.h"
-#include "app/Pohled.h"
-#include "app/Prikazy.h"
 #include "app/StavovyRadek.h"
 #include "app/Tesmar2App.h"
 #include "app/Tesmar2Doc.h"
@@ -13,10 +10,13 @@
 #include "controls/CekaciKurzor.h"
 #include "controls/Ikony.h"
 #include "desk/DlgProdlouzeniVypujcky.h"
-#include "reports/TiskovaCesta.h"
 #include "settings/DlgNastaveni.h"
 #include "settings/DlgOProgramu.h"
 #include "settings/DlgZamceni.h"
+#include "sluzby/Napoveda.h"
+#include "sluzby/Pohled.h"
+#include "sluzby/Prikazy.h"
+#include "sluzby/SluzbaTisku.h"
 
 #include <QKeyEvent>
 #include <QMenu>
@@ -43,6 +43,7 @@ CMainFrame* s_pHlavni = nullptr;
 
 CMainFrame::CMainFrame(CTesmar2Doc* pDokument, CTovarnaPohledu tovarna, QWidget* pRodic)
     : QMainWindow(pRodic)
+    , m_sluzby(*Aplikace())
     , m_pDokument(pDokument)
     , m_tovarna(std::move(tovarna))
     , m_pZasobnik(new QStackedWidget(this))
@@ -54,6 +55,7 @@ CMainFrame::CMainFrame(CTesmar2Doc* pDokument, CTovarnaPohledu tovarna, QWidget*
     move(umisteni.topLeft()); // the window's outer corner, as the frame was placed
     setContextMenuPolicy(Qt::NoContextMenu);
 
+    PridejPrikazyRamu();
     VytvorNabidku();
     VytvorPanelNastroju();
     setStatusBar(m_pStavovyRadek);
@@ -77,7 +79,7 @@ CMainFrame::CMainFrame(CTesmar2Doc* pDokument, CTovarnaPohledu tovarna, QWidget*
     pKlavesaTisku->setShortcut(QKeySequence::Print);
     addAction(pKlavesaTisku);
     connect(pKlavesaTisku, &QAction::triggered, this,
-            [this] { CTiskovaCesta::TiskniPosledni(this); });
+            [this] { m_sluzby.Tisk().TiskniPosledni(this); });
 
     PozadavekPohledu pozadavek;
     if (CPohled* pZadavani = PripravenyPohled(pozadavek)) {
@@ -183,8 +185,8 @@ void CMainFrame::Proved(int nId) {
         if (m_pAktivni->PrikazPovolen(nId)) {
             m_pAktivni->ProvedPrikaz(nId);
         }
-    } else if (ObsluhujeRam(nId)) {
-        ProvedPrikazRamu(nId);
+    } else {
+        m_prikazyRamu.Proved(nId);
     }
     AktualizujPrikazy();
 }
@@ -193,77 +195,43 @@ void CMainFrame::AktualizujPrikazy() {
     for (auto it = m_akce.cbegin(); it != m_akce.cend(); ++it) {
         const int nId = it.key();
         const bool bPohled = m_pAktivni && m_pAktivni->ObsluhujePrikaz(nId);
-        it.value()->setEnabled(bPohled ? m_pAktivni->PrikazPovolen(nId) : ObsluhujeRam(nId));
+        it.value()->setEnabled(bPohled ? m_pAktivni->PrikazPovolen(nId)
+                                       : m_prikazyRamu.Povolen(nId));
     }
     Akce(ID_PANEL_NASTROJU)->setChecked(!m_pPanel->isHidden());
     Akce(ID_STAVOVY_RADEK)->setChecked(!m_pStavovyRadek->isHidden());
 }
 
-bool CMainFrame::ObsluhujeRam(int nId) const {
-    switch (nId) {
-    case ID_UZAMCENI:
-    case ID_NASTAVENI_PROGRAMU:
-    case ID_O_PROGRAMU:
-    case ID_NAPOVEDA:
-    case ID_NAPOVEDA_TEMATA:
-    case ID_NASTAVENI_TISKU:
-    case ID_KONEC:
-    case ID_PANEL_NASTROJU:
-    case ID_STAVOVY_RADEK:
-    case ID_PRODLOUZENI_VYPUJCKY:
-        return true;
-    default:
-        return false;
-    }
-}
-
-void CMainFrame::ProvedPrikazRamu(int nId) {
-    switch (nId) {
-    case ID_UZAMCENI:
-        Uzamkni();
-        break;
-    case ID_NASTAVENI_PROGRAMU: {
-        CDlgNastaveni dlgNastaveni(this);
+// The commands no view serves in its place, in every view alike.
+void CMainFrame::PridejPrikazyRamu() {
+    m_prikazyRamu.Pridej(ID_UZAMCENI, [this](int) { Uzamkni(); });
+    m_prikazyRamu.Pridej(ID_NASTAVENI_PROGRAMU, [this](int) {
+        CDlgNastaveni dlgNastaveni(m_sluzby.Nastaveni(), m_sluzby.Oznameni(), this);
         dlgNastaveni.exec();
-        break;
-    }
-    case ID_O_PROGRAMU: {
+    });
+    m_prikazyRamu.Pridej(ID_O_PROGRAMU, [this](int) {
         CDlgOProgramu dlgOProgramu(this);
         dlgOProgramu.exec();
-        break;
-    }
-    case ID_NAPOVEDA:
-        Napoveda(nKontextProgramu);
-        break;
-    case ID_NAPOVEDA_TEMATA:
-        Napoveda(CNapovedaOkno::nKontextObsah);
-        break;
-    case ID_NASTAVENI_TISKU:
-        NastaveniTisku();
-        break;
-    case ID_KONEC:
-        close();
-        break;
-    case ID_PANEL_NASTROJU:
-        m_pPanel->setVisible(m_pPanel->isHidden());
-        break;
-    case ID_STAVOVY_RADEK:
-        m_pStavovyRadek->setVisible(m_pStavovyRadek->isHidden());
-        break;
-    case ID_PRODLOUZENI_VYPUJCKY: {
-        CDlgProdlouzeniVypujcky dlgProdlouzeni(this);
+    });
+    m_prikazyRamu.Pridej(ID_NAPOVEDA, [this](int) { Napoveda(nKontextProgramu); });
+    m_prikazyRamu.Pridej(ID_NAPOVEDA_TEMATA,
+                         [this](int) { Napoveda(CNapovedaOkno::nKontextObsah); });
+    m_prikazyRamu.Pridej(ID_NASTAVENI_TISKU, [this](int) { NastaveniTisku(); });
+    m_prikazyRamu.Pridej(ID_KONEC, [this](int) { close(); });
+    m_prikazyRamu.Pridej(ID_PANEL_NASTROJU,
+                         [this](int) { m_pPanel->setVisible(m_pPanel->isHidden()); });
+    m_prikazyRamu.Pridej(ID_STAVOVY_RADEK,
+                         [this](int) { m_pStavovyRadek->setVisible(m_pStavovyRadek->isHidden()); });
+    m_prikazyRamu.Pridej(ID_PRODLOUZENI_VYPUJCKY, [this](int) {
+        CDlgProdlouzeniVypujcky dlgProdlouzeni(m_sluzby, this);
         dlgProdlouzeni.exec();
-        break;
-    }
-    default:
-        break;
-    }
+    });
 }
 
 void CMainFrame::Uzamkni() {
     const QPointer<QWidget> pFokus = QApplication::focusWidget();
-    if (Aplikace()->m_Nastaveni.bZamykani) {
-        CDlgZamceni dlgZamceni(this);
+    if (m_sluzby.Nastaveni().bZamykani) {
+        CDlgZamceni dlgZamceni(m_sluzby.Nastaveni(), this);
         if (dlgZamceni.exec() == CDlgZamceni::IDKONEC) {
             close();
             return;
@@ -278,7 +246,7 @@ void CMainFrame::Uzamkni() {
 }
 
 void CMainFrame::NastaveniTisku() {
-    QPageSetupDialog dlgTiskarna(&Aplikace()->Tiskarna(), this);
+    QPageSetupDialog dlgTiskarna(&m_sluzby.Tisk().Tiskarna(), this);
     dlgTiskarna.exec();
 }
 
@@ -320,7 +288,7 @@ void CMainFrame::PrepniPohled(PozadavekPohledu& pozadavek) {
     m_pametVelikosti.Zapamatuj(isMaximized());
     m_pAktivni = pNovy;
     const bool bSestava = pozadavek.nPohled == PozadavekPohledu::SESTAVA;
-    const bool bVzdyNaCelouObrazovku = Aplikace()->m_Nastaveni.nZobrazeniSestavy == 1;
+    const bool bVzdyNaCelouObrazovku = m_sluzby.Nastaveni().nZobrazeniSestavy == 1;
     if (m_pametVelikosti.Maximalizovat(bSestava, bVzdyNaCelouObrazovku)) {
         showMaximized();
     } else {
@@ -335,11 +303,11 @@ void CMainFrame::PrepniPohled(PozadavekPohledu& pozadavek) {
 CPohled* CMainFrame::PripravenyPohled(PozadavekPohledu& pozadavek) {
     CPohled* pPohled = m_pohledy.value(pozadavek.nPohled);
     if (!pPohled) {
-        pPohled = m_tovarna.Vytvor(pozadavek.nPohled, m_pZasobnik);
+        pPohled = m_tovarna.Vytvor(pozadavek.nPohled, m_sluzby, m_pZasobnik);
         if (!pPohled) {
             return nullptr;
         }
-        m_pZasobnik->addWidget(pPohled);
+        m_pZasobnik->addWidget(pPohled->Okno());
         m_pohledy.insert(pozadavek.nPohled, pPohled);
     }
     if (pPohled->PripravZobrazeni()) {
@@ -347,13 +315,13 @@ CPohled* CMainFrame::PripravenyPohled(PozadavekPohledu& pozadavek) {
     }
 
     m_pohledy.remove(pozadavek.nPohled);
-    m_pZasobnik->removeWidget(pPohled);
-    pPohled->hide();
+    m_pZasobnik->removeWidget(pPohled->Okno());
+    pPohled->Okno()->hide();
     if (m_pAktivni == pPohled) {
         m_pAktivni = nullptr;
     }
     // Later: the view itself may have asked for this switch and still be running.
-    pPohled->deleteLater();
+    pPohled->Okno()->deleteLater();
     if (pozadavek.nPohled == PozadavekPohledu::ZADAVANI) {
         return nullptr;
     }
@@ -366,7 +334,13 @@ void CMainFrame::Aktivuj(CPohled* pPohled) {
     const bool bVyhledavani = pPohled->CisloPohledu() == PozadavekPohledu::VYHLEDAVANI;
     m_pZasobnik->setFrameShape(bVyhledavani ? QFrame::NoFrame : QFrame::StyledPanel);
     m_pZasobnik->setBackgroundRole(bVyhledavani ? QPalette::Button : QPalette::Window);
-    m_pZasobnik->setCurrentWidget(pPohled);
-    pPohled->setFocus();
+    m_pZasobnik->setCurrentWidget(pPohled->Okno());
+    pPohled->Okno()->setFocus();
     AktualizujPrikazy();
+}
+
+void CMainFrame::ZadavaniNaPrvniStranku() {
+    if (CPohled* pZadavani = Pohled(PozadavekPohledu::ZADAVANI)) {
+        pZadavani->NaPrvniStranku();
+    }
 }

@@ -1,6 +1,6 @@
 #include "app/NabidkaRamu.h"
 
-#include "app/Prikazy.h"
+#include "sluzby/Prikazy.h"
 
 #include <array>
 

@@ -1,51 +1,69 @@
 #include "app/Tesmar2App.h"
 
 #include "app/MainFrame.h"
+#include "app/OknoNapovedy.h"
 #include "app/Tesmar2Doc.h"
 #include "controls/VzhledJenProCteni.h"
-#include "reports/TiskProtokoluVraceni.h"
-#include "reports/TiskProtokoluVypujcky.h"
-#include "reports/TiskUpominek.h"
+#include "reports/TiskovaSluzba.h"
+#include "sluzby/Napoveda.h"
+#include "sluzby/PrepinacPohledu.h"
 
-#include <QPrinter>
 #include <csignal>
+
+namespace {
+
+// The view switch before the main frame is made and after it has gone: the start-up dialogs
+// and the tests' own windows ask it, and nothing is there to switch.
+class CBezRamu : public CPrepinacPohledu {
+public:
+    void PrepniPohled(PozadavekPohledu& /*pozadavek*/) override {}
+    CPohled* AktivniPohled() const override { return nullptr; }
+    bool ZnaPohled(int /*nPohled*/) const override { return false; }
+    void AktualizujPrikazy() override {}
+    void ZadavaniNaPrvniStranku() override {}
+    QAction* AkcePrikazu(int /*nId*/) const override { return nullptr; }
+};
+
+} // namespace
 
 CTesmar2App::CTesmar2App(int& argc, char** argv)
     : QApplication(argc, argv)
-    , m_pTiskProtokoluVypujcky(std::make_unique<CTiskProtokoluVypujcky>())
-    , m_pTiskProtokoluVraceni(std::make_unique<CTiskProtokoluVraceni>())
-    , m_pTiskUpominek(std::make_unique<CTiskUpominek>()) {
+    , m_pTisk(std::make_unique<CTiskovaSluzba>()) {
     // Under a file-size limit the kernel would end the program at the write past it, in the
     // middle of a loan; ignored, the write fails with EFBIG and the operation reports it with
     // its own message and rolls back.
     std::signal(SIGXFSZ, SIG_IGN);
     installEventFilter(new CVzhledJenProCteni(this));
+    NastavNapovedu([](int nKontext, QWidget* pRodic, const QString& strOddil) {
+        CNapovedaOkno::Okno()->Zobraz(nKontext, pRodic,
+                                      strOddil.isEmpty() ? OddilNapovedy(pRodic) : strOddil);
+    });
 }
 
 // The frame goes before the document: its views may still hold queries on the database.
 CTesmar2App::~CTesmar2App() {
     delete m_pRamec.data();
     m_pDokument.reset();
+    NastavNapovedu({});
 }
 
-CTiskProtokoluVypujcky& CTesmar2App::TiskProtokoluVypujcky() {
-    return *m_pTiskProtokoluVypujcky;
-}
-
-CTiskProtokoluVraceni& CTesmar2App::TiskProtokoluVraceni() {
-    return *m_pTiskProtokoluVraceni;
-}
-
-CTiskUpominek& CTesmar2App::TiskUpominek() {
-    return *m_pTiskUpominek;
-}
-
-// Made on first use: looking up the printers takes a moment and many runs never print.
-QPrinter& CTesmar2App::Tiskarna() {
-    if (!m_pTiskarna) {
-        m_pTiskarna = std::make_unique<QPrinter>(QPrinter::HighResolution);
+CDatabaze& CTesmar2App::Databaze() {
+    if (m_pDB == nullptr) {
+        throw CDatabazovaChyba(QStringLiteral("Databáze není otevřena"));
     }
-    return *m_pTiskarna;
+    return *m_pDB;
+}
+
+CSluzbaTisku& CTesmar2App::Tisk() {
+    return *m_pTisk;
+}
+
+CPrepinacPohledu& CTesmar2App::Pohledy() {
+    static CBezRamu bezRamu;
+    if (CMainFrame* pRam = CMainFrame::Hlavni()) {
+        return *pRam;
+    }
+    return bezRamu;
 }
 
 void CTesmar2App::PrivedOknoDoPopredi() {

@@ -2,6 +2,8 @@
 
 #include "common/HistoriePoli.h"
 #include "settings/Nastaveni.h"
+#include "sluzby/Oznameni.h"
+#include "sluzby/Sluzby.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -10,13 +12,11 @@
 class CDatabaze;
 class CMainFrame;
 class CTesmar2Doc;
-class CTiskProtokoluVypujcky;
-class CTiskProtokoluVraceni;
-class CTiskUpominek;
-class QPrinter;
+class CTiskovaSluzba;
 
-// The application object: what lives for the whole run.
-class CTesmar2App : public QApplication {
+// The application object: what lives for the whole run. It implements the services the
+// screens are handed; the view switch is the main frame's, while there is one.
+class CTesmar2App : public QApplication, public CSluzby {
     Q_OBJECT
 public:
     CTesmar2App(int& argc, char** argv);
@@ -28,22 +28,16 @@ public:
     CDatabaze* m_pDB = nullptr;
     CNastaveni m_Nastaveni;
     CHistoriePoli m_HistoriePoli;
-    int m_nRezimTisku = 0; // 0 report, 1 loan protocol, 2 return protocol, 3 notices
 
     CTesmar2Doc* Dokument() const { return m_pDokument.get(); }
-    CTiskProtokoluVypujcky& TiskProtokoluVypujcky();
-    CTiskProtokoluVraceni& TiskProtokoluVraceni();
-    CTiskUpominek& TiskUpominek();
 
-    // The one printer of the run: print setup changes it, every printout prints on it, so
-    // the printer and paper chosen once stay chosen.
-    QPrinter& Tiskarna();
-
-Q_SIGNALS:
-    // The settings dialog saved new settings.
-    void NastaveniZmeneno();
-    // A backup has replaced the database: what the views hold names rows that are gone.
-    void DataObnovena();
+    CDatabaze& Databaze() override;
+    CNastaveni& Nastaveni() override { return m_Nastaveni; }
+    CHistoriePoli& HistoriePoli() override { return m_HistoriePoli; }
+    CSluzbaTisku& Tisk() override;
+    // The frame made last and still open; without one, a switch that does nothing.
+    CPrepinacPohledu& Pohledy() override;
+    COznameni& Oznameni() override { return m_oznameni; }
 
 private:
     // Reads the settings or makes them with the first-run dialog, and asks the start-up
@@ -53,10 +47,8 @@ private:
     // else the main window, comes out of the taskbar to the front.
     void PrivedOknoDoPopredi();
 
-    std::unique_ptr<CTiskProtokoluVypujcky> m_pTiskProtokoluVypujcky;
-    std::unique_ptr<CTiskProtokoluVraceni> m_pTiskProtokoluVraceni;
-    std::unique_ptr<CTiskUpominek> m_pTiskUpominek;
-    std::unique_ptr<QPrinter> m_pTiskarna;
+    COznameni m_oznameni;
+    std::unique_ptr<CTiskovaSluzba> m_pTisk;
     std::unique_ptr<CTesmar2Doc> m_pDokument;
     QPointer<CMainFrame> m_pRamec;
 };

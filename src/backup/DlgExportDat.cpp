@@ -13,8 +13,8 @@
 #include <QFileInfo>
 #include <QSignalBlocker>
 
-CDlgExportDat::CDlgExportDat(QWidget* pRodic)
-    : CDlgPrenosDat(pRodic, QStringLiteral("%1 % hotovo"))
+CDlgExportDat::CDlgExportDat(CSluzby& sluzby, QWidget* pRodic)
+    : CDlgPrenosDat(sluzby, pRodic, QStringLiteral("%1 % hotovo"))
     , m_pUi(std::make_unique<Ui::CDlgExportDat>()) {
     Ui::CDlgExportDat& ui = *m_pUi;
     ui.setupUi(this);

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class CSluzby;
+
 namespace Ui {
 class CDlgExportDat;
 }
@@ -16,7 +18,7 @@ class CDlgExportDat;
 class CDlgExportDat : public CDlgPrenosDat {
     Q_OBJECT
 public:
-    explicit CDlgExportDat(QWidget* pRodic = nullptr);
+    explicit CDlgExportDat(CSluzby& sluzby, QWidget* pRodic = nullptr);
     ~CDlgExportDat() override;
 
 protected:

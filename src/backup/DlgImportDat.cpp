@@ -1,6 +1,5 @@
 #include "backup/DlgImportDat.h"
 
-#include "app/Tesmar2App.h"
 #include "backup/CestyZalohy.h"
 #include "backup/CteniZalohy.h"
 #include "backup/DlgPoruseni.h"
@@ -12,6 +11,8 @@
 #include "controls/Ikony.h"
 #include "data/Schema.h"
 #include "jet/PrevodZalohy.h"
+#include "sluzby/Oznameni.h"
+#include "sluzby/Sluzby.h"
 #include "ui_DlgImportDat.h"
 
 #include <QDir>
@@ -34,8 +35,8 @@ void UklidTemp() {
 
 } // namespace
 
-CDlgImportDat::CDlgImportDat(QWidget* pRodic)
-    : CDlgPrenosDat(pRodic, QStringLiteral("%1% hotovo"))
+CDlgImportDat::CDlgImportDat(CSluzby& sluzby, QWidget* pRodic)
+    : CDlgPrenosDat(sluzby, pRodic, QStringLiteral("%1% hotovo"))
     , m_pUi(std::make_unique<Ui::CDlgImportDat>()) {
     Ui::CDlgImportDat& ui = *m_pUi;
     ui.setupUi(this);
@@ -89,9 +90,7 @@ void CDlgImportDat::Start() {
                      TLACITKA_OK);
     }
     ZRMessageBox({}, TextZpravy(ETextZpravy::ObnovaDokoncena), ZPRAVA_INFORMACE, TLACITKA_OK);
-    if (CTesmar2App* pAplikace = Aplikace()) {
-        Q_EMIT pAplikace->DataObnovena();
-    }
+    Q_EMIT m_sluzby.Oznameni().DataObnovena();
     accept();
 }
 

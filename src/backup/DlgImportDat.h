@@ -6,6 +6,8 @@
 
 class CSoubor;
 
+class CSluzby;
+
 namespace Ui {
 class CDlgImportDat;
 }
@@ -21,7 +23,7 @@ class CDlgImportDat;
 class CDlgImportDat : public CDlgPrenosDat {
     Q_OBJECT
 public:
-    explicit CDlgImportDat(QWidget* pRodic = nullptr);
+    explicit CDlgImportDat(CSluzby& sluzby, QWidget* pRodic = nullptr);
     ~CDlgImportDat() override;
 
 protected:

@@ -1,7 +1,5 @@
 #include "backup/DlgPrenosDat.h"
 
-#include "app/Napoveda.h"
-#include "app/Tesmar2App.h"
 #include "backup/CestyZalohy.h"
 #include "common/Zpravy.h"
 #include "controls/CekaciKurzor.h"
@@ -10,8 +8,11 @@
 #include "controls/xShadeButton.h"
 #include "data/Databaze.h"
 #include "data/DatabazovaChyba.h"
+#include "sluzby/Napoveda.h"
+#include "sluzby/Sluzby.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QProgressBar>
@@ -29,8 +30,9 @@ constexpr qint64 nMsMeziPrekreslenimi = 33;
 
 } // namespace
 
-CDlgPrenosDat::CDlgPrenosDat(QWidget* pRodic, QString strPokrok)
+CDlgPrenosDat::CDlgPrenosDat(CSluzby& sluzby, QWidget* pRodic, QString strPokrok)
     : QDialog(pRodic)
+    , m_sluzby(sluzby)
     , m_strPokrok(std::move(strPokrok)) {
     connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
             [this] { OtevriNapovedu(nKontextNapovedy, this); });
@@ -136,19 +138,15 @@ void CDlgPrenosDat::ZacniFazi(const QString& strPokrok) {
 }
 
 void CDlgPrenosDat::ZavriDatabazi() {
-    CTesmar2App* pAplikace = Aplikace();
-    if (pAplikace != nullptr && pAplikace->m_pDB != nullptr) {
-        pAplikace->m_pDB->Close();
-    }
+    NaDatabazi(m_sluzby, false, [](CDatabaze& db) {
+        db.Close();
+        return true;
+    });
 }
 
 bool CDlgPrenosDat::OtevriDatabazi() {
-    CTesmar2App* pAplikace = Aplikace();
     try {
-        if (pAplikace == nullptr || pAplikace->m_pDB == nullptr) {
-            throw CDatabazovaChyba(QStringLiteral("Databáze programu chybí."));
-        }
-        pAplikace->m_pDB->Open(ZivaDatabaze());
+        m_sluzby.Databaze().Open(ZivaDatabaze());
         return true;
     } catch (const CDatabazovaChyba&) {
     } catch (const std::bad_alloc&) {

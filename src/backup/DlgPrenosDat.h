@@ -8,6 +8,7 @@
 #include <memory>
 
 class CCekaciKurzor;
+class CSluzby;
 class CZREdit;
 class QAbstractButton;
 class CxShadeButton;
@@ -42,7 +43,7 @@ protected:
     };
 
     // strPokrok: the progress text with "%1" for the percentage.
-    CDlgPrenosDat(QWidget* pRodic, QString strPokrok);
+    CDlgPrenosDat(CSluzby& sluzby, QWidget* pRodic, QString strPokrok);
     // Called once the form is set up; the field shows the default backup.
     void Pripoj(const SOvladace& ovladace);
 
@@ -67,6 +68,7 @@ protected:
     // False: message 2 was shown, the dialog ends with cancel and the application ends.
     bool OtevriDatabazi();
 
+    CSluzby& m_sluzby;
     SOvladace m_ov{};
 
 private:

@@ -1,34 +1,32 @@
 #include "backup/PrikazyZalohy.h"
 
-#include "app/MainFrame.h"
-#include "app/PozadavekPohledu.h"
-#include "app/Prikazy.h"
 #include "backup/DlgExportDat.h"
 #include "backup/DlgImportDat.h"
-#include "desk/Sheet.h"
-#include "desk/ViewZadavani.h"
+#include "sluzby/Prikazy.h"
+#include "sluzby/TabulkaPrikazu.h"
 
-bool JePrikazZalohy(int nId) {
-    return nId == ID_EXPORT_DAT || nId == ID_IMPORT_DAT;
+namespace {
+
+// True when the dialog ended with OK and the program goes on.
+template <class TDialog>
+bool Proved(CSluzby& sluzby, QWidget* pRodic) {
+    TDialog dialog(sluzby, pRodic);
+    return dialog.exec() == QDialog::Accepted && !dialog.AplikaceKonci();
 }
 
-bool ProvedPrikazZalohy(int nId, QWidget* pRodic) {
-    if (nId == ID_EXPORT_DAT) {
-        CDlgExportDat dialog(pRodic);
-        return dialog.exec() == QDialog::Accepted && !dialog.AplikaceKonci();
-    }
-    if (nId == ID_IMPORT_DAT) {
-        CDlgImportDat dialog(pRodic);
-        return dialog.exec() == QDialog::Accepted && !dialog.AplikaceKonci();
-    }
-    return false;
-}
+} // namespace
 
-void ZadavaniNaPrvniStranku() {
-    CMainFrame* pRam = CMainFrame::Hlavni();
-    auto* pZadavani =
-        pRam ? qobject_cast<CViewZadavani*>(pRam->Pohled(PozadavekPohledu::ZADAVANI)) : nullptr;
-    if (pZadavani != nullptr) {
-        pZadavani->Sheet()->NastavAktivniStranku(CViewZadavani::STRANKA_VYPUJCKY);
-    }
+void PridejPrikazyZalohy(CTabulkaPrikazu& prikazy, CSluzby& sluzby, QWidget* pPohled,
+                         const std::function<bool()>& fnSmi,
+                         const std::function<void(int nId)>& fnPo) {
+    prikazy.Pridej({ID_EXPORT_DAT, ID_IMPORT_DAT}, [&sluzby, pPohled, fnSmi, fnPo](int nId) {
+        if (fnSmi && !fnSmi()) {
+            return;
+        }
+        const bool bPotvrzeno = nId == ID_EXPORT_DAT ? Proved<CDlgExportDat>(sluzby, pPohled)
+                                                     : Proved<CDlgImportDat>(sluzby, pPohled);
+        if (bPotvrzeno && fnPo) {
+            fnPo(nId);
+        }
+    });
 }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <functional>
+
+class CSluzby;
+class CTabulkaPrikazu;
 class QWidget;
 
-// The backup commands of the menu (export 32831, import 32832) as every view runs them.
-bool JePrikazZalohy(int nId);
-// Runs the export or the restore dialog; true when it ended with OK and the program goes on.
-bool ProvedPrikazZalohy(int nId, QWidget* pRodic);
-// The entry view's sheet turns to its first page (after a backup started from another view).
-void ZadavaniNaPrvniStranku();
+// The backup commands of the menu (export 32831, import 32832) as every view runs them: the
+// export or the restore dialog from pPohled. fnSmi, when given, first decides whether the
+// dialog opens; fnPo follows a dialog that ended with OK while the program goes on.
+void PridejPrikazyZalohy(CTabulkaPrikazu& prikazy, CSluzby& sluzby, QWidget* pPohled,
+                         const std::function<bool()>& fnSmi,
+                         const std::function<void(int nId)>& fnPo);

@@ -1,14 +1,14 @@
 #include "catalogue/DlgDetailKnihy.h"
 
-#include "app/Napoveda.h"
 #include "common/Datum.h"
 #include "common/Formaty.h"
 #include "common/KlicovaSlova.h"
 #include "common/Zpravy.h"
 #include "controls/CekaciKurzor.h"
-#include "desk/DatabazeAplikace.h"
 #include "desk/SeznamKlicovychSlov.h"
 #include "operace/DetailKnihy.h"
+#include "sluzby/Napoveda.h"
+#include "sluzby/Sluzby.h"
 #include "ui_DlgDetailKnihy.h"
 
 #include <QShortcut>
@@ -28,8 +28,9 @@ QString TextData(qint32 nDatum) {
 
 } // namespace
 
-CDlgDetailKnihy::CDlgDetailKnihy(QWidget* pParent)
+CDlgDetailKnihy::CDlgDetailKnihy(CSluzby& sluzby, QWidget* pParent)
     : QDialog(pParent)
+    , m_sluzby(sluzby)
     , m_pUi(std::make_unique<Ui::CDlgDetailKnihy>()) {
     m_pUi->setupUi(this);
     m_pUi->ok->SetIcon(nIkonaOK, CxShadeButton::BS_LEFT);
@@ -86,8 +87,9 @@ int CDlgDetailKnihy::exec() {
 
 int CDlgDetailKnihy::Napln() {
     SDetailKnihy d;
-    if (const int nZprava = NaDatabaziAplikace(
-            nChybaKnihy, [&](CDatabaze& db) { return NactiDetailKnihy(db, m_nIdKnihy, d); });
+    if (const int nZprava =
+            NaDatabazi(m_sluzby, nChybaKnihy,
+                       [&](CDatabaze& db) { return NactiDetailKnihy(db, m_nIdKnihy, d); });
         nZprava != 0) {
         return nZprava;
     }

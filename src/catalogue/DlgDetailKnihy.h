@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <memory>
 
+class CSluzby;
+
 namespace Ui {
 class CDlgDetailKnihy;
 }
@@ -12,7 +14,7 @@ struct SDetailKnihy;
 class CDlgDetailKnihy : public QDialog {
     Q_OBJECT
 public:
-    explicit CDlgDetailKnihy(QWidget* pParent = nullptr);
+    explicit CDlgDetailKnihy(CSluzby& sluzby, QWidget* pParent = nullptr);
     ~CDlgDetailKnihy() override;
 
     // Reads the book first; ends with Rejected at once, without showing the dialog, when
@@ -27,5 +29,6 @@ private:
     int Napln();
     void Zobraz(const SDetailKnihy& detail);
 
+    CSluzby& m_sluzby;
     std::unique_ptr<Ui::CDlgDetailKnihy> m_pUi;
 };

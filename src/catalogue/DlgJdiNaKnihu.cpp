@@ -2,15 +2,15 @@
 
 #include "ui_DlgJdiNaKnihu.h"
 
-#include "app/Napoveda.h"
 #include "common/Vstup.h"
 #include "common/Zpravy.h"
 #include "controls/CekaciKurzor.h"
 #include "controls/Ikony.h"
 #include "controls/KontrolaZnaku.h"
 #include "controls/SirkaPodleTitulku.h"
-#include "desk/DatabazeAplikace.h"
 #include "operace/ProhlizeniKnih.h"
+#include "sluzby/Napoveda.h"
+#include "sluzby/Sluzby.h"
 
 #include <QShortcut>
 
@@ -20,8 +20,9 @@ constexpr int nKontextNapovedy = 3;
 
 } // namespace
 
-CDlgJdiNaKnihu::CDlgJdiNaKnihu(QWidget* pParent)
+CDlgJdiNaKnihu::CDlgJdiNaKnihu(CSluzby& sluzby, QWidget* pParent)
     : QDialog(pParent)
+    , m_sluzby(sluzby)
     , m_pUi(std::make_unique<Ui::CDlgJdiNaKnihu>()) {
     m_pUi->setupUi(this);
     m_pUi->obrazek->setPixmap(IkonaCislo(IKONA_KNIHA_HLEDAT).pixmap(QSize(32, 32)));
@@ -67,8 +68,8 @@ void CDlgJdiNaKnihu::NaOK() {
     int nZprava = 0;
     {
         CCekaciKurzor kurzor;
-        nZprava = NaDatabaziAplikace(
-            79, [&](CDatabaze& db) { return NajdiKnihuNaSklade(db, strKod, nIdKnihy); });
+        nZprava = NaDatabazi(
+            m_sluzby, 79, [&](CDatabaze& db) { return NajdiKnihuNaSklade(db, strKod, nIdKnihy); });
     }
     if (nZprava != 0) {
         fnOdmitni(nZprava);

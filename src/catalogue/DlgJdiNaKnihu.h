@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <memory>
 
+class CSluzby;
+
 namespace Ui {
 class CDlgJdiNaKnihu;
 }
@@ -14,7 +16,7 @@ class CDlgJdiNaKnihu;
 class CDlgJdiNaKnihu : public QDialog, public CRodicPole {
     Q_OBJECT
 public:
-    explicit CDlgJdiNaKnihu(QWidget* pParent = nullptr);
+    explicit CDlgJdiNaKnihu(CSluzby& sluzby, QWidget* pParent = nullptr);
     ~CDlgJdiNaKnihu() override;
 
     bool PoleEnter(CZREdit* pPole) override;
@@ -25,5 +27,6 @@ public:
 private:
     void NaOK();
 
+    CSluzby& m_sluzby;
     std::unique_ptr<Ui::CDlgJdiNaKnihu> m_pUi;
 };

@@ -2,17 +2,17 @@
 
 #include "ui_DlgZruseniVyrazeni.h"
 
-#include "app/Napoveda.h"
 #include "common/Datum.h"
 #include "common/Vstup.h"
 #include "common/Zpravy.h"
 #include "controls/CekaciKurzor.h"
 #include "controls/Ikony.h"
 #include "controls/KontrolaZnaku.h"
-#include "desk/DatabazeAplikace.h"
 #include "desk/DlgVyberKnihy.h"
 #include "operace/CteniKatalogu.h"
 #include "operace/ZruseniVyrazeni.h"
+#include "sluzby/Napoveda.h"
+#include "sluzby/Sluzby.h"
 
 #include <QShortcut>
 #include <new>
@@ -30,8 +30,9 @@ QString TextData(qint32 nDatum) {
 
 } // namespace
 
-CDlgZruseniVyrazeni::CDlgZruseniVyrazeni(QWidget* pParent)
+CDlgZruseniVyrazeni::CDlgZruseniVyrazeni(CSluzby& sluzby, QWidget* pParent)
     : QDialog(pParent)
+    , m_sluzby(sluzby)
     , m_pUi(std::make_unique<Ui::CDlgZruseniVyrazeni>()) {
     m_pUi->setupUi(this);
     Ui::CDlgZruseniVyrazeni& ui = *m_pUi;
@@ -68,7 +69,7 @@ int CDlgZruseniVyrazeni::NaplnKategorie() {
     combo.clear();
     try {
         CCekaciKurzor kurzor;
-        const bool bNacteno = NaDatabaziAplikace(false, [&combo](CDatabaze& db) {
+        const bool bNacteno = NaDatabazi(m_sluzby, false, [&combo](CDatabaze& db) {
             for (const SKategorieKnih& kategorie : AktivniKategorie(db)) {
                 combo.addItem(kategorie.strNazev, kategorie.nId);
             }
@@ -129,8 +130,8 @@ void CDlgZruseniVyrazeni::Hledej() {
     int nZprava = 0;
     {
         CCekaciKurzor kurzor;
-        nZprava = NaDatabaziAplikace(
-            nChybaZruseni, [&](CDatabaze& db) { return NajdiVyrazenouKnihu(db, strKod, kniha); });
+        nZprava = NaDatabazi(m_sluzby, nChybaZruseni,
+                             [&](CDatabaze& db) { return NajdiVyrazenouKnihu(db, strKod, kniha); });
     }
     if (nZprava == nChybaZruseni) {
         Selhani();
@@ -155,7 +156,7 @@ void CDlgZruseniVyrazeni::Hledej() {
 }
 
 void CDlgZruseniVyrazeni::Nalistuj() {
-    CDlgVyberKnihy dialog(this);
+    CDlgVyberKnihy dialog(m_sluzby, this);
     dialog.m_strVyzva = QStringLiteral("Vyberte knihu ze seznamu vyřazených knih.");
     dialog.m_strSQL = DotazVyrazenychKnih();
     if (dialog.exec() != QDialog::Accepted || dialog.m_strKod.isEmpty()) {
@@ -181,7 +182,7 @@ void CDlgZruseniVyrazeni::NaOK() {
     int nZprava = 0;
     {
         CCekaciKurzor kurzor;
-        nZprava = NaDatabaziAplikace(nChybaZruseni, [&](CDatabaze& db) {
+        nZprava = NaDatabazi(m_sluzby, nChybaZruseni, [&](CDatabaze& db) {
             return ZrusVyrazeni(db, m_nIdKnihy, nIdKategorie);
         });
     }

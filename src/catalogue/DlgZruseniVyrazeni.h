@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <memory>
 
+class CSluzby;
+
 namespace Ui {
 class CDlgZruseniVyrazeni;
 }
@@ -14,7 +16,7 @@ class CDlgZruseniVyrazeni;
 class CDlgZruseniVyrazeni : public QDialog, public CRodicPole {
     Q_OBJECT
 public:
-    explicit CDlgZruseniVyrazeni(QWidget* pParent = nullptr);
+    explicit CDlgZruseniVyrazeni(CSluzby& sluzby, QWidget* pParent = nullptr);
     ~CDlgZruseniVyrazeni() override;
 
     // Fills the category list first; ends with Rejected at once, without showing the dialog,
@@ -37,6 +39,7 @@ private:
     // A database failure ends the dialog; what was committed stays.
     void Selhani();
 
+    CSluzby& m_sluzby;
     std::unique_ptr<Ui::CDlgZruseniVyrazeni> m_pUi;
     qint32 m_nIdKnihy = -1;
 };

@@ -2,11 +2,9 @@
 
 #include "ui_FormularKnihy.h"
 
-#include "app/Akce.h"
-#include "app/Prikazy.h"
-#include "app/Tesmar2App.h"
 #include "common/Datum.h"
 #include "common/Formaty.h"
+#include "common/HistoriePoli.h"
 #include "common/Hodiny.h"
 #include "common/KlicovaSlova.h"
 #include "common/Vstup.h"
@@ -14,9 +12,11 @@
 #include "controls/CekaciKurzor.h"
 #include "controls/Ikony.h"
 #include "controls/KontrolaZnaku.h"
-#include "desk/DatabazeAplikace.h"
 #include "desk/SeznamKlicovychSlov.h"
 #include "operace/CteniKatalogu.h"
+#include "sluzby/PrepinacPohledu.h"
+#include "sluzby/Prikazy.h"
+#include "sluzby/Sluzby.h"
 
 #include <QAction>
 #include <QCollator>
@@ -74,6 +74,11 @@ CFormularKnihy::CFormularKnihy(QWidget* pParent)
 }
 
 CFormularKnihy::~CFormularKnihy() = default;
+
+void CFormularKnihy::NastavSluzby(CSluzby& sluzby) {
+    m_pSluzby = &sluzby;
+    ObnovNovouKategorii();
+}
 
 CZREdit* CFormularKnihy::Kod() const {
     return m_pUi->editKodKnihy;
@@ -152,7 +157,7 @@ bool CFormularKnihy::NaplnKategorie() {
     QList<SKategorieKnih> kategorie;
     {
         CCekaciKurzor kurzor;
-        if (!NaDatabaziAplikace(false, [&kategorie](CDatabaze& db) {
+        if (!NaDatabazi(Sluzby(), false, [&kategorie](CDatabaze& db) {
                 kategorie = AktivniKategorie(db);
                 return true;
             })) {
@@ -302,7 +307,7 @@ bool CFormularKnihy::Zkontroluj(const SKontrolaKnihy& kontrola, SHodnotyKnihy& h
     int nDuplicita = 0;
     {
         CCekaciKurzor kurzor;
-        nDuplicita = NaDatabaziAplikace(34, [&](CDatabaze& db) {
+        nDuplicita = NaDatabazi(Sluzby(), 34, [&](CDatabaze& db) {
             return KontrolaDuplicitKnihy(db, kontrola, h.strKod, h.nPrirustek);
         });
     }
@@ -317,14 +322,16 @@ bool CFormularKnihy::Zkontroluj(const SKontrolaKnihy& kontrola, SHodnotyKnihy& h
         return fnChyba({33, ui.editDatum});
     }
     h.nDatum = DatumNaCislo(datum);
-    if (const int nZprava = NaDatabaziAplikace(
-            42, [&](CDatabaze& db) { return KontrolaPorizeniKnihy(db, kontrola, h.nDatum); });
+    if (const int nZprava = NaDatabazi(
+            Sluzby(), 42,
+            [&](CDatabaze& db) { return KontrolaPorizeniKnihy(db, kontrola, h.nDatum); });
         nZprava != 0) {
         return fnChyba({nZprava, nZprava == 87 ? ui.editDatum : ui.editKodKnihy});
     }
     const qint32 nIdKategorie = ui.comboKategorie->currentData().toInt();
-    if (const int nZprava = NaDatabaziAplikace(
-            4, [nIdKategorie](CDatabaze& db) { return KontrolaKategorieKnihy(db, nIdKategorie); });
+    if (const int nZprava = NaDatabazi(
+            Sluzby(), 4,
+            [nIdKategorie](CDatabaze& db) { return KontrolaKategorieKnihy(db, nIdKategorie); });
         nZprava != 0) {
         return fnChyba({nZprava, ui.comboKategorie});
     }
@@ -360,7 +367,7 @@ QList<QWidget*> CFormularKnihy::PoleSHistorii() const {
 }
 
 void CFormularKnihy::UlozHistorii(const SHodnotyKnihy& h) const {
-    CHistoriePoli& historie = Aplikace()->m_HistoriePoli;
+    CHistoriePoli& historie = Sluzby().HistoriePoli();
     const QString hodnoty[] = {
         h.strKod,
         CeleCislo(h.nPrirustek),
@@ -405,7 +412,7 @@ bool CFormularKnihy::PoleHistorie(CZREdit* pPole, QString& strText) {
         return false;
     }
     QString strHodnota;
-    Aplikace()->m_HistoriePoli.Nacti(strHodnota, nSlot);
+    Sluzby().HistoriePoli().Nacti(strHodnota, nSlot);
     if (nSlot == m_nSlotSlov) {
         NaplnSlova(strHodnota);
         strText.clear();
@@ -435,7 +442,7 @@ bool CFormularKnihy::eventFilter(QObject* pObjekt, QEvent* pUdalost) {
         const auto* pKlavesa = static_cast<QKeyEvent*>(pUdalost);
         if (pKlavesa->key() == Qt::Key_Space && pKlavesa->modifiers() == Qt::ControlModifier) {
             QString strHodnota;
-            Aplikace()->m_HistoriePoli.Nacti(strHodnota, CisloHistorie(m_pUi->editAnotace));
+            Sluzby().HistoriePoli().Nacti(strHodnota, CisloHistorie(m_pUi->editAnotace));
             m_pUi->editAnotace->setPlainText(strHodnota);
             return true;
         }
@@ -453,8 +460,8 @@ void CFormularKnihy::NovaKategorie() {
 // The frame's actions may be built after the form, so the button looks for its action
 // whenever the form is shown.
 void CFormularKnihy::ObnovNovouKategorii() {
-    if (!m_pAkceNovaKategorie) {
-        m_pAkceNovaKategorie = AkcePrikazu(ID_NOVA_KATEGORIE);
+    if (!m_pAkceNovaKategorie && m_pSluzby != nullptr) {
+        m_pAkceNovaKategorie = m_pSluzby->Pohledy().AkcePrikazu(ID_NOVA_KATEGORIE);
         if (m_pAkceNovaKategorie) {
             connect(m_pAkceNovaKategorie, &QAction::changed, this,
                     &CFormularKnihy::ObnovNovouKategorii);

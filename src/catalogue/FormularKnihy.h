@@ -16,6 +16,7 @@ class QComboBox;
 class QPlainTextEdit;
 class CxShadeButton;
 class CZREdit;
+class CSluzby;
 
 // The catalogue form that the new-books and the corrections pages share: the fields of a
 // book, the category list, the keyword list, their check and their field history.
@@ -24,6 +25,10 @@ class CFormularKnihy : public QWidget, public CRodicPole {
 public:
     explicit CFormularKnihy(QWidget* pParent = nullptr);
     ~CFormularKnihy() override;
+
+    // The services of the page the form lies on, handed right after the page's form is set up
+    // and before the form is used.
+    void NastavSluzby(CSluzby& sluzby);
 
     // The history slot of the code; the other fields follow it in the order of the slots,
     // the keyword list has a slot of its own.
@@ -89,7 +94,10 @@ private:
     int PoziceKategorie(const QString& strNazev) const;
     QList<QWidget*> PoleSHistorii() const;
 
+    CSluzby& Sluzby() const { return *m_pSluzby; }
+
     std::unique_ptr<Ui::CFormularKnihy> m_pUi;
+    CSluzby* m_pSluzby = nullptr;
     QPointer<QAction> m_pAkceNovaKategorie;
     int m_nSlotKodu = 0;
     int m_nSlotSlov = 0;

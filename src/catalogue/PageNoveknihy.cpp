@@ -6,8 +6,8 @@
 #include "controls/CekaciKurzor.h"
 #include "controls/Ikony.h"
 #include "controls/ZREdit.h"
-#include "desk/DatabazeAplikace.h"
 #include "operace/NovaKniha.h"
+#include "sluzby/Sluzby.h"
 
 #include <limits>
 
@@ -18,10 +18,11 @@ constexpr int nSlotSlov = 37;
 
 } // namespace
 
-CPageNoveknihy::CPageNoveknihy(QWidget* pParent)
-    : CPageFormulareKnihy(pParent)
+CPageNoveknihy::CPageNoveknihy(CSluzby& sluzby, QWidget* pParent)
+    : CPageFormulareKnihy(sluzby, pParent)
     , m_pUi(std::make_unique<Ui::CPageNoveknihy>()) {
     m_pUi->setupUi(this);
+    m_pUi->formular->NastavSluzby(sluzby);
     NastavFormular(m_pUi->formular);
     m_pUi->formular->NastavHistorii(nSlotKodu, nSlotSlov);
     m_pUi->btnOK->SetIcon(IKONA_OK, CxShadeButton::BS_LEFT);
@@ -58,8 +59,9 @@ void CPageNoveknihy::Zacni() {
 
 void CPageNoveknihy::NavrhniPrirustek() {
     qint32 nPrirustek = 0;
-    const int nZprava = NaDatabaziAplikace(
-        31, [&nPrirustek](CDatabaze& db) { return NavrhniPrirustekKnihy(db, nPrirustek); });
+    const int nZprava = NaDatabazi(m_sluzby, 31, [&nPrirustek](CDatabaze& db) {
+        return NavrhniPrirustekKnihy(db, nPrirustek);
+    });
     if (nZprava != 0) {
         CZprava(nZprava).Zobraz();
         return;
@@ -77,7 +79,7 @@ void CPageNoveknihy::Uloz() {
     {
         CCekaciKurzor kurzor;
         qint32 nId = -1;
-        nZprava = NaDatabaziAplikace(34, [&](CDatabaze& db) { return VlozKnihu(db, h, nId); });
+        nZprava = NaDatabazi(m_sluzby, 34, [&](CDatabaze& db) { return VlozKnihu(db, h, nId); });
     }
     if (nZprava != 0) {
         CZprava(nZprava).Zobraz();

@@ -13,7 +13,7 @@ class CPageNoveknihy;
 class CPageNoveknihy : public CPageFormulareKnihy {
     Q_OBJECT
 public:
-    explicit CPageNoveknihy(QWidget* pParent = nullptr);
+    explicit CPageNoveknihy(CSluzby& sluzby, QWidget* pParent = nullptr);
     ~CPageNoveknihy() override;
 
     static QString TitulekStranky() { return QStringLiteral("Nové knihy"); }

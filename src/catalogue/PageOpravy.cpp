@@ -9,10 +9,10 @@
 #include "controls/Ikony.h"
 #include "controls/KontrolaZnaku.h"
 #include "controls/ZREdit.h"
-#include "desk/DatabazeAplikace.h"
 #include "desk/DlgVyberKnihy.h"
 #include "operace/CteniKatalogu.h"
 #include "operace/OpravaKnihy.h"
+#include "sluzby/Sluzby.h"
 
 namespace {
 
@@ -21,10 +21,11 @@ constexpr int nSlotSlov = 38;
 
 } // namespace
 
-CPageOpravy::CPageOpravy(QWidget* pParent)
-    : CPageFormulareKnihy(pParent)
+CPageOpravy::CPageOpravy(CSluzby& sluzby, QWidget* pParent)
+    : CPageFormulareKnihy(sluzby, pParent)
     , m_pUi(std::make_unique<Ui::CPageOpravy>()) {
     m_pUi->setupUi(this);
+    m_pUi->formular->NastavSluzby(sluzby);
     NastavFormular(m_pUi->formular);
     Ui::CPageOpravy& ui = *m_pUi;
     ui.formular->NastavHistorii(nSlotKodu, nSlotSlov);
@@ -93,8 +94,8 @@ void CPageOpravy::Nacti() {
     int nZprava = 0;
     {
         CCekaciKurzor kurzor;
-        nZprava = NaDatabaziAplikace(
-            42, [&](CDatabaze& db) { return NactiKnihuKOprave(db, strKod, kniha); });
+        nZprava = NaDatabazi(m_sluzby, 42,
+                             [&](CDatabaze& db) { return NactiKnihuKOprave(db, strKod, kniha); });
     }
     if (nZprava == 41) {
         CZprava(nZprava).Zobraz();
@@ -124,7 +125,7 @@ void CPageOpravy::Nacti() {
 }
 
 void CPageOpravy::Nalistuj() {
-    CDlgVyberKnihy dialog(this);
+    CDlgVyberKnihy dialog(m_sluzby, this);
     dialog.m_strVyzva = QStringLiteral("Vyberte knihu ze seznamu knih, které je možné opravovat.");
     dialog.m_strSQL = DotazKnihKOprave();
     if (dialog.exec() != QDialog::Accepted || dialog.m_strKod.isEmpty()) {
@@ -148,7 +149,7 @@ void CPageOpravy::Oprav() {
     {
         CCekaciKurzor kurzor;
         nZprava =
-            NaDatabaziAplikace(42, [&](CDatabaze& db) { return OpravKnihu(db, m_nIdKnihy, h); });
+            NaDatabazi(m_sluzby, 42, [&](CDatabaze& db) { return OpravKnihu(db, m_nIdKnihy, h); });
     }
     if (nZprava != 0) {
         CZprava(nZprava).Zobraz();
@@ -174,7 +175,7 @@ void CPageOpravy::Vymaz() {
     {
         CCekaciKurzor kurzor;
         nZprava =
-            NaDatabaziAplikace(42, [this](CDatabaze& db) { return VymazKnihu(db, m_nIdKnihy); });
+            NaDatabazi(m_sluzby, 42, [this](CDatabaze& db) { return VymazKnihu(db, m_nIdKnihy); });
     }
     if (nZprava != 0) {
         CZprava(nZprava).Zobraz();
@@ -198,10 +199,10 @@ void CPageOpravy::KategorieZmeneny() {
     }
     qint32 nIdKategorie = -1;
     QString strKategorie;
-    if (NaDatabaziAplikace(false,
-                           [&](CDatabaze& db) {
-                               return KategorieKnihy(db, m_nIdKnihy, nIdKategorie, strKategorie);
-                           }) &&
+    if (NaDatabazi(m_sluzby, false,
+                   [&](CDatabaze& db) {
+                       return KategorieKnihy(db, m_nIdKnihy, nIdKategorie, strKategorie);
+                   }) &&
         !strKategorie.isEmpty() && m_pUi->formular->VyberKategorii(nIdKategorie, strKategorie)) {
         m_nacteno.nIdKategorie = nIdKategorie;
         m_strKategorie = strKategorie;

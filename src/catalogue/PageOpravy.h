@@ -14,7 +14,7 @@ class CPageOpravy;
 class CPageOpravy : public CPageFormulareKnihy {
     Q_OBJECT
 public:
-    explicit CPageOpravy(QWidget* pParent = nullptr);
+    explicit CPageOpravy(CSluzby& sluzby, QWidget* pParent = nullptr);
     ~CPageOpravy() override;
 
     static QString TitulekStranky() { return QStringLiteral("Opravy"); }

@@ -9,10 +9,10 @@
 #include "common/Zpravy.h"
 #include "controls/CekaciKurzor.h"
 #include "controls/Ikony.h"
-#include "desk/DatabazeAplikace.h"
 #include "desk/SeznamKlicovychSlov.h"
 #include "operace/CteniKatalogu.h"
 #include "operace/ProhlizeniKnih.h"
+#include "sluzby/Sluzby.h"
 
 namespace {
 
@@ -38,8 +38,8 @@ EPohybKnih Pohyb(ENavigace eNavigace) {
 
 } // namespace
 
-CPageProhlizeni::CPageProhlizeni(QWidget* pParent)
-    : CPage(pParent)
+CPageProhlizeni::CPageProhlizeni(CSluzby& sluzby, QWidget* pParent)
+    : CPage(sluzby, pParent)
     , m_pUi(std::make_unique<Ui::CPageProhlizeni>()) {
     m_pUi->setupUi(this);
     m_pUi->btnJdiNa->SetIcon(IKONA_KNIHA_HLEDAT, CxShadeButton::BS_LEFT);
@@ -103,7 +103,7 @@ bool CPageProhlizeni::priAktivaci() {
     int nZprava = 0;
     {
         CCekaciKurzor kurzor;
-        nZprava = NaDatabaziAplikace(nChybaProhlizeni, [this](CDatabaze& db) {
+        nZprava = NaDatabazi(m_sluzby, nChybaProhlizeni, [this](CDatabaze& db) {
             m_pProhlizeni = std::make_unique<CProhlizeniKnih>(db);
             return m_pProhlizeni->Otevri();
         });
@@ -151,7 +151,7 @@ bool CPageProhlizeni::NavigacePovolena(ENavigace eNavigace) const {
 }
 
 void CPageProhlizeni::JdiNa() {
-    CDlgJdiNaKnihu dialog(this);
+    CDlgJdiNaKnihu dialog(m_sluzby, this);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
@@ -171,7 +171,7 @@ void CPageProhlizeni::KategorieZmeneny() {
     // A failure leaves the name shown; the next move shows the category as it is.
     qint32 nIdKategorie = -1;
     QString strNazev;
-    if (NaDatabaziAplikace(false, [&](CDatabaze& db) {
+    if (NaDatabazi(m_sluzby, false, [&](CDatabaze& db) {
             return KategorieKnihy(db, m_nIdKnihy, nIdKategorie, strNazev);
         })) {
         m_pUi->editKategorie->setText(strNazev);
@@ -193,9 +193,8 @@ void CPageProhlizeni::KlientOpraven(int nIdKlienta) {
         return;
     }
     QString strKlient;
-    if (NaDatabaziAplikace(nChybaProhlizeni, [&](CDatabaze& db) {
-            return KlientKnihy(db, m_nIdKlienta, strKlient);
-        }) == 0) {
+    if (NaDatabazi(m_sluzby, nChybaProhlizeni,
+                   [&](CDatabaze& db) { return KlientKnihy(db, m_nIdKlienta, strKlient); }) == 0) {
         m_pUi->editKlient->setText(strKlient);
     }
 }

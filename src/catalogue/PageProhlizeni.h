@@ -15,7 +15,7 @@ class CProhlizeniKnih;
 class CPageProhlizeni : public CPage {
     Q_OBJECT
 public:
-    explicit CPageProhlizeni(QWidget* pParent = nullptr);
+    explicit CPageProhlizeni(CSluzby& sluzby, QWidget* pParent = nullptr);
     ~CPageProhlizeni() override;
 
     static QString TitulekStranky() { return QStringLiteral("Prohlížení"); }

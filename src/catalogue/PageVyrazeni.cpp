@@ -12,10 +12,10 @@
 #include "controls/Ikony.h"
 #include "controls/KontrolaZnaku.h"
 #include "data/Databaze.h"
-#include "desk/DatabazeAplikace.h"
 #include "desk/DlgVyberKnihy.h"
 #include "operace/HledaniKnihy.h"
 #include "operace/VyrazeniKnih.h"
+#include "sluzby/Sluzby.h"
 
 #include <QStandardItem>
 #include <new>
@@ -33,10 +33,11 @@ constexpr int nKnihaPujcena = 53;
 
 } // namespace
 
-CPageVyrazeni::CPageVyrazeni(QWidget* pParent)
-    : CPage(pParent)
+CPageVyrazeni::CPageVyrazeni(CSluzby& sluzby, QWidget* pParent)
+    : CPage(sluzby, pParent)
     , m_pUi(std::make_unique<Ui::CPageVyrazeni>()) {
     m_pUi->setupUi(this);
+    m_pUi->seznam->NastavSluzby(sluzby);
     Ui::CPageVyrazeni& ui = *m_pUi;
     ui.editPrirustek->SetResType(ZRE_INT);
     ui.editVyraditDne->SetResType(ZRE_DATE);
@@ -124,7 +125,7 @@ void CPageVyrazeni::Hledej() {
         return;
     }
     SNalezenaKniha kniha;
-    const int nZprava = NaDatabaziAplikace(47, [&](CDatabaze& db) {
+    const int nZprava = NaDatabazi(m_sluzby, 47, [&](CDatabaze& db) {
         CCekaciKurzor kurzor;
         return HledejKnihuPodleKodu(db, strKod, {45, 46, 47}, kniha);
     });
@@ -146,7 +147,7 @@ void CPageVyrazeni::Hledej() {
 }
 
 void CPageVyrazeni::Nalistuj() {
-    CDlgVyberKnihy dialog(this);
+    CDlgVyberKnihy dialog(m_sluzby, this);
     dialog.m_strVyzva = QStringLiteral("Vyberte knihu ze seznamu knih, které je možné vyřadit.");
     dialog.m_strSQL = DotazKnihKVyrazeni();
     if (dialog.exec() != QDialog::Accepted || dialog.m_strKod.isEmpty()) {
@@ -174,7 +175,7 @@ void CPageVyrazeni::Pridej() {
     int nZprava = 0;
     {
         CCekaciKurzor kurzor;
-        nZprava = NaDatabaziAplikace(nKnihuNelzeVyradit, [&](CDatabaze& db) {
+        nZprava = NaDatabazi(m_sluzby, nKnihuNelzeVyradit, [&](CDatabaze& db) {
             return KnihaKVyrazeni(db, m_nIdKnihy, strNazev, strAutor);
         });
     }
@@ -240,9 +241,9 @@ void CPageVyrazeni::Vyrad() {
     while (seznam.PocetRadku() > 0) {
         const int nRadek = seznam.PocetRadku() - 1;
         const qint32 nIdKnihy = seznam.Polozka(nRadek, SLOUPEC_KOD)->data(nRoleKnihy).toInt();
-        if (const int nZprava = NaDatabaziAplikace(
-                nKnihuNelzeVyradit,
-                [&](CDatabaze& db) { return VyradKnihu(db, nIdKnihy, nDatumVyrazeni); });
+        if (const int nZprava =
+                NaDatabazi(m_sluzby, nKnihuNelzeVyradit,
+                           [&](CDatabaze& db) { return VyradKnihu(db, nIdKnihy, nDatumVyrazeni); });
             nZprava != 0) {
             CZprava(nZprava).Zobraz();
             Vymaz(false);
@@ -257,7 +258,7 @@ void CPageVyrazeni::Vyrad() {
 
 void CPageVyrazeni::KategorieZmeneny() {
     QString strNazev;
-    if (m_nIdKnihy != -1 && NaDatabaziAplikace(false, [&](CDatabaze& db) {
+    if (m_nIdKnihy != -1 && NaDatabazi(m_sluzby, false, [&](CDatabaze& db) {
             return ObnovKategoriiKnihy(db, m_nIdKnihy, m_nIdKategorie, strNazev);
         })) {
         m_pUi->editKategorie->setText(strNazev);

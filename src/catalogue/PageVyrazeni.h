@@ -14,7 +14,7 @@ class CPageVyrazeni;
 class CPageVyrazeni : public CPage, public CRodicPole {
     Q_OBJECT
 public:
-    explicit CPageVyrazeni(QWidget* pParent = nullptr);
+    explicit CPageVyrazeni(CSluzby& sluzby, QWidget* pParent = nullptr);
     ~CPageVyrazeni() override;
 
     static QString TitulekStranky() { return QStringLiteral("Vyřazení"); }

@@ -1,15 +1,15 @@
 #include "desk/DlgProdlouzeniVypujcky.h"
 
-#include "app/Napoveda.h"
-#include "app/Tesmar2App.h"
 #include "common/Datum.h"
 #include "common/Hodiny.h"
 #include "common/Vstup.h"
 #include "common/Zpravy.h"
 #include "controls/Ikony.h"
 #include "controls/KontrolaZnaku.h"
-#include "desk/DatabazeAplikace.h"
 #include "desk/DlgVyberKnihy.h"
+#include "settings/Nastaveni.h"
+#include "sluzby/Napoveda.h"
+#include "sluzby/Sluzby.h"
 #include "ui_DlgProdlouzeniVypujcky.h"
 
 #include <QKeySequence>
@@ -23,8 +23,9 @@ constexpr int nChybaDatabaze = 204;
 
 } // namespace
 
-CDlgProdlouzeniVypujcky::CDlgProdlouzeniVypujcky(QWidget* pParent)
+CDlgProdlouzeniVypujcky::CDlgProdlouzeniVypujcky(CSluzby& sluzby, QWidget* pParent)
     : QDialog(pParent)
+    , m_sluzby(sluzby)
     , m_pUi(std::make_unique<Ui::CDlgProdlouzeniVypujcky>()) {
     m_pUi->setupUi(this);
     m_pUi->m_pNoveDatum->SetResType(ZRE_DATE);
@@ -65,7 +66,7 @@ void CDlgProdlouzeniVypujcky::Vymaz() {
     m_pUi->m_pKlient->clear();
     m_pUi->m_pPujceno->clear();
     m_pUi->m_pVratitDo->clear();
-    const qint32 nDnu = Aplikace() ? Aplikace()->m_Nastaveni.nDnuVypujcky : 30;
+    const qint32 nDnu = m_sluzby.Nastaveni().nDnuVypujcky;
     m_pUi->m_pNoveDatum->setText(DatumNaText(DnuPozdeji(CHodiny::Dnes(), nDnu)));
 }
 
@@ -97,8 +98,8 @@ bool CDlgProdlouzeniVypujcky::Najdi() {
     } else if (!KontrolaZnaku(strKod, m_pUi->m_pKod)) {
         return false;
     } else {
-        nZprava = NaDatabaziAplikace(
-            nChybaDatabaze, [&](CDatabaze& db) { return NajdiVypujcku(db, strKod, m_vypujcka); });
+        nZprava = NaDatabazi(m_sluzby, nChybaDatabaze,
+                             [&](CDatabaze& db) { return NajdiVypujcku(db, strKod, m_vypujcka); });
     }
     if (nZprava != 0) {
         m_vypujcka = SVypujckaKnihy();
@@ -115,7 +116,7 @@ bool CDlgProdlouzeniVypujcky::Najdi() {
 }
 
 void CDlgProdlouzeniVypujcky::Nalistuj() {
-    CDlgVyberKnihy dialog(this);
+    CDlgVyberKnihy dialog(m_sluzby, this);
     dialog.m_strVyzva = QStringLiteral("Vyberte knihu ze seznamu vypůjčených knih.");
     dialog.m_strSQL = QStringLiteral("SELECT * FROM KNIHY WHERE KNIHY.VYPUJCENO AND NOT "
                                      "KNIHY.VYRAZENO ORDER BY KNIHY.KOD DESC");
@@ -135,8 +136,9 @@ void CDlgProdlouzeniVypujcky::Prodluz() {
     m_pUi->m_pNoveDatum->setText(strNoveDatum);
     QDate datum; // stays invalid when the field holds no valid date
     m_pUi->m_pNoveDatum->GetAsOleDate(datum);
-    const int nZprava = NaDatabaziAplikace(
-        nChybaDatabaze, [&](CDatabaze& db) { return ProdluzVypujcku(db, m_vypujcka, datum); });
+    const int nZprava = NaDatabazi(m_sluzby, nChybaDatabaze, [&](CDatabaze& db) {
+        return ProdluzVypujcku(db, m_vypujcka, datum);
+    });
     if (nZprava == 0) {
         m_pUi->m_pVysledek->setText(QStringLiteral("Výpůjčka knihy %1 je prodloužena do %2.")
                                         .arg(m_vypujcka.strKod, DatumNaText(datum).trimmed()));

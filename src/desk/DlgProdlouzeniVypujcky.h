@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <memory>
 
+class CSluzby;
+
 namespace Ui {
 class CDlgProdlouzeniVypujcky;
 }
@@ -18,7 +20,7 @@ class CDlgProdlouzeniVypujcky : public QDialog, public CRodicPole {
 public:
     static constexpr int nKontextNapovedy = 14;
 
-    explicit CDlgProdlouzeniVypujcky(QWidget* pParent = nullptr);
+    explicit CDlgProdlouzeniVypujcky(CSluzby& sluzby, QWidget* pParent = nullptr);
     ~CDlgProdlouzeniVypujcky() override;
 
     bool PoleEnter(CZREdit* pPole) override;
@@ -34,6 +36,7 @@ private:
     void PovolProdlouzeni(bool bPovolit);
     void Zobraz();
 
+    CSluzby& m_sluzby;
     std::unique_ptr<Ui::CDlgProdlouzeniVypujcky> m_pUi;
     SVypujckaKnihy m_vypujcka;
 };

@@ -1,13 +1,14 @@
 #include "desk/DlgVyberKlienta.h"
 
-#include "app/Tesmar2App.h"
 #include "common/Zpravy.h"
 #include "controls/Seznam.h"
 #include "desk/ModelDotazu.h"
+#include "sluzby/Sluzby.h"
 #include "ui_DlgVyberKlienta.h"
 
-CDlgVyberKlienta::CDlgVyberKlienta(QWidget* pParent)
+CDlgVyberKlienta::CDlgVyberKlienta(CSluzby& sluzby, QWidget* pParent)
     : CDlgVyberZeSeznamu(pParent)
+    , m_sluzby(sluzby)
     , m_pUi(std::make_unique<Ui::CDlgVyberKlienta>()) {
     m_pUi->setupUi(this);
     Pripoj(m_pUi->ok, m_pUi->storno, m_pUi->seznam, m_pUi->hledat,
@@ -31,7 +32,7 @@ bool CDlgVyberKlienta::Napln() {
     // The surnames come descending: the list shows them ascending.
     return NaplnSeznam(
         [this] {
-            Model().Napln(Aplikace()->m_pDB,
+            Model().Napln(&m_sluzby.Databaze(),
                           QStringLiteral(
                               "SELECT * FROM LIDE WHERE LIDE.UKAZOVAT ORDER BY LIDE.PRIJMENI DESC"),
                           {}, true);

@@ -5,6 +5,8 @@
 #include <QString>
 #include <memory>
 
+class CSluzby;
+
 namespace Ui {
 class CDlgVyberKlienta;
 }
@@ -14,7 +16,7 @@ class CDlgVyberKlienta;
 class CDlgVyberKlienta : public CDlgVyberZeSeznamu {
     Q_OBJECT
 public:
-    explicit CDlgVyberKlienta(QWidget* pParent = nullptr);
+    explicit CDlgVyberKlienta(CSluzby& sluzby, QWidget* pParent = nullptr);
     ~CDlgVyberKlienta() override;
 
     // The choice after OK: the code (empty when none) and the row index (-1 when none).
@@ -26,5 +28,6 @@ private:
     void NaOK();
     void Vyber(int nRadek);
 
+    CSluzby& m_sluzby;
     std::unique_ptr<Ui::CDlgVyberKlienta> m_pUi;
 };

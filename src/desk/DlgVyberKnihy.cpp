@@ -1,13 +1,14 @@
 #include "desk/DlgVyberKnihy.h"
 
-#include "app/Tesmar2App.h"
 #include "common/Zpravy.h"
 #include "controls/Seznam.h"
 #include "desk/ModelDotazu.h"
+#include "sluzby/Sluzby.h"
 #include "ui_DlgVyberKnihy.h"
 
-CDlgVyberKnihy::CDlgVyberKnihy(QWidget* pParent)
+CDlgVyberKnihy::CDlgVyberKnihy(CSluzby& sluzby, QWidget* pParent)
     : CDlgVyberZeSeznamu(pParent)
+    , m_sluzby(sluzby)
     , m_pUi(std::make_unique<Ui::CDlgVyberKnihy>()) {
     m_pUi->setupUi(this);
     Pripoj(m_pUi->ok, m_pUi->storno, m_pUi->seznam, m_pUi->hledat,
@@ -34,7 +35,7 @@ bool CDlgVyberKnihy::Napln() {
     }
     m_pUi->vyzva->setText(strVyzva);
     // The callers ask for descending codes: the list shows them ascending.
-    return NaplnSeznam([this] { Model().Napln(Aplikace()->m_pDB, m_strSQL, {}, true); }, 34, 49);
+    return NaplnSeznam([this] { Model().Napln(&m_sluzby.Databaze(), m_strSQL, {}, true); }, 34, 49);
 }
 
 void CDlgVyberKnihy::NaOK() {

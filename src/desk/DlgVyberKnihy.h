@@ -5,6 +5,8 @@
 #include <QString>
 #include <memory>
 
+class CSluzby;
+
 namespace Ui {
 class CDlgVyberKnihy;
 }
@@ -15,7 +17,7 @@ class CDlgVyberKnihy;
 class CDlgVyberKnihy : public CDlgVyberZeSeznamu {
     Q_OBJECT
 public:
-    explicit CDlgVyberKnihy(QWidget* pParent = nullptr);
+    explicit CDlgVyberKnihy(CSluzby& sluzby, QWidget* pParent = nullptr);
     ~CDlgVyberKnihy() override;
 
     // Set before exec(): the prompt and the complete SELECT on KNIHY, in the query's order.
@@ -33,5 +35,6 @@ private:
     bool Napln() override;
     void NaOK();
 
+    CSluzby& m_sluzby;
     std::unique_ptr<Ui::CDlgVyberKnihy> m_pUi;
 };

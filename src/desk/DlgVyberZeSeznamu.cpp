@@ -1,6 +1,5 @@
 #include "desk/DlgVyberZeSeznamu.h"
 
-#include "app/Napoveda.h"
 #include "common/MessageBox.h"
 #include "common/Zpravy.h"
 #include "controls/CekaciKurzor.h"
@@ -8,6 +7,7 @@
 #include "controls/xShadeButton.h"
 #include "data/DatabazovaChyba.h"
 #include "desk/ModelDotazu.h"
+#include "sluzby/Napoveda.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -2,13 +2,17 @@
 
 #include <QWidget>
 
+class CSluzby;
+
 enum class ENavigace { Predchozi, Dalsi, Prvni, Posledni, StrankaZpet, StrankaVpred };
 
-// A page of the desk sheet.
+// A page of the desk sheet, with the services of its view.
 class CPage : public QWidget {
     Q_OBJECT
 public:
-    using QWidget::QWidget;
+    explicit CPage(CSluzby& sluzby, QWidget* pParent = nullptr)
+        : QWidget(pParent)
+        , m_sluzby(sluzby) {}
 
     // The tab caption.
     virtual QString Titulek() const = 0;
@@ -36,6 +40,9 @@ public:
     virtual bool KategorieOdebrana(int /*nIdKategorie*/, const QString& /*strNazev*/) {
         return true;
     }
+    // A new client was stored: the loans page takes them as its client.
+    virtual void KlientPridan(int /*nIdKlienta*/, const QString& /*strKod*/,
+                              const QString& /*strPrijmeni*/, const QString& /*strJmeno*/) {}
     // A client's data were corrected: the pages that show that client show the new data.
     virtual void KlientOpraven(int /*nIdKlienta*/) {}
     // A client was removed: the loans page forgets them when they are its client.
@@ -57,4 +64,7 @@ Q_SIGNALS:
     // What NavigacePovolena answers may have changed without a command of the frame (the page
     // was entered or left, or it shows another record).
     void NavigaceZmenena();
+
+protected:
+    CSluzby& m_sluzby;
 };

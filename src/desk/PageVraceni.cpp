@@ -2,19 +2,20 @@
 
 #include "ui_PageVraceni.h"
 
-#include "app/Tesmar2App.h"
 #include "common/Datum.h"
 #include "common/Hodiny.h"
 #include "common/Vstup.h"
 #include "common/Zpravy.h"
 #include "controls/CekaciKurzor.h"
 #include "controls/KontrolaZnaku.h"
-#include "desk/DatabazeAplikace.h"
 #include "desk/DlgVyberKnihy.h"
 #include "desk/ProtokolOperace.h"
 #include "desk/SeznamPripravenychKnih.h"
 #include "operace/HledaniKlienta.h"
 #include "reports/TiskProtokoluVraceni.h"
+#include "settings/Nastaveni.h"
+#include "sluzby/SluzbaTisku.h"
+#include "sluzby/Sluzby.h"
 
 #include <QStandardItem>
 #include <new>
@@ -29,10 +30,11 @@ QString TextProdleni(qint32 nProdleni) {
 
 } // namespace
 
-CPageVraceni::CPageVraceni(QWidget* pParent)
-    : CPage(pParent)
+CPageVraceni::CPageVraceni(CSluzby& sluzby, QWidget* pParent)
+    : CPage(sluzby, pParent)
     , m_pUi(std::make_unique<Ui::CPageVraceni>()) {
     m_pUi->setupUi(this);
+    m_pUi->seznam->NastavSluzby(sluzby);
     Ui::CPageVraceni& ui = *m_pUi;
 
     ui.editVratitDne->SetResType(ZRE_DATE);
@@ -169,7 +171,7 @@ void CPageVraceni::HledejKnihu() {
         datumVraceni = CisloNaDatum(m_nDatumVraceni);
     }
     SKnihaKVraceni nalez;
-    const int nZprava = NaDatabaziAplikace(72, [&](CDatabaze& db) {
+    const int nZprava = NaDatabazi(m_sluzby, 72, [&](CDatabaze& db) {
         CCekaciKurzor kurzor;
         return HledejKnihuKVraceni(db, m_strKodKnihy, datumVraceni, nalez);
     });
@@ -201,7 +203,7 @@ void CPageVraceni::HledejKnihu() {
     m_strHledanyKod = m_strKodKnihy;
     ZobrazPole();
     // A scanner sends the next code right after the Enter: it must land in the code field.
-    if (Aplikace()->m_Nastaveni.bCteckaKodu != 0) {
+    if (m_sluzby.Nastaveni().bCteckaKodu != 0) {
         Pridej();
         return;
     }
@@ -210,7 +212,7 @@ void CPageVraceni::HledejKnihu() {
 
 void CPageVraceni::NalistujKnihu() {
     VezmiPole();
-    CDlgVyberKnihy dialog(this);
+    CDlgVyberKnihy dialog(m_sluzby, this);
     dialog.m_strVyzva = QStringLiteral("Vyberte knihu ze seznamu knih, které je možné vrátit.");
     dialog.m_strSQL = QStringLiteral("SELECT * FROM KNIHY WHERE NOT KNIHY.VYRAZENO AND "
                                      "KNIHY.VYPUJCENO ORDER BY KNIHY.KOD DESC");
@@ -267,7 +269,7 @@ void CPageVraceni::Odeber() {
 }
 
 void CPageVraceni::KategorieZmeneny() {
-    if (m_nIdKnihy != -1 && NaDatabaziAplikace(false, [this](CDatabaze& db) {
+    if (m_nIdKnihy != -1 && NaDatabazi(m_sluzby, false, [this](CDatabaze& db) {
             return ObnovKategoriiKnihy(db, m_nIdKnihy, m_nIdKategorie, m_strKategorie);
         })) {
         m_pUi->editKategorie->setText(m_strKategorie);
@@ -285,8 +287,8 @@ bool CPageVraceni::KategoriePrejmenovana(int nIdKategorie, const QString&, const
 void CPageVraceni::KlientOpraven(int nIdKlienta) {
     SKlientPultu klient;
     if (m_nIdKlienta != -1 && nIdKlienta == m_nIdKlienta &&
-        NaDatabaziAplikace(false,
-                           [&](CDatabaze& db) { return NactiKlienta(db, nIdKlienta, klient); })) {
+        NaDatabazi(m_sluzby, false,
+                   [&](CDatabaze& db) { return NactiKlienta(db, nIdKlienta, klient); })) {
         ObnovKlienta(nIdKlienta, klient.strKod, klient.strPrijmeni, klient.strJmeno);
     }
 }
@@ -299,7 +301,7 @@ void CPageVraceni::Vrat() {
         knihy.append(radek.kniha);
     }
     qint32 nCisloVraceni = -1;
-    const int nZprava = NaDatabaziAplikace(72, [&](CDatabaze& db) {
+    const int nZprava = NaDatabazi(m_sluzby, 72, [&](CDatabaze& db) {
         CCekaciKurzor kurzor;
         return VratKnihy(db, knihy, nCisloVraceni);
     });
@@ -315,17 +317,16 @@ void CPageVraceni::Vrat() {
 }
 
 void CPageVraceni::NabidniProtokol(qint32 nCisloVraceni) {
-    CTesmar2App* pAplikace = Aplikace();
-    if (!TisknoutProtokol(pAplikace->m_Nastaveni.nTiskVraceni,
+    if (!TisknoutProtokol(m_sluzby.Nastaveni().nTiskVraceni,
                           TextZpravy(ETextZpravy::OtazkaTiskVraceni))) {
         return;
     }
-    pAplikace->m_nRezimTisku = 2;
-    pAplikace->TiskProtokoluVraceni().Reset();
-    pAplikace->TiskProtokoluVraceni().NastavCislo(nCisloVraceni);
-    TiskniProtokolIhned();
+    NaDatabazi(m_sluzby, false, [this, nCisloVraceni](CDatabaze& db) {
+        TiskniProtokol(std::make_shared<CTiskProtokoluVraceni>(db, nCisloVraceni));
+        return true;
+    });
 }
 
-void CPageVraceni::TiskniProtokolIhned() {
-    TiskniProtokolVPohledu(this);
+void CPageVraceni::TiskniProtokol(std::shared_ptr<CTiskovyDokument> pProtokol) {
+    m_sluzby.Tisk().Tiskni(std::move(pProtokol), false, this);
 }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <memory>
 
+class CTiskovyDokument;
+
 namespace Ui {
 class CPageVraceni;
 }
@@ -16,7 +18,7 @@ class CPageVraceni;
 class CPageVraceni : public CPage, public CRodicPole {
     Q_OBJECT
 public:
-    explicit CPageVraceni(QWidget* pParent = nullptr);
+    explicit CPageVraceni(CSluzby& sluzby, QWidget* pParent = nullptr);
     ~CPageVraceni() override;
 
     static QString TitulekStranky() { return QStringLiteral("Vrácení"); }
@@ -36,9 +38,9 @@ public:
                       const QString& strJmeno);
 
 protected:
-    // A stored return whose protocol is to be printed: the print mode and the return number
-    // are set already; the entry view the page lives in prints it now.
-    virtual void TiskniProtokolIhned();
+    // A stored return whose protocol is to be printed: the print service prints it now (print
+    // dialog, then printing).
+    virtual void TiskniProtokol(std::shared_ptr<CTiskovyDokument> pProtokol);
 
 private:
     // One prepared book as the list row holds it: what the return takes, and the days late.

@@ -2,15 +2,12 @@
 
 #include "ui_PageVypujcky.h"
 
-#include "app/Akce.h"
-#include "app/Tesmar2App.h"
 #include "common/Datum.h"
 #include "common/Hodiny.h"
 #include "common/Vstup.h"
 #include "common/Zpravy.h"
 #include "controls/CekaciKurzor.h"
 #include "controls/KontrolaZnaku.h"
-#include "desk/DatabazeAplikace.h"
 #include "desk/DlgVyberKlienta.h"
 #include "desk/DlgVyberKnihy.h"
 #include "desk/ProtokolOperace.h"
@@ -18,6 +15,10 @@
 #include "operace/HledaniKlienta.h"
 #include "operace/HledaniKnihy.h"
 #include "reports/TiskProtokoluVypujcky.h"
+#include "settings/Nastaveni.h"
+#include "sluzby/PrepinacPohledu.h"
+#include "sluzby/SluzbaTisku.h"
+#include "sluzby/Sluzby.h"
 
 #include <QAction>
 #include <QSignalBlocker>
@@ -30,16 +31,13 @@ enum ESloupec { SLOUPEC_KOD, SLOUPEC_NAZEV, SLOUPEC_AUTOR, SLOUPEC_VRATIT_DO };
 
 constexpr int nPrikazNovyKlient = 32799;
 
-const CNastaveni& Nastaveni() {
-    return Aplikace()->m_Nastaveni;
-}
-
 } // namespace
 
-CPageVypujcky::CPageVypujcky(QWidget* pParent)
-    : CPage(pParent)
+CPageVypujcky::CPageVypujcky(CSluzby& sluzby, QWidget* pParent)
+    : CPage(sluzby, pParent)
     , m_pUi(std::make_unique<Ui::CPageVypujcky>()) {
     m_pUi->setupUi(this);
+    m_pUi->seznam->NastavSluzby(sluzby);
     Ui::CPageVypujcky& ui = *m_pUi;
 
     ui.editVratitDo->SetResType(ZRE_DATE);
@@ -107,7 +105,7 @@ bool CPageVypujcky::PoleEnter(CZREdit* pPole) {
         return true;
     }
     // With a scanner the loan is books, the client, and one Enter here.
-    if (pPole == m_pUi->editPujcitDne && Nastaveni().bCteckaKodu != 0) {
+    if (pPole == m_pUi->editPujcitDne && m_sluzby.Nastaveni().bCteckaKodu != 0) {
         Pujc();
         return true;
     }
@@ -159,11 +157,11 @@ void CPageVypujcky::ZobrazPole() {
 }
 
 QString CPageVypujcky::VychoziVratitDo() const {
-    return DatumNaText(DnuPozdeji(CHodiny::Dnes(), Nastaveni().nDnuVypujcky));
+    return DatumNaText(DnuPozdeji(CHodiny::Dnes(), m_sluzby.Nastaveni().nDnuVypujcky));
 }
 
 void CPageVypujcky::NastavVratitDo() {
-    m_bVratitDo = Nastaveni().bNeomezovat == 0;
+    m_bVratitDo = m_sluzby.Nastaveni().bNeomezovat == 0;
     m_strVratitDo = m_bVratitDo ? VychoziVratitDo() : QString();
 }
 
@@ -214,7 +212,7 @@ void CPageVypujcky::HledejKnihu() {
         return;
     }
     SNalezenaKniha kniha;
-    const int nZprava = NaDatabaziAplikace(59, [&](CDatabaze& db) {
+    const int nZprava = NaDatabazi(m_sluzby, 59, [&](CDatabaze& db) {
         CCekaciKurzor kurzor;
         return HledejKnihuPodleKodu(db, m_strKodKnihy, {57, 58, 59}, kniha);
     });
@@ -233,7 +231,7 @@ void CPageVypujcky::HledejKnihu() {
     m_strHledanyKod = m_strKodKnihy;
     ZobrazPole();
     // A scanner sends the next code right after the Enter: it must land in the code field.
-    if (Nastaveni().bCteckaKodu != 0) {
+    if (m_sluzby.Nastaveni().bCteckaKodu != 0) {
         Pridej();
         return;
     }
@@ -242,7 +240,7 @@ void CPageVypujcky::HledejKnihu() {
 
 void CPageVypujcky::NalistujKnihu() {
     VezmiPole();
-    CDlgVyberKnihy dialog(this);
+    CDlgVyberKnihy dialog(m_sluzby, this);
     dialog.m_strVyzva = QStringLiteral("Vyberte knihu ze seznamu knih, které je možné vypůjčit.");
     dialog.m_strSQL = QStringLiteral("SELECT * FROM KNIHY WHERE NOT KNIHY.VYRAZENO AND NOT "
                                      "KNIHY.VYPUJCENO ORDER BY KNIHY.KOD DESC");
@@ -273,7 +271,7 @@ void CPageVypujcky::Pridej() {
     } else if (m_pUi->seznam->ObsahujeKnihu(m_nIdKnihy)) {
         nZprava = 61;
     } else {
-        nZprava = NaDatabaziAplikace(59, [this](CDatabaze& db) {
+        nZprava = NaDatabazi(m_sluzby, 59, [this](CDatabaze& db) {
             CCekaciKurzor kurzor;
             return LzePujcit(db, m_nIdKnihy);
         });
@@ -325,7 +323,7 @@ void CPageVypujcky::HledejKlienta() {
             return;
         }
         SKlientPultu klient;
-        nZprava = NaDatabaziAplikace(59, [&](CDatabaze& db) {
+        nZprava = NaDatabazi(m_sluzby, 59, [&](CDatabaze& db) {
             CCekaciKurzor kurzor;
             return HledejKlientaPodleKodu(db, m_strKodKlienta, true, klient);
         });
@@ -349,7 +347,7 @@ void CPageVypujcky::HledejKlienta() {
 void CPageVypujcky::NalistujKlienta() {
     VezmiPole();
     QPointer<QWidget> pFokus = QApplication::focusWidget();
-    CDlgVyberKlienta dialog(this);
+    CDlgVyberKlienta dialog(m_sluzby, this);
     if (dialog.exec() != QDialog::Accepted || dialog.m_strKod.isEmpty()) {
         if (pFokus) {
             pFokus->setFocus();
@@ -358,7 +356,7 @@ void CPageVypujcky::NalistujKlienta() {
     }
     SKlientPultu klient;
     // A client missing from the list just chosen is reported as one that could not be read.
-    const int nZprava = NaDatabaziAplikace(59, [&](CDatabaze& db) {
+    const int nZprava = NaDatabazi(m_sluzby, 59, [&](CDatabaze& db) {
         CCekaciKurzor kurzor;
         return HledejKlientaPodleKodu(db, dialog.m_strKod, false, klient);
     });
@@ -383,7 +381,7 @@ void CPageVypujcky::PrepniVratitDo() {
     VezmiPole();
     if (!m_bVratitDo) {
         m_strVratitDo.clear();
-    } else if (Nastaveni().bNeomezovat != 0) {
+    } else if (m_sluzby.Nastaveni().bNeomezovat != 0) {
         m_strVratitDo = DatumNaText(CHodiny::Dnes());
     } else {
         m_strVratitDo = VychoziVratitDo();
@@ -398,7 +396,7 @@ void CPageVypujcky::NastaveniZmeneno() {
 }
 
 void CPageVypujcky::KategorieZmeneny() {
-    if (m_nIdKnihy != -1 && NaDatabaziAplikace(false, [this](CDatabaze& db) {
+    if (m_nIdKnihy != -1 && NaDatabazi(m_sluzby, false, [this](CDatabaze& db) {
             return ObnovKategoriiKnihy(db, m_nIdKnihy, m_nIdKategorie, m_strKategorie);
         })) {
         m_pUi->editKategorie->setText(m_strKategorie);
@@ -417,8 +415,8 @@ bool CPageVypujcky::KategoriePrejmenovana(int nIdKategorie, const QString&,
 void CPageVypujcky::KlientOpraven(int nIdKlienta) {
     SKlientPultu klient;
     if (m_nIdKlienta == -1 || nIdKlienta != m_nIdKlienta ||
-        !NaDatabaziAplikace(false,
-                            [&](CDatabaze& db) { return NactiKlienta(db, nIdKlienta, klient); })) {
+        !NaDatabazi(m_sluzby, false,
+                    [&](CDatabaze& db) { return NactiKlienta(db, nIdKlienta, klient); })) {
         return;
     }
     VezmiPole();
@@ -445,7 +443,7 @@ void CPageVypujcky::Pujc() {
         Vycisti(m_strKodKlienta) == m_strHledanyKlient ? m_nIdKlienta : qint32(-1);
     const QList<SKnihaKPujceni> knihy = ui.seznam->RadkyVPoradiPridani<SRadek>();
     qint32 nCisloVypujcky = -1;
-    const int nZprava = NaDatabaziAplikace(59, [&](CDatabaze& db) {
+    const int nZprava = NaDatabazi(m_sluzby, 59, [&](CDatabaze& db) {
         CCekaciKurzor kurzor;
         return PujcKnihy(db, nIdKlienta, datumPujcky, knihy, nCisloVypujcky);
     });
@@ -483,19 +481,23 @@ void CPageVypujcky::Pujc() {
 }
 
 void CPageVypujcky::NabidniProtokol(qint32 nCisloVypujcky) {
-    CTesmar2App* pAplikace = Aplikace();
-    if (!TisknoutProtokol(pAplikace->m_Nastaveni.nTiskPujcky,
+    if (!TisknoutProtokol(m_sluzby.Nastaveni().nTiskPujcky,
                           TextZpravy(ETextZpravy::OtazkaTiskVypujcky))) {
         return;
     }
-    pAplikace->m_nRezimTisku = 1;
-    pAplikace->TiskProtokoluVypujcky().Reset();
-    pAplikace->TiskProtokoluVypujcky().NastavCislo(nCisloVypujcky);
-    TiskniProtokolIhned();
+    NaDatabazi(m_sluzby, false, [this, nCisloVypujcky](CDatabaze& db) {
+        TiskniProtokol(std::make_shared<CTiskProtokoluVypujcky>(db, nCisloVypujcky));
+        return true;
+    });
 }
 
-void CPageVypujcky::TiskniProtokolIhned() {
-    TiskniProtokolVPohledu(this);
+void CPageVypujcky::TiskniProtokol(std::shared_ptr<CTiskovyDokument> pProtokol) {
+    m_sluzby.Tisk().Tiskni(std::move(pProtokol), false, this);
+}
+
+void CPageVypujcky::KlientPridan(int nIdKlienta, const QString& strKod, const QString& strPrijmeni,
+                                 const QString& strJmeno) {
+    NastavKlienta(nIdKlienta, strKod, strPrijmeni, strJmeno);
 }
 
 void CPageVypujcky::NovyKlient() {
@@ -509,7 +511,7 @@ void CPageVypujcky::NovyKlient() {
 // whenever the page is shown.
 void CPageVypujcky::ObnovNovyKlient() {
     if (!m_pAkceNovyKlient) {
-        m_pAkceNovyKlient = AkcePrikazu(nPrikazNovyKlient);
+        m_pAkceNovyKlient = m_sluzby.Pohledy().AkcePrikazu(nPrikazNovyKlient);
         if (m_pAkceNovyKlient) {
             connect(m_pAkceNovyKlient, &QAction::changed, this, &CPageVypujcky::ObnovNovyKlient);
         }

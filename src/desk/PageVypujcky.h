@@ -11,6 +11,7 @@
 namespace Ui {
 class CPageVypujcky;
 }
+class CTiskovyDokument;
 class QAction;
 
 // The loans page of the desk sheet: the books collected in the list are lent to one client
@@ -18,16 +19,19 @@ class QAction;
 class CPageVypujcky : public CPage, public CRodicPole {
     Q_OBJECT
 public:
-    explicit CPageVypujcky(QWidget* pParent = nullptr);
+    explicit CPageVypujcky(CSluzby& sluzby, QWidget* pParent = nullptr);
     ~CPageVypujcky() override;
 
-    QString Titulek() const override { return QStringLiteral("Výpůjčky"); }
+    static QString TitulekStranky() { return QStringLiteral("Výpůjčky"); }
+    QString Titulek() const override { return TitulekStranky(); }
     bool priAktivaci() override;
     bool priDeaktivaci() override;
     void KategorieZmeneny() override;
     void NastaveniZmeneno() override;
     bool KategoriePrejmenovana(int nIdKategorie, const QString& strStary,
                                const QString& strNovy) override;
+    void KlientPridan(int nIdKlienta, const QString& strKod, const QString& strPrijmeni,
+                      const QString& strJmeno) override;
     void KlientOpraven(int nIdKlienta) override;
     void KlientOdstranen(int nIdKlienta) override;
     bool PoleEnter(CZREdit* pPole) override;
@@ -41,9 +45,9 @@ public:
     void ZapomenKlienta();
 
 protected:
-    // A stored loan whose protocol is to be printed: the print mode and the loan number are
-    // set already; the entry view the page lives in prints it now.
-    virtual void TiskniProtokolIhned();
+    // A stored loan whose protocol is to be printed: the print service prints it now (print
+    // dialog, then printing).
+    virtual void TiskniProtokol(std::shared_ptr<CTiskovyDokument> pProtokol);
     void showEvent(QShowEvent* pUdalost) override;
 
 private:

@@ -1,6 +1,7 @@
 #include "desk/PrikazyUprav.h"
 
-#include "app/Prikazy.h"
+#include "sluzby/Prikazy.h"
+#include "sluzby/TabulkaPrikazu.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -107,20 +108,6 @@ bool NaEditacnimPoli(TWidget* pPole, TAkce fnAkce) {
 
 } // namespace
 
-bool JePrikazUprav(int nId) {
-    switch (nId) {
-    case ID_UPRAVY_ZPET:
-    case ID_UPRAVY_VYJMOUT:
-    case ID_UPRAVY_KOPIROVAT:
-    case ID_UPRAVY_VLOZIT:
-    case ID_UPRAVY_ODSTRANIT:
-    case ID_UPRAVY_VYBRAT_VSE:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool PrikazUpravPovolen(int nId, const QWidget* pPole) {
     SStavPole stav;
     if (pPole == nullptr || !pPole->isEnabled() ||
@@ -149,4 +136,12 @@ void ProvedPrikazUprav(int nId, QWidget* pPole) {
         return;
     }
     NaEditacnimPoli(pPole, [nId](auto* pTyp) { ProvedNaPoli(nId, pTyp); });
+}
+
+void PridejPrikazyUprav(CTabulkaPrikazu& prikazy, const std::function<QWidget*()>& fnPole) {
+    prikazy.Pridej(
+        {ID_UPRAVY_ZPET, ID_UPRAVY_VYJMOUT, ID_UPRAVY_KOPIROVAT, ID_UPRAVY_VLOZIT,
+         ID_UPRAVY_ODSTRANIT, ID_UPRAVY_VYBRAT_VSE},
+        [fnPole](int nId) { ProvedPrikazUprav(nId, fnPole()); },
+        [fnPole](int nId) { return PrikazUpravPovolen(nId, fnPole()); });
 }

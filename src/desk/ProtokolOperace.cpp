@@ -1,7 +1,6 @@
 #include "desk/ProtokolOperace.h"
 
 #include "common/MessageBox.h"
-#include "desk/ViewZadavani.h"
 
 bool TisknoutProtokol(quint16 nRezimTisku, const QString& strOtazka) {
     switch (nRezimTisku) {
@@ -11,15 +10,5 @@ bool TisknoutProtokol(quint16 nRezimTisku, const QString& strOtazka) {
         return ZRMessageBox({}, strOtazka, ZPRAVA_INFORMACE, TLACITKA_ANO_NE) == IDANO;
     default:
         return false;
-    }
-}
-
-void TiskniProtokolVPohledu(QWidget* pStranka) {
-    for (QWidget* pPredek = pStranka->parentWidget(); pPredek != nullptr;
-         pPredek = pPredek->parentWidget()) {
-        if (auto* pPohled = qobject_cast<CViewZadavani*>(pPredek)) {
-            pPohled->TiskniProtokolIhned();
-            return;
-        }
     }
 }

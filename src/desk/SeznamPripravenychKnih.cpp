@@ -73,10 +73,10 @@ QVariantList CSeznamPripravenychKnih::DataVPoradiPridani() const {
 
 void CSeznamPripravenychKnih::ZobrazDetail(int nRadek) {
     const QStandardItem* pPrvni = Polozka(nRadek, 0);
-    if (pPrvni == nullptr) {
+    if (pPrvni == nullptr || m_pSluzby == nullptr) {
         return;
     }
-    CDlgDetailKnihy dialog(this);
+    CDlgDetailKnihy dialog(*m_pSluzby, this);
     dialog.m_nIdKnihy = pPrvni->data(nRoleIdKnihy).toInt();
     dialog.exec();
     setFocus();

@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+class CSluzby;
+
 // The books a desk page collects for one operation: each new row goes to the top and carries
 // its book and the page's data for it. Several rows can be selected; Enter or a double click
 // on a row shows the book's details.
@@ -14,6 +16,10 @@ class CSeznamPripravenychKnih : public CRazenySeznam {
     Q_OBJECT
 public:
     explicit CSeznamPripravenychKnih(QWidget* pParent = nullptr);
+
+    // The services the details dialog opens with, handed by the page right after its form is
+    // set up; without them a row shows no details.
+    void NastavSluzby(CSluzby& sluzby) { m_pSluzby = &sluzby; }
 
     // Takes the cells, in column order, as the new top row.
     void VlozRadek(qint32 nIdKnihy, const QVariant& data,
@@ -36,6 +42,7 @@ private:
     QVariantList DataVPoradiPridani() const;
     void ZobrazDetail(int nRadek);
 
+    CSluzby* m_pSluzby = nullptr;
     // Numbers the rows as they are added.
     int m_nPoradi = 0;
 };

@@ -1,6 +1,5 @@
 #include "desk/Sheet.h"
 
-#include "app/MainFrame.h"
 #include "desk/Page.h"
 
 #include <QGridLayout>
@@ -172,9 +171,7 @@ void CSheet::tabInserted(int nIndex) {
 
 // Whichever page spoke, the frame asks the active one.
 void CSheet::ObnovPrikazyRamu() {
-    if (auto* pRam = qobject_cast<CMainFrame*>(window())) {
-        pRam->AktualizujPrikazy();
-    }
+    Q_EMIT PrikazyZmeneny();
 }
 
 // A change that bypassed NastavAktivniStranku (the mouse wheel over the tabs, a tab

@@ -11,9 +11,10 @@ class CPage;
 // entered keeps the sheet where it was. Every way of changing the page (a click on a tab, the
 // arrow keys on the tabs, Ctrl+Tab and Ctrl+PgUp/PgDn, a direct setCurrentIndex) goes
 // through the same checks. The frame's command states follow every change of the page, and
-// every change a page reports of its own navigation, without waiting for the focus to move.
-// A page may be added by the call that makes it, and is then made when it is first needed, so
-// that the sheet opens without building pages nobody has looked at yet.
+// every change a page reports of its own navigation, without waiting for the focus to move:
+// the view the sheet lies in passes PrikazyZmeneny on to the frame. A page may be added by the
+// call that makes it, and is then made when it is first needed, so that the sheet opens without
+// building pages nobody has looked at yet.
 class CSheet : public QTabWidget {
     Q_OBJECT
 public:
@@ -38,6 +39,10 @@ public:
     // when the new page refuses, the old one is entered again. False when the change was
     // refused (or the index is not a page).
     bool NastavAktivniStranku(int nIndex);
+
+Q_SIGNALS:
+    // The page at work changed, or a page changed its navigation: the frame's commands follow.
+    void PrikazyZmeneny();
 
 protected:
     void tabInserted(int nIndex) override;

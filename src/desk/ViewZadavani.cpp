@@ -1,21 +1,18 @@
 #include "desk/ViewZadavani.h"
 
-#include "app/MainFrame.h"
-#include "app/Prikazy.h"
-#include "app/Tesmar2App.h"
 #include "backup/PrikazyZalohy.h"
 #include "catalogue/DlgZruseniVyrazeni.h"
-#include "catalogue/PageNoveknihy.h"
-#include "catalogue/PageOpravy.h"
-#include "catalogue/PageProhlizeni.h"
-#include "catalogue/PageVyrazeni.h"
-#include "desk/PageVraceni.h"
-#include "desk/PageVypujcky.h"
+#include "common/HistoriePoli.h"
+#include "desk/Page.h"
 #include "desk/PrikazyUprav.h"
 #include "desk/Sheet.h"
 #include "registers/PrikazyRegistru.h"
 #include "reports/PrikazyProtokolu.h"
 #include "reports/PrikazySestav.h"
+#include "sluzby/Oznameni.h"
+#include "sluzby/PrepinacPohledu.h"
+#include "sluzby/Prikazy.h"
+#include "sluzby/Sluzby.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -62,15 +59,11 @@ QWidget* PrvniPole(QWidget* pStranka) {
     return nullptr;
 }
 
-template <class TStranka>
-void PridejPozdeji(CSheet& sheet) {
-    sheet.PridejStranku(TStranka::TitulekStranky(), [] { return new TStranka; });
-}
-
 } // namespace
 
-CViewZadavani::CViewZadavani(QWidget* pParent)
-    : CPohled(pParent)
+CViewZadavani::CViewZadavani(CSluzby& sluzby, const QList<SStranka>& stranky, QWidget* pParent)
+    : COknoPohledu(pParent)
+    , m_sluzby(sluzby)
     , m_pOblast(new QScrollArea(this))
     , m_pPlocha(new QWidget)
     , m_pSheet(new CSheet(m_pPlocha)) {
@@ -85,26 +78,55 @@ CViewZadavani::CViewZadavani(QWidget* pParent)
     m_pPlocha->installEventFilter(this);
     m_pOblast->setWidget(m_pPlocha);
 
-    // Only the loans page is needed to open the program; each other page is made when it is
+    // Only the first page is needed to open the program; each other page is made when it is
     // first entered.
-    m_pSheet->PridejStranku(new CPageVypujcky);
-    PridejPozdeji<CPageVraceni>(*m_pSheet);
-    PridejPozdeji<CPageNoveknihy>(*m_pSheet);
-    PridejPozdeji<CPageVyrazeni>(*m_pSheet);
-    PridejPozdeji<CPageOpravy>(*m_pSheet);
-    PridejPozdeji<CPageProhlizeni>(*m_pSheet);
-    UmistiSheet();
-
-    if (CTesmar2App* pAplikace = Aplikace()) {
-        connect(pAplikace, &CTesmar2App::NastaveniZmeneno, this, &CViewZadavani::NastaveniZmeneno);
-        connect(pAplikace, &CTesmar2App::DataObnovena, this, &CViewZadavani::DataObnovena);
+    for (qsizetype i = 0; i < stranky.size(); ++i) {
+        const SStranka& stranka = stranky.at(i);
+        if (i == 0) {
+            m_pSheet->PridejStranku(stranka.fnVytvor(sluzby));
+        } else {
+            m_pSheet->PridejStranku(stranka.strTitulek, [&sluzby, fnVytvor = stranka.fnVytvor] {
+                return fnVytvor(sluzby);
+            });
+        }
     }
+    UmistiSheet();
+    connect(m_pSheet, &CSheet::PrikazyZmeneny, this,
+            [this] { m_sluzby.Pohledy().AktualizujPrikazy(); });
+    PridejPrikazy();
+    PrijimejOznameni();
 }
 
 CViewZadavani::~CViewZadavani() = default;
 
 CSheet* CViewZadavani::Sheet() const {
     return m_pSheet;
+}
+
+void CViewZadavani::NaPrvniStranku() {
+    m_pSheet->NastavAktivniStranku(STRANKA_VYPUJCKY);
+}
+
+void CViewZadavani::PrijimejOznameni() {
+    const COznameni* pOznameni = &m_sluzby.Oznameni();
+    connect(pOznameni, &COznameni::NastaveniZmeneno, this, &CViewZadavani::NastaveniZmeneno);
+    connect(pOznameni, &COznameni::DataObnovena, this, &CViewZadavani::DataObnovena);
+    connect(pOznameni, &COznameni::KlientPridan, this, &CViewZadavani::KlientPridan);
+    connect(pOznameni, &COznameni::KlientOpraven, this, &CViewZadavani::KlientOpraven);
+    connect(pOznameni, &COznameni::KlientOdstranen, this, &CViewZadavani::KlientOdstranen);
+    connect(pOznameni, &COznameni::KategorieZmeneny, this, &CViewZadavani::KategorieZmeneny);
+    connect(pOznameni, &COznameni::KategoriePridana, this,
+            [this](int nId, const QString& strNazev, bool& bPrijato) {
+                bPrijato = KategoriePridana(nId, strNazev) && bPrijato;
+            });
+    connect(pOznameni, &COznameni::KategoriePrejmenovana, this,
+            [this](int nId, const QString& strStary, const QString& strNovy, bool& bPrijato) {
+                bPrijato = KategoriePrejmenovana(nId, strStary, strNovy) && bPrijato;
+            });
+    connect(pOznameni, &COznameni::KategorieOdebrana, this,
+            [this](int nId, const QString& strNazev, bool& bPrijato) {
+                bPrijato = KategorieOdebrana(nId, strNazev) && bPrijato;
+            });
 }
 
 int CViewZadavani::KontextNapovedy() const {
@@ -139,16 +161,16 @@ bool CViewZadavani::eventFilter(QObject* pObjekt, QEvent* pUdalost) {
         (pUdalost->type() == QEvent::Resize || pUdalost->type() == QEvent::LayoutRequest)) {
         UmistiSheet();
     }
-    return CPohled::eventFilter(pObjekt, pUdalost);
+    return COknoPohledu::eventFilter(pObjekt, pUdalost);
 }
 
 void CViewZadavani::showEvent(QShowEvent* pUdalost) {
-    CPohled::showEvent(pUdalost);
+    COknoPohledu::showEvent(pUdalost);
     UmistiSheet();
 }
 
 void CViewZadavani::focusInEvent(QFocusEvent* pUdalost) {
-    CPohled::focusInEvent(pUdalost);
+    COknoPohledu::focusInEvent(pUdalost);
     CPage* pStranka = m_pSheet->AktivniStranka();
     QWidget* pPole = pStranka != nullptr ? pStranka->focusWidget() : nullptr;
     if (pPole == nullptr && pStranka != nullptr) {
@@ -176,80 +198,60 @@ CPage* CViewZadavani::StrankaSHistorii(QWidget* pPole, int& nCislo) const {
     return nCislo > 0 ? pStranka : nullptr;
 }
 
-bool CViewZadavani::ObsluhujePrikaz(int nId) const {
-    return Navigace(nId).has_value() || JePrikazUprav(nId) || nId == ID_UPRAVY_HISTORIE ||
-           nId == ID_ZRUSENI_VYRAZENI || JePrikazProtokolu(nId) || JePrikazSestavy(nId) ||
-           nId == ID_EXPORT_DAT || nId == ID_IMPORT_DAT || nId == ID_POHLED_VYHLEDAVANI ||
-           JePrikazRegistru(nId);
-}
-
-bool CViewZadavani::PrikazPovolen(int nId) const {
-    if (const std::optional<ENavigace> navigace = Navigace(nId)) {
-        CPage* pStranka = m_pSheet->AktivniStranka();
-        return m_pSheet->AktivniIndex() == STRANKA_PROHLIZENI && pStranka != nullptr &&
-               pStranka->NavigacePovolena(*navigace);
-    }
-    if (JePrikazUprav(nId)) {
-        return PrikazUpravPovolen(nId, PoleSFokusem());
-    }
-    if (nId == ID_UPRAVY_HISTORIE) {
-        QWidget* pPole = PoleSFokusem();
-        int nCislo = 0;
-        if (StrankaSHistorii(pPole, nCislo) == nullptr || !pPole->isEnabled()) {
-            return false;
-        }
-        QString strHodnota;
-        Aplikace()->m_HistoriePoli.Nacti(strHodnota, nCislo);
-        return !strHodnota.isEmpty();
-    }
-    return nId == ID_ZRUSENI_VYRAZENI || JePrikazProtokolu(nId) || JePrikazSestavy(nId) ||
-           nId == ID_EXPORT_DAT || nId == ID_IMPORT_DAT || nId == ID_POHLED_VYHLEDAVANI ||
-           JePrikazRegistru(nId);
-}
-
-void CViewZadavani::ProvedPrikaz(int nId) {
-    if (const std::optional<ENavigace> navigace = Navigace(nId)) {
-        CPage* pStranka = m_pSheet->AktivniStranka();
-        if (m_pSheet->AktivniIndex() == STRANKA_PROHLIZENI && pStranka != nullptr) {
-            pStranka->Navigace(*navigace);
-        }
-    } else if (JePrikazUprav(nId)) {
-        ProvedPrikazUprav(nId, PoleSFokusem());
-    } else if (nId == ID_UPRAVY_HISTORIE) {
-        // Only as enabled: an empty slot would wipe the field.
-        QWidget* pPole = PoleSFokusem();
-        int nCislo = 0;
-        CPage* pStranka = StrankaSHistorii(pPole, nCislo);
-        if (pStranka != nullptr && PrikazPovolen(nId)) {
-            QString strHodnota;
-            Aplikace()->m_HistoriePoli.Nacti(strHodnota, nCislo);
-            pStranka->VlozHistorii(pPole, strHodnota);
-        }
-    } else if (nId == ID_ZRUSENI_VYRAZENI) {
-        CDlgZruseniVyrazeni dialog(this);
+void CViewZadavani::PridejPrikazy() {
+    PridejPrikazyUprav(m_prikazy, [this] { return PoleSFokusem(); });
+    PridejPrikazyProtokolu(m_prikazy, m_sluzby, this);
+    PridejPrikazySestav(m_prikazy, m_sluzby, this);
+    PridejPrikazyRegistru(m_prikazy, m_sluzby, this);
+    // Export and import start on the loans page, and only when the sheet may turn to it.
+    PridejPrikazyZalohy(m_prikazy, m_sluzby, this,
+                        [this] { return m_pSheet->NastavAktivniStranku(STRANKA_VYPUJCKY); }, {});
+    m_prikazy.Pridej(ID_ZRUSENI_VYRAZENI, [this](int) {
+        CDlgZruseniVyrazeni dialog(m_sluzby, this);
         dialog.exec();
-    } else if (JePrikazProtokolu(nId)) {
-        ProvedPrikazProtokolu(nId, this);
-    } else if (nId == ID_EXPORT_DAT || nId == ID_IMPORT_DAT) {
-        SpustZalohovani(nId);
-    } else if (JePrikazSestavy(nId)) {
-        ProvedPrikazSestavy(nId, this);
-    } else if (nId == ID_POHLED_VYHLEDAVANI) {
-        if (auto* pRam = qobject_cast<CMainFrame*>(window())) {
-            PozadavekPohledu pozadavek;
-            pozadavek.nPohled = PozadavekPohledu::VYHLEDAVANI;
-            pRam->PrepniPohled(pozadavek);
-        }
-    } else if (JePrikazRegistru(nId)) {
-        ProvedPrikazRegistru(nId, *this);
-    }
-}
-
-void CViewZadavani::SpustZalohovani(int nId) {
-    if (!m_pSheet->NastavAktivniStranku(STRANKA_VYPUJCKY)) {
-        return;
-    }
-    ProvedPrikazZalohy(nId, this);
+    });
+    m_prikazy.Pridej(ID_POHLED_VYHLEDAVANI, [this](int) {
+        PozadavekPohledu pozadavek;
+        pozadavek.nPohled = PozadavekPohledu::VYHLEDAVANI;
+        m_sluzby.Pohledy().PrepniPohled(pozadavek);
+    });
+    m_prikazy.Pridej(
+        {ID_NAVIGACE_ZACATEK, ID_NAVIGACE_KONEC, ID_NAVIGACE_STRANKA_VPRED,
+         ID_NAVIGACE_STRANKA_VZAD, ID_NAVIGACE_PREDCHOZI, ID_NAVIGACE_DALSI},
+        [this](int nId) {
+            CPage* pStranka = m_pSheet->AktivniStranka();
+            if (m_pSheet->AktivniIndex() == STRANKA_PROHLIZENI && pStranka != nullptr) {
+                pStranka->Navigace(*Navigace(nId));
+            }
+        },
+        [this](int nId) {
+            CPage* pStranka = m_pSheet->AktivniStranka();
+            return m_pSheet->AktivniIndex() == STRANKA_PROHLIZENI && pStranka != nullptr &&
+                   pStranka->NavigacePovolena(*Navigace(nId));
+        });
+    // Only as enabled: an empty slot would wipe the field.
+    m_prikazy.Pridej(
+        ID_UPRAVY_HISTORIE,
+        [this](int nId) {
+            QWidget* pPole = PoleSFokusem();
+            int nCislo = 0;
+            CPage* pStranka = StrankaSHistorii(pPole, nCislo);
+            if (pStranka != nullptr && PrikazPovolen(nId)) {
+                QString strHodnota;
+                m_sluzby.HistoriePoli().Nacti(strHodnota, nCislo);
+                pStranka->VlozHistorii(pPole, strHodnota);
+            }
+        },
+        [this](int) {
+            QWidget* pPole = PoleSFokusem();
+            int nCislo = 0;
+            if (StrankaSHistorii(pPole, nCislo) == nullptr || !pPole->isEnabled()) {
+                return false;
+            }
+            QString strHodnota;
+            m_sluzby.HistoriePoli().Nacti(strHodnota, nCislo);
+            return !strHodnota.isEmpty();
+        });
 }
 
 void CViewZadavani::DataObnovena() {
@@ -258,10 +260,6 @@ void CViewZadavani::DataObnovena() {
         pStranka->DataNahrazeny();
     }
     m_pSheet->NastavAktivniStranku(STRANKA_VYPUJCKY);
-}
-
-void CViewZadavani::TiskniProtokolIhned() {
-    TiskniProtokol(this, false);
 }
 
 void CViewZadavani::KategorieZmeneny() {
@@ -284,6 +282,13 @@ bool CViewZadavani::KategoriePrejmenovana(int nIdKategorie, const QString& strSt
 bool CViewZadavani::KategorieOdebrana(int nIdKategorie, const QString& strNazev) {
     CPage* pStranka = m_pSheet->AktivniStranka();
     return pStranka == nullptr || pStranka->KategorieOdebrana(nIdKategorie, strNazev);
+}
+
+void CViewZadavani::KlientPridan(int nIdKlienta, const QString& strKod, const QString& strPrijmeni,
+                                 const QString& strJmeno) {
+    if (CPage* pStranka = m_pSheet->AktivniStranka()) {
+        pStranka->KlientPridan(nIdKlienta, strKod, strPrijmeni, strJmeno);
+    }
 }
 
 void CViewZadavani::KlientOpraven(int nIdKlienta) {

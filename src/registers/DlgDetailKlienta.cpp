@@ -1,15 +1,16 @@
 #include "registers/DlgDetailKlienta.h"
 
-#include "app/Tesmar2App.h"
 #include "common/Zpravy.h"
 #include "controls/CekaciKurzor.h"
 #include "controls/Ikony.h"
 #include "operace/CteniKlientu.h"
 #include "registers/VzhledRegistru.h"
+#include "sluzby/Sluzby.h"
 #include "ui_DlgDetailKlienta.h"
 
-CDlgDetailKlienta::CDlgDetailKlienta(QWidget* pParent)
+CDlgDetailKlienta::CDlgDetailKlienta(CSluzby& sluzby, QWidget* pParent)
     : QDialog(pParent)
+    , m_sluzby(sluzby)
     , m_pUi(std::make_unique<Ui::CDlgDetailKlienta>()) {
     m_pUi->setupUi(this);
     UpravTlacitko(m_pUi->ok, IKONA_OK);
@@ -30,7 +31,7 @@ int CDlgDetailKlienta::exec() {
     int nZprava = 0;
     {
         CCekaciKurzor kurzor;
-        nZprava = NactiDetailKlienta(*Aplikace()->m_pDB, m_nIdKlienta, udaje);
+        nZprava = NactiDetailKlienta(m_sluzby.Databaze(), m_nIdKlienta, udaje);
     }
     if (nZprava != 0) {
         CZprava(nZprava).Zobraz();

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <memory>
 
+class CSluzby;
+
 namespace Ui {
 class CDlgDetailKlienta;
 }
@@ -11,7 +13,7 @@ class CDlgDetailKlienta;
 class CDlgDetailKlienta : public QDialog {
     Q_OBJECT
 public:
-    explicit CDlgDetailKlienta(QWidget* pParent = nullptr);
+    explicit CDlgDetailKlienta(CSluzby& sluzby, QWidget* pParent = nullptr);
     ~CDlgDetailKlienta() override;
 
     // Reads the client first; ends with Rejected at once, without showing the dialog, for the
@@ -23,5 +25,6 @@ public:
     qint32 m_nIdKlienta = -1;
 
 private:
+    CSluzby& m_sluzby;
     std::unique_ptr<Ui::CDlgDetailKlienta> m_pUi;
 };

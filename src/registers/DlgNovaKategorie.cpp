@@ -1,12 +1,13 @@
 #include "registers/DlgNovaKategorie.h"
 
-#include "app/Tesmar2App.h"
+#include "common/HistoriePoli.h"
 #include "common/Vstup.h"
 #include "common/Zpravy.h"
 #include "controls/Ikony.h"
 #include "controls/KontrolaZnaku.h"
 #include "operace/ZmenyKategorii.h"
 #include "registers/VzhledRegistru.h"
+#include "sluzby/Sluzby.h"
 #include "ui_DlgNovaKategorie.h"
 
 namespace {
@@ -15,8 +16,9 @@ constexpr int nHistorieNazvu = 8;
 
 } // namespace
 
-CDlgNovaKategorie::CDlgNovaKategorie(QWidget* pParent)
+CDlgNovaKategorie::CDlgNovaKategorie(CSluzby& sluzby, QWidget* pParent)
     : QDialog(pParent)
+    , m_sluzby(sluzby)
     , m_pUi(std::make_unique<Ui::CDlgNovaKategorie>()) {
     m_pUi->setupUi(this);
     UpravTlacitko(m_pUi->ok, IKONA_OK);
@@ -41,7 +43,7 @@ bool CDlgNovaKategorie::PoleHistorie(CZREdit* pPole, QString& strText) {
     if (pPole != m_pUi->editNazev) {
         return false;
     }
-    Aplikace()->m_HistoriePoli.Nacti(strText, nHistorieNazvu);
+    m_sluzby.HistoriePoli().Nacti(strText, nHistorieNazvu);
     return true;
 }
 
@@ -56,7 +58,7 @@ void CDlgNovaKategorie::NaOK() {
     if (!KontrolaZnaku(strNazev, pPole)) {
         return;
     }
-    if (const int nZprava = StavNazvuKategorie(*Aplikace()->m_pDB, strNazev)) {
+    if (const int nZprava = StavNazvuKategorie(m_sluzby.Databaze(), strNazev)) {
         CZprava(nZprava).Zobraz();
         pPole->setFocus();
         return;

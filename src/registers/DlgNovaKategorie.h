@@ -6,6 +6,8 @@
 #include <QString>
 #include <memory>
 
+class CSluzby;
+
 namespace Ui {
 class CDlgNovaKategorie;
 }
@@ -14,7 +16,7 @@ class CDlgNovaKategorie;
 class CDlgNovaKategorie : public QDialog, public CRodicPole {
     Q_OBJECT
 public:
-    explicit CDlgNovaKategorie(QWidget* pParent = nullptr);
+    explicit CDlgNovaKategorie(CSluzby& sluzby, QWidget* pParent = nullptr);
     ~CDlgNovaKategorie() override;
 
     bool PoleEnter(CZREdit* pPole) override;
@@ -26,5 +28,6 @@ public:
 private:
     void NaOK();
 
+    CSluzby& m_sluzby;
     std::unique_ptr<Ui::CDlgNovaKategorie> m_pUi;
 };

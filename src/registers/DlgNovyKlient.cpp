@@ -1,19 +1,20 @@
 #include "registers/DlgNovyKlient.h"
 
-#include "app/Tesmar2App.h"
 #include "common/Zpravy.h"
 #include "controls/Ikony.h"
 #include "operace/ZmenyKlientu.h"
 #include "registers/VzhledRegistru.h"
+#include "sluzby/Sluzby.h"
 #include "ui_DlgNovyKlient.h"
 
-CDlgNovyKlient::CDlgNovyKlient(QWidget* pParent)
+CDlgNovyKlient::CDlgNovyKlient(CSluzby& sluzby, QWidget* pParent)
     : QDialog(pParent)
+    , m_sluzby(sluzby)
     , m_pUi(std::make_unique<Ui::CDlgNovyKlient>()) {
     m_pUi->setupUi(this);
     UpravTlacitko(m_pUi->ok, IKONA_OK);
     UpravTlacitko(m_pUi->storno, IKONA_STORNO);
-    m_pUi->poleKlienta->NastavHistorii(true);
+    m_pUi->poleKlienta->NastavHistorii(&m_sluzby.HistoriePoli());
     PripojNapovedu(this, nNapovedaRegistru);
     connect(m_pUi->ok, &QPushButton::clicked, this, &CDlgNovyKlient::NaOK);
     connect(m_pUi->storno, &QPushButton::clicked, this, &QDialog::reject);
@@ -28,7 +29,7 @@ void CDlgNovyKlient::NaOK() {
     if (!pole.Zkontroluj(udaje)) {
         return;
     }
-    if (const int nZprava = StavKoduKlienta(*Aplikace()->m_pDB, udaje.strKod)) {
+    if (const int nZprava = StavKoduKlienta(m_sluzby.Databaze(), udaje.strKod)) {
         CZprava(nZprava).Zobraz();
         pole.ZamerKod();
         return;

@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <memory>
 
+class CSluzby;
+
 namespace Ui {
 class CDlgNovyKlient;
 }
@@ -14,7 +16,7 @@ class CDlgNovyKlient;
 class CDlgNovyKlient : public QDialog {
     Q_OBJECT
 public:
-    explicit CDlgNovyKlient(QWidget* pParent = nullptr);
+    explicit CDlgNovyKlient(CSluzby& sluzby, QWidget* pParent = nullptr);
     ~CDlgNovyKlient() override;
 
     // After OK: the data with the presence flags computed.
@@ -23,5 +25,6 @@ public:
 private:
     void NaOK();
 
+    CSluzby& m_sluzby;
     std::unique_ptr<Ui::CDlgNovyKlient> m_pUi;
 };

@@ -1,6 +1,5 @@
 #include "registers/DlgOdstraneniKategorie.h"
 
-#include "app/Tesmar2App.h"
 #include "common/MessageBox.h"
 #include "common/Zpravy.h"
 #include "controls/CekaciKurzor.h"
@@ -8,10 +7,12 @@
 #include "operace/ZmenyKategorii.h"
 #include "registers/NaplneniKategorii.h"
 #include "registers/VzhledRegistru.h"
+#include "sluzby/Sluzby.h"
 #include "ui_DlgOdstraneniKategorie.h"
 
-CDlgOdstraneniKategorie::CDlgOdstraneniKategorie(QWidget* pParent)
+CDlgOdstraneniKategorie::CDlgOdstraneniKategorie(CSluzby& sluzby, QWidget* pParent)
     : QDialog(pParent)
+    , m_sluzby(sluzby)
     , m_pUi(std::make_unique<Ui::CDlgOdstraneniKategorie>()) {
     m_pUi->setupUi(this);
     UpravTlacitko(m_pUi->btnOdstranit, IKONA_VYMAZAT);
@@ -24,7 +25,7 @@ CDlgOdstraneniKategorie::CDlgOdstraneniKategorie(QWidget* pParent)
 CDlgOdstraneniKategorie::~CDlgOdstraneniKategorie() = default;
 
 int CDlgOdstraneniKategorie::exec() {
-    return OtevriSKategoriemi(*this, m_pUi->comboKategorie);
+    return OtevriSKategoriemi(m_sluzby.Databaze(), *this, m_pUi->comboKategorie);
 }
 
 void CDlgOdstraneniKategorie::Odstran() {
@@ -39,7 +40,7 @@ void CDlgOdstraneniKategorie::Odstran() {
     int nZprava = 0;
     {
         CCekaciKurzor kurzor;
-        nZprava = OverOdstraneniKategorie(*Aplikace()->m_pDB, m_nIdKategorie);
+        nZprava = OverOdstraneniKategorie(m_sluzby.Databaze(), m_nIdKategorie);
     }
     if (nZprava != 0) {
         CZprava(nZprava).Zobraz();

@@ -4,6 +4,8 @@
 #include <QString>
 #include <memory>
 
+class CSluzby;
+
 namespace Ui {
 class CDlgOdstraneniKategorie;
 }
@@ -13,7 +15,7 @@ class CDlgOdstraneniKategorie;
 class CDlgOdstraneniKategorie : public QDialog {
     Q_OBJECT
 public:
-    explicit CDlgOdstraneniKategorie(QWidget* pParent = nullptr);
+    explicit CDlgOdstraneniKategorie(CSluzby& sluzby, QWidget* pParent = nullptr);
     ~CDlgOdstraneniKategorie() override;
 
     // Fills the list first; ends with Rejected at once, without showing the dialog, when it
@@ -27,5 +29,6 @@ public:
 private:
     void Odstran();
 
+    CSluzby& m_sluzby;
     std::unique_ptr<Ui::CDlgOdstraneniKategorie> m_pUi;
 };

@@ -1,6 +1,5 @@
 #include "registers/DlgOdstraneniKlienta.h"
 
-#include "app/Tesmar2App.h"
 #include "common/MessageBox.h"
 #include "common/Vstup.h"
 #include "common/Zpravy.h"
@@ -10,6 +9,7 @@
 #include "desk/DlgVyberKlienta.h"
 #include "operace/ZmenyKlientu.h"
 #include "registers/VzhledRegistru.h"
+#include "sluzby/Sluzby.h"
 #include "ui_DlgOdstraneniKlienta.h"
 
 namespace {
@@ -18,8 +18,9 @@ constexpr int nChybaKlientu = 13;
 
 } // namespace
 
-CDlgOdstraneniKlienta::CDlgOdstraneniKlienta(QWidget* pParent)
+CDlgOdstraneniKlienta::CDlgOdstraneniKlienta(CSluzby& sluzby, QWidget* pParent)
     : QDialog(pParent)
+    , m_sluzby(sluzby)
     , m_pUi(std::make_unique<Ui::CDlgOdstraneniKlienta>()) {
     Ui::CDlgOdstraneniKlienta& ui = *m_pUi;
     ui.setupUi(this);
@@ -44,7 +45,7 @@ bool CDlgOdstraneniKlienta::PoleEnter(CZREdit* pPole) {
 }
 
 void CDlgOdstraneniKlienta::Nalistuj() {
-    CDlgVyberKlienta vyber(this);
+    CDlgVyberKlienta vyber(m_sluzby, this);
     if (vyber.exec() != QDialog::Accepted) {
         return;
     }
@@ -54,7 +55,7 @@ void CDlgOdstraneniKlienta::Nalistuj() {
 
 int CDlgOdstraneniKlienta::Over(const QString& strKod) {
     CCekaciKurzor kurzor;
-    return OverOdstraneniKlienta(*Aplikace()->m_pDB, strKod, m_nIdKlienta);
+    return OverOdstraneniKlienta(m_sluzby.Databaze(), strKod, m_nIdKlienta);
 }
 
 void CDlgOdstraneniKlienta::Odstran() {

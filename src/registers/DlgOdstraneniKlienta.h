@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <memory>
 
+class CSluzby;
+
 namespace Ui {
 class CDlgOdstraneniKlienta;
 }
@@ -14,7 +16,7 @@ class CDlgOdstraneniKlienta;
 class CDlgOdstraneniKlienta : public QDialog, public CRodicPole {
     Q_OBJECT
 public:
-    explicit CDlgOdstraneniKlienta(QWidget* pParent = nullptr);
+    explicit CDlgOdstraneniKlienta(CSluzby& sluzby, QWidget* pParent = nullptr);
     ~CDlgOdstraneniKlienta() override;
 
     bool PoleEnter(CZREdit* pPole) override;
@@ -29,5 +31,6 @@ private:
     // database failure.
     int Over(const QString& strKod);
 
+    CSluzby& m_sluzby;
     std::unique_ptr<Ui::CDlgOdstraneniKlienta> m_pUi;
 };

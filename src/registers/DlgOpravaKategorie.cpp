@@ -1,6 +1,5 @@
 #include "registers/DlgOpravaKategorie.h"
 
-#include "app/Tesmar2App.h"
 #include "common/Vstup.h"
 #include "common/Zpravy.h"
 #include "controls/Ikony.h"
@@ -8,10 +7,12 @@
 #include "operace/ZmenyKategorii.h"
 #include "registers/NaplneniKategorii.h"
 #include "registers/VzhledRegistru.h"
+#include "sluzby/Sluzby.h"
 #include "ui_DlgOpravaKategorie.h"
 
-CDlgOpravaKategorie::CDlgOpravaKategorie(QWidget* pParent)
+CDlgOpravaKategorie::CDlgOpravaKategorie(CSluzby& sluzby, QWidget* pParent)
     : QDialog(pParent)
+    , m_sluzby(sluzby)
     , m_pUi(std::make_unique<Ui::CDlgOpravaKategorie>()) {
     m_pUi->setupUi(this);
     UpravTlacitko(m_pUi->ok, IKONA_OK);
@@ -24,7 +25,7 @@ CDlgOpravaKategorie::CDlgOpravaKategorie(QWidget* pParent)
 CDlgOpravaKategorie::~CDlgOpravaKategorie() = default;
 
 int CDlgOpravaKategorie::exec() {
-    return OtevriSKategoriemi(*this, m_pUi->comboKategorie);
+    return OtevriSKategoriemi(m_sluzby.Databaze(), *this, m_pUi->comboKategorie);
 }
 
 bool CDlgOpravaKategorie::PoleEnter(CZREdit* pPole) {
@@ -53,7 +54,7 @@ void CDlgOpravaKategorie::NaOK() {
         return;
     }
     // The own name, in any letter case, is found as taken.
-    if (const int nZprava = StavNazvuKategorie(*Aplikace()->m_pDB, strNovy)) {
+    if (const int nZprava = StavNazvuKategorie(m_sluzby.Databaze(), strNovy)) {
         CZprava(nZprava).Zobraz();
         ui.editNazev->setFocus();
         return;

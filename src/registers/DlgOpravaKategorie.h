@@ -6,6 +6,8 @@
 #include <QString>
 #include <memory>
 
+class CSluzby;
+
 namespace Ui {
 class CDlgOpravaKategorie;
 }
@@ -15,7 +17,7 @@ class CDlgOpravaKategorie;
 class CDlgOpravaKategorie : public QDialog, public CRodicPole {
     Q_OBJECT
 public:
-    explicit CDlgOpravaKategorie(QWidget* pParent = nullptr);
+    explicit CDlgOpravaKategorie(CSluzby& sluzby, QWidget* pParent = nullptr);
     ~CDlgOpravaKategorie() override;
 
     // Fills the list first; ends with Rejected at once, without showing the dialog, when it
@@ -31,5 +33,6 @@ public:
 private:
     void NaOK();
 
+    CSluzby& m_sluzby;
     std::unique_ptr<Ui::CDlgOpravaKategorie> m_pUi;
 };

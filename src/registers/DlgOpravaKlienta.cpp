@@ -1,6 +1,5 @@
 #include "registers/DlgOpravaKlienta.h"
 
-#include "app/Tesmar2App.h"
 #include "common/Vstup.h"
 #include "common/Zpravy.h"
 #include "controls/CekaciKurzor.h"
@@ -10,6 +9,7 @@
 #include "operace/CteniKlientu.h"
 #include "operace/ZmenyKlientu.h"
 #include "registers/VzhledRegistru.h"
+#include "sluzby/Sluzby.h"
 #include "ui_DlgOpravaKlienta.h"
 
 namespace {
@@ -19,8 +19,9 @@ constexpr int nChybaKlientu = 13;
 
 } // namespace
 
-CDlgOpravaKlienta::CDlgOpravaKlienta(QWidget* pParent)
+CDlgOpravaKlienta::CDlgOpravaKlienta(CSluzby& sluzby, QWidget* pParent)
     : QDialog(pParent)
+    , m_sluzby(sluzby)
     , m_pUi(std::make_unique<Ui::CDlgOpravaKlienta>()) {
     Ui::CDlgOpravaKlienta& ui = *m_pUi;
     ui.setupUi(this);
@@ -77,7 +78,7 @@ void CDlgOpravaKlienta::Nacti() {
     qint32 nId = -1;
     {
         CCekaciKurzor kurzor;
-        nZprava = NactiKlienta(*Aplikace()->m_pDB, strKod, nId, udaje);
+        nZprava = NactiKlienta(m_sluzby.Databaze(), strKod, nId, udaje);
     }
     if (nZprava != 0) {
         CZprava(nZprava).Zobraz();
@@ -98,7 +99,7 @@ void CDlgOpravaKlienta::Nacti() {
 }
 
 void CDlgOpravaKlienta::Nalistuj() {
-    CDlgVyberKlienta vyber(this);
+    CDlgVyberKlienta vyber(m_sluzby, this);
     if (vyber.exec() != QDialog::Accepted) {
         return;
     }
@@ -123,7 +124,7 @@ void CDlgOpravaKlienta::Oprav() {
     // Exact comparison: the own code in other letter case is a change, and the database's
     // equality then finds the client itself as taken.
     if (udaje.strKod != m_puvodni.strKod) {
-        if (const int nZprava = StavKoduKlienta(*Aplikace()->m_pDB, udaje.strKod)) {
+        if (const int nZprava = StavKoduKlienta(m_sluzby.Databaze(), udaje.strKod)) {
             CZprava(nZprava).Zobraz();
             pole.ZamerKod();
             return;

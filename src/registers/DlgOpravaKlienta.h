@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <memory>
 
+class CSluzby;
+
 namespace Ui {
 class CDlgOpravaKlienta;
 }
@@ -15,7 +17,7 @@ class CDlgOpravaKlienta;
 class CDlgOpravaKlienta : public QDialog, public CRodicPole {
     Q_OBJECT
 public:
-    explicit CDlgOpravaKlienta(QWidget* pParent = nullptr);
+    explicit CDlgOpravaKlienta(CSluzby& sluzby, QWidget* pParent = nullptr);
     ~CDlgOpravaKlienta() override;
 
     bool PoleEnter(CZREdit* pPole) override;
@@ -34,5 +36,6 @@ private:
     // No client loaded: only the code-to-edit controls are usable.
     void Zapomen();
 
+    CSluzby& m_sluzby;
     std::unique_ptr<Ui::CDlgOpravaKlienta> m_pUi;
 };

@@ -1,6 +1,5 @@
 #include "registers/DlgPresunKategorie.h"
 
-#include "app/Tesmar2App.h"
 #include "common/Zpravy.h"
 #include "controls/CekaciKurzor.h"
 #include "controls/Ikony.h"
@@ -10,6 +9,7 @@
 #include "registers/NaplneniKategorii.h"
 #include "registers/SeznamRadku.h"
 #include "registers/VzhledRegistru.h"
+#include "sluzby/Sluzby.h"
 #include "ui_DlgPresunKategorie.h"
 
 #include <QApplication>
@@ -24,8 +24,9 @@ constexpr int nChybaPameti = 49;
 
 } // namespace
 
-CDlgPresunKategorie::CDlgPresunKategorie(QWidget* pParent)
+CDlgPresunKategorie::CDlgPresunKategorie(CSluzby& sluzby, QWidget* pParent)
     : QDialog(pParent)
+    , m_sluzby(sluzby)
     , m_pUi(std::make_unique<Ui::CDlgPresunKategorie>()) {
     Ui::CDlgPresunKategorie& ui = *m_pUi;
     ui.setupUi(this);
@@ -84,7 +85,7 @@ CSeznam* CDlgPresunKategorie::Knihy(int nStrana) const {
 
 int CDlgPresunKategorie::exec() {
     for (int nStrana : {LEVA, PRAVA}) {
-        if (const int nZprava = NaplnKategorie(*Aplikace()->m_pDB, Vyber(nStrana))) {
+        if (const int nZprava = NaplnKategorie(m_sluzby.Databaze(), Vyber(nStrana))) {
             CZprava(nZprava).Zobraz();
             setResult(QDialog::Rejected);
             return QDialog::Rejected;
@@ -107,7 +108,7 @@ void CDlgPresunKategorie::Zvol(int nStrana) {
     if (m_anKategorie[nStrana] != -1) {
         CCekaciKurzor kurzor;
         QList<SKnihaKategorie> knihy;
-        nZprava = NactiKnihyKategorie(*Aplikace()->m_pDB, m_anKategorie[nStrana], knihy);
+        nZprava = NactiKnihyKategorie(m_sluzby.Databaze(), m_anKategorie[nStrana], knihy);
         try {
             QList<CSeznamRadku::SRadek> radky;
             for (const SKnihaKategorie& kniha : std::as_const(knihy)) {
@@ -174,7 +175,7 @@ bool CDlgPresunKategorie::Zapis() {
     int nZprava = 0;
     {
         CCekaciKurzor kurzor;
-        nZprava = PresunKnihy(*Aplikace()->m_pDB, presuny);
+        nZprava = PresunKnihy(m_sluzby.Databaze(), presuny);
     }
     if (nZprava != 0) {
         CZprava(nZprava).Zobraz();

@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 
+class CSluzby;
+
 namespace Ui {
 class CDlgPresunKategorie;
 }
@@ -17,7 +19,7 @@ class QComboBox;
 class CDlgPresunKategorie : public QDialog {
     Q_OBJECT
 public:
-    explicit CDlgPresunKategorie(QWidget* pParent = nullptr);
+    explicit CDlgPresunKategorie(CSluzby& sluzby, QWidget* pParent = nullptr);
     ~CDlgPresunKategorie() override;
 
     // Fills the category lists first; ends with Rejected at once, without showing the dialog,
@@ -46,6 +48,7 @@ private:
     void NastavCekajici(bool bCekajici);
     void ObnovSipky();
 
+    CSluzby& m_sluzby;
     std::unique_ptr<Ui::CDlgPresunKategorie> m_pUi;
     std::array<CSeznamRadku*, 2> m_apRadky{};
     std::array<qint32, 2> m_anKategorie{-1, -1};

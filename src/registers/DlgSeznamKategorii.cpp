@@ -1,6 +1,5 @@
 #include "registers/DlgSeznamKategorii.h"
 
-#include "app/Tesmar2App.h"
 #include "common/Zpravy.h"
 #include "controls/CekaciKurzor.h"
 #include "controls/Ikony.h"
@@ -8,13 +7,15 @@
 #include "operace/CteniKategorii.h"
 #include "registers/SeznamRadku.h"
 #include "registers/VzhledRegistru.h"
+#include "sluzby/Sluzby.h"
 #include "ui_DlgSeznamKategorii.h"
 
 #include <new>
 #include <utility>
 
-CDlgSeznamKategorii::CDlgSeznamKategorii(QWidget* pParent)
+CDlgSeznamKategorii::CDlgSeznamKategorii(CSluzby& sluzby, QWidget* pParent)
     : QDialog(pParent)
+    , m_sluzby(sluzby)
     , m_pUi(std::make_unique<Ui::CDlgSeznamKategorii>())
     , m_pRadky(new CSeznamRadku({QStringLiteral("Název kategorie")}, this)) {
     m_pUi->setupUi(this);
@@ -33,7 +34,7 @@ int CDlgSeznamKategorii::exec() {
     try {
         CCekaciKurzor kurzor;
         QList<SKategorie> kategorie;
-        nZprava = NactiKategorie(*Aplikace()->m_pDB, kategorie);
+        nZprava = NactiKategorie(m_sluzby.Databaze(), kategorie);
         QList<CSeznamRadku::SRadek> radky;
         for (const SKategorie& polozka : std::as_const(kategorie)) {
             radky.append({{polozka.strNazev}, polozka.nId});

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <memory>
 
+class CSluzby;
+
 namespace Ui {
 class CDlgSeznamKategorii;
 }
@@ -12,7 +14,7 @@ class CSeznamRadku;
 class CDlgSeznamKategorii : public QDialog {
     Q_OBJECT
 public:
-    explicit CDlgSeznamKategorii(QWidget* pParent = nullptr);
+    explicit CDlgSeznamKategorii(CSluzby& sluzby, QWidget* pParent = nullptr);
     ~CDlgSeznamKategorii() override;
 
     // Fills the list first; ends with Rejected at once, without showing the dialog, when it
@@ -20,6 +22,7 @@ public:
     int exec() override;
 
 private:
+    CSluzby& m_sluzby;
     std::unique_ptr<Ui::CDlgSeznamKategorii> m_pUi;
     CSeznamRadku* m_pRadky;
 };

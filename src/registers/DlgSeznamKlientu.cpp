@@ -1,6 +1,5 @@
 #include "registers/DlgSeznamKlientu.h"
 
-#include "app/Tesmar2App.h"
 #include "common/Zpravy.h"
 #include "controls/CekaciKurzor.h"
 #include "controls/Ikony.h"
@@ -9,6 +8,7 @@
 #include "registers/DlgDetailKlienta.h"
 #include "registers/SeznamRadku.h"
 #include "registers/VzhledRegistru.h"
+#include "sluzby/Sluzby.h"
 #include "ui_DlgSeznamKlientu.h"
 
 #include <new>
@@ -20,8 +20,9 @@ constexpr int nChybaPameti = 49;
 
 } // namespace
 
-CDlgSeznamKlientu::CDlgSeznamKlientu(QWidget* pParent)
+CDlgSeznamKlientu::CDlgSeznamKlientu(CSluzby& sluzby, QWidget* pParent)
     : QDialog(pParent)
+    , m_sluzby(sluzby)
     , m_pUi(std::make_unique<Ui::CDlgSeznamKlientu>())
     , m_pRadky(new CSeznamRadku(
           {QStringLiteral("Kód"), QStringLiteral("Jméno"), QStringLiteral("Příjmení")}, this)) {
@@ -62,7 +63,7 @@ int CDlgSeznamKlientu::Napln() {
     CCekaciKurzor kurzor;
     try {
         QList<SKlient> klienti;
-        const int nZprava = NactiKlienty(*Aplikace()->m_pDB, klienti);
+        const int nZprava = NactiKlienty(m_sluzby.Databaze(), klienti);
         QList<CSeznamRadku::SRadek> radky;
         for (const SKlient& klient : std::as_const(klienti)) {
             radky.append({{klient.strKod, klient.strJmeno, klient.strPrijmeni}, klient.nId});
@@ -87,7 +88,7 @@ void CDlgSeznamKlientu::OtevriDetail(int nRadek) {
     if (nRadek < 0 || nRadek >= seznam.rowCount()) {
         return;
     }
-    CDlgDetailKlienta detail(this);
+    CDlgDetailKlienta detail(m_sluzby, this);
     detail.m_nIdKlienta = seznam.Radek(nRadek).nId;
     detail.exec();
 }

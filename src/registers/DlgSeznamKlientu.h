@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <memory>
 
+class CSluzby;
+
 namespace Ui {
 class CDlgSeznamKlientu;
 }
@@ -12,7 +14,7 @@ class CSeznamRadku;
 class CDlgSeznamKlientu : public QDialog {
     Q_OBJECT
 public:
-    explicit CDlgSeznamKlientu(QWidget* pParent = nullptr);
+    explicit CDlgSeznamKlientu(CSluzby& sluzby, QWidget* pParent = nullptr);
     ~CDlgSeznamKlientu() override;
 
     // Fills the list first; ends with Rejected at once, without showing the dialog, when it
@@ -28,6 +30,7 @@ private:
     int Napln();
     void PozadejDetail(int nRadek);
 
+    CSluzby& m_sluzby;
     std::unique_ptr<Ui::CDlgSeznamKlientu> m_pUi;
     CSeznamRadku* m_pRadky;
 };

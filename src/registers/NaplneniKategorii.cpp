@@ -1,6 +1,5 @@
 #include "registers/NaplneniKategorii.h"
 
-#include "app/Tesmar2App.h"
 #include "common/Zpravy.h"
 #include "operace/CteniKategorii.h"
 
@@ -21,8 +20,8 @@ int NaplnKategorie(CDatabaze& db, QComboBox* pSeznam) {
     return 0;
 }
 
-int OtevriSKategoriemi(QDialog& dialog, QComboBox* pSeznam) {
-    if (const int nZprava = NaplnKategorie(*Aplikace()->m_pDB, pSeznam)) {
+int OtevriSKategoriemi(CDatabaze& db, QDialog& dialog, QComboBox* pSeznam) {
+    if (const int nZprava = NaplnKategorie(db, pSeznam)) {
         CZprava(nZprava).Zobraz();
         dialog.setResult(QDialog::Rejected);
         return QDialog::Rejected;

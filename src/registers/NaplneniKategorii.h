@@ -11,4 +11,4 @@ int NaplnKategorie(CDatabaze& db, QComboBox* pSeznam);
 
 // Runs the dialog with the list filled and focused; Rejected, with the message shown and the
 // dialog never opened, when the list cannot be filled.
-int OtevriSKategoriemi(QDialog& dialog, QComboBox* pSeznam);
+int OtevriSKategoriemi(CDatabaze& db, QDialog& dialog, QComboBox* pSeznam);

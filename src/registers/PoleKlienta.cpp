@@ -1,6 +1,6 @@
 #include "registers/PoleKlienta.h"
 
-#include "app/Tesmar2App.h"
+#include "common/HistoriePoli.h"
 #include "common/Vstup.h"
 #include "common/Zpravy.h"
 #include "controls/KontrolaZnaku.h"
@@ -163,20 +163,20 @@ int CPoleKlienta::CisloHistorie(const QObject* pPole) const {
 }
 
 bool CPoleKlienta::PoleHistorie(CZREdit* pPole, QString& strText) {
-    const int nCislo = m_bHistorie ? CisloHistorie(pPole) : 0;
+    const int nCislo = m_pHistorie != nullptr ? CisloHistorie(pPole) : 0;
     if (nCislo == 0) {
         return false;
     }
-    Aplikace()->m_HistoriePoli.Nacti(strText, nCislo);
+    m_pHistorie->Nacti(strText, nCislo);
     return true;
 }
 
 bool CPoleKlienta::eventFilter(QObject* pObjekt, QEvent* pUdalost) {
-    if (pObjekt == m_pUi->editAdresa && m_bHistorie && JeKlavesaHistorie(pUdalost)) {
+    if (pObjekt == m_pUi->editAdresa && m_pHistorie != nullptr && JeKlavesaHistorie(pUdalost)) {
         // Overriding the shortcut keeps the frame's history command from taking the key.
         if (pUdalost->type() == QEvent::KeyPress) {
             QString strText;
-            Aplikace()->m_HistoriePoli.Nacti(strText, HISTORIE_ADRESA);
+            m_pHistorie->Nacti(strText, HISTORIE_ADRESA);
             m_pUi->editAdresa->setPlainText(strText);
         }
         pUdalost->accept();

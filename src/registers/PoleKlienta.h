@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <memory>
 
+class CHistoriePoli;
+
 namespace Ui {
 class CPoleKlienta;
 }
@@ -19,7 +21,7 @@ public:
     ~CPoleKlienta() override;
 
     // The fields answer the history key from the field history (the new-client dialog).
-    void NastavHistorii(bool bHistorie) { m_bHistorie = bHistorie; }
+    void NastavHistorii(const CHistoriePoli* pHistorie) { m_pHistorie = pHistorie; }
     // The birth date field takes at most this many characters (0: no limit).
     void NastavDelkuNarozeni(int nDelka);
 
@@ -47,5 +49,5 @@ private:
     int CisloHistorie(const QObject* pPole) const;
 
     std::unique_ptr<Ui::CPoleKlienta> m_pUi;
-    bool m_bHistorie = false;
+    const CHistoriePoli* m_pHistorie = nullptr;
 };

@@ -1,13 +1,9 @@
 #include "registers/PrikazyRegistru.h"
 
-#include "app/Prikazy.h"
-#include "app/Tesmar2App.h"
 #include "common/Datum.h"
+#include "common/HistoriePoli.h"
 #include "common/Zpravy.h"
 #include "controls/CekaciKurzor.h"
-#include "desk/PageVypujcky.h"
-#include "desk/Sheet.h"
-#include "desk/ViewZadavani.h"
 #include "operace/ZmenyKategorii.h"
 #include "operace/ZmenyKlientu.h"
 #include "registers/DlgNovaKategorie.h"
@@ -19,20 +15,21 @@
 #include "registers/DlgPresunKategorie.h"
 #include "registers/DlgSeznamKategorii.h"
 #include "registers/DlgSeznamKlientu.h"
+#include "sluzby/Oznameni.h"
+#include "sluzby/Prikazy.h"
+#include "sluzby/Sluzby.h"
+#include "sluzby/TabulkaPrikazu.h"
 
 #include <QApplication>
 #include <QPointer>
 #include <functional>
+#include <utility>
 
 namespace {
 
 constexpr int nChybaObnovyPridani = 7;
 constexpr int nChybaObnovyOdebrani = 4;
 constexpr int nHistorieKategorie = 8;
-
-CDatabaze& Databaze() {
-    return *Aplikace()->m_pDB;
-}
 
 // The change after a dialog: 0, or the message to show; the wait cursor while it runs.
 int Proved(const std::function<int()>& fnZmena) {
@@ -41,8 +38,7 @@ int Proved(const std::function<int()>& fnZmena) {
 }
 
 // The stored values come back in the new-client dialog's fields.
-void UlozHistoriiKlienta(const SUdajeKlienta& udaje) {
-    CHistoriePoli& historie = Aplikace()->m_HistoriePoli;
+void UlozHistoriiKlienta(CHistoriePoli& historie, const SUdajeKlienta& udaje) {
     historie.Uloz(udaje.strKod, 1);
     historie.Uloz(udaje.strJmeno, 2);
     historie.Uloz(udaje.strPrijmeni, 3);
@@ -87,145 +83,112 @@ bool Potvrzeno(Dialog& dialog, const std::function<int(Dialog&)>& fnZmena) {
 
 // A dialog that changes nothing the pages show.
 template <class Dialog>
-void Zobraz(CViewZadavani& view) {
+void Zobraz(CSluzby& sluzby, QWidget* pPohled) {
     const CFokusPrikazu fokus;
-    Dialog dialog(&view);
+    Dialog dialog(sluzby, pPohled);
     dialog.exec();
     fokus.Vrat();
 }
 
-void NovyKlient(CViewZadavani& view) {
-    CDlgNovyKlient dialog(&view);
+void NovyKlient(CSluzby& sluzby, QWidget* pPohled) {
+    CDlgNovyKlient dialog(sluzby, pPohled);
     qint32 nId = -1;
-    if (!Potvrzeno<CDlgNovyKlient>(dialog, [&nId](CDlgNovyKlient& d) {
-            return VlozKlienta(Databaze(), d.m_udaje, nId);
+    if (!Potvrzeno<CDlgNovyKlient>(dialog, [&sluzby, &nId](CDlgNovyKlient& d) {
+            return VlozKlienta(sluzby.Databaze(), d.m_udaje, nId);
         })) {
         return;
     }
     const SUdajeKlienta& udaje = dialog.m_udaje;
-    if (view.Sheet()->AktivniIndex() == CViewZadavani::STRANKA_VYPUJCKY) {
-        if (auto* pVypujcky = dynamic_cast<CPageVypujcky*>(view.Sheet()->AktivniStranka())) {
-            pVypujcky->NastavKlienta(nId, udaje.strKod, udaje.strPrijmeni, udaje.strJmeno);
-        }
-    }
-    UlozHistoriiKlienta(udaje);
+    Q_EMIT sluzby.Oznameni().KlientPridan(nId, udaje.strKod, udaje.strPrijmeni, udaje.strJmeno);
+    UlozHistoriiKlienta(sluzby.HistoriePoli(), udaje);
 }
 
-void OpravaKlienta(CViewZadavani& view) {
-    CDlgOpravaKlienta dialog(&view);
+void OpravaKlienta(CSluzby& sluzby, QWidget* pPohled) {
+    CDlgOpravaKlienta dialog(sluzby, pPohled);
     qint32 nId = -1;
-    if (Potvrzeno<CDlgOpravaKlienta>(dialog, [&nId](CDlgOpravaKlienta& d) {
-            return OpravKlienta(Databaze(), d.m_puvodni.strKod, d.m_udaje, nId);
+    if (Potvrzeno<CDlgOpravaKlienta>(dialog, [&sluzby, &nId](CDlgOpravaKlienta& d) {
+            return OpravKlienta(sluzby.Databaze(), d.m_puvodni.strKod, d.m_udaje, nId);
         })) {
-        view.KlientOpraven(nId);
+        Q_EMIT sluzby.Oznameni().KlientOpraven(nId);
     }
 }
 
-void OdstraneniKlienta(CViewZadavani& view) {
-    CDlgOdstraneniKlienta dialog(&view);
-    if (Potvrzeno<CDlgOdstraneniKlienta>(dialog, [](CDlgOdstraneniKlienta& d) {
-            return OdstranKlienta(Databaze(), d.m_nIdKlienta);
+void OdstraneniKlienta(CSluzby& sluzby, QWidget* pPohled) {
+    CDlgOdstraneniKlienta dialog(sluzby, pPohled);
+    if (Potvrzeno<CDlgOdstraneniKlienta>(dialog, [&sluzby](CDlgOdstraneniKlienta& d) {
+            return OdstranKlienta(sluzby.Databaze(), d.m_nIdKlienta);
         })) {
-        view.KlientOdstranen(dialog.m_nIdKlienta);
+        Q_EMIT sluzby.Oznameni().KlientOdstranen(dialog.m_nIdKlienta);
     }
 }
 
-void NovaKategorie(CViewZadavani& view) {
-    CDlgNovaKategorie dialog(&view);
+void NovaKategorie(CSluzby& sluzby, QWidget* pPohled) {
+    CDlgNovaKategorie dialog(sluzby, pPohled);
     qint32 nId = -1;
-    if (!Potvrzeno<CDlgNovaKategorie>(dialog, [&nId](CDlgNovaKategorie& d) {
-            return VlozKategorii(Databaze(), d.m_strNazev, nId);
+    if (!Potvrzeno<CDlgNovaKategorie>(dialog, [&sluzby, &nId](CDlgNovaKategorie& d) {
+            return VlozKategorii(sluzby.Databaze(), d.m_strNazev, nId);
         })) {
         return;
     }
-    Aplikace()->m_HistoriePoli.Uloz(dialog.m_strNazev, nHistorieKategorie);
-    if (!view.KategoriePridana(nId, dialog.m_strNazev)) {
+    sluzby.HistoriePoli().Uloz(dialog.m_strNazev, nHistorieKategorie);
+    if (!sluzby.Oznameni().OznamPridaniKategorie(nId, dialog.m_strNazev)) {
         CZprava(nChybaObnovyPridani).Zobraz();
     }
 }
 
-void PrejmenovaniKategorie(CViewZadavani& view) {
-    CDlgOpravaKategorie dialog(&view);
+void PrejmenovaniKategorie(CSluzby& sluzby, QWidget* pPohled) {
+    CDlgOpravaKategorie dialog(sluzby, pPohled);
     qint32 nId = -1;
-    if (Potvrzeno<CDlgOpravaKategorie>(dialog,
-                                       [&nId](CDlgOpravaKategorie& d) {
-                                           return PrejmenujKategorii(Databaze(), d.m_strNazev,
-                                                                     d.m_strNovyNazev, nId);
-                                       }) &&
-        !view.KategoriePrejmenovana(nId, dialog.m_strNazev, dialog.m_strNovyNazev)) {
+    if (Potvrzeno<CDlgOpravaKategorie>(
+            dialog,
+            [&sluzby, &nId](CDlgOpravaKategorie& d) {
+                return PrejmenujKategorii(sluzby.Databaze(), d.m_strNazev, d.m_strNovyNazev, nId);
+            }) &&
+        !sluzby.Oznameni().OznamPrejmenovaniKategorie(nId, dialog.m_strNazev,
+                                                      dialog.m_strNovyNazev)) {
         CZprava(nChybaObnovyPridani).Zobraz();
     }
 }
 
-void OdstraneniKategorie(CViewZadavani& view) {
-    CDlgOdstraneniKategorie dialog(&view);
+void OdstraneniKategorie(CSluzby& sluzby, QWidget* pPohled) {
+    CDlgOdstraneniKategorie dialog(sluzby, pPohled);
     if (Potvrzeno<CDlgOdstraneniKategorie>(dialog,
-                                           [](CDlgOdstraneniKategorie& d) {
-                                               return OdstranKategorii(Databaze(),
+                                           [&sluzby](CDlgOdstraneniKategorie& d) {
+                                               return OdstranKategorii(sluzby.Databaze(),
                                                                        d.m_nIdKategorie);
                                            }) &&
-        !view.KategorieOdebrana(dialog.m_nIdKategorie, dialog.m_strNazev)) {
+        !sluzby.Oznameni().OznamOdebraniKategorie(dialog.m_nIdKategorie, dialog.m_strNazev)) {
         CZprava(nChybaObnovyOdebrani).Zobraz();
     }
 }
 
-void PresunKategorie(CViewZadavani& view) {
+void PresunKategorie(CSluzby& sluzby, QWidget* pPohled) {
     const CFokusPrikazu fokus;
-    CDlgPresunKategorie dialog(&view);
-    dialog.m_fnKategorieZmeneny = [&view] { view.KategorieZmeneny(); };
+    CDlgPresunKategorie dialog(sluzby, pPohled);
+    dialog.m_fnKategorieZmeneny = [&sluzby] { Q_EMIT sluzby.Oznameni().KategorieZmeneny(); };
     dialog.exec();
     fokus.Vrat();
 }
 
+using FnPrikaz = void (*)(CSluzby& sluzby, QWidget* pPohled);
+
+// Each command of the menu "Číselníky" and what runs it.
+const std::pair<int, FnPrikaz> aPrikazyRegistru[] = {
+    {ID_NOVY_KLIENT, NovyKlient},
+    {ID_OPRAVA_KLIENTA, OpravaKlienta},
+    {ID_ODSTRANENI_KLIENTA, OdstraneniKlienta},
+    {ID_SEZNAM_KLIENTU, Zobraz<CDlgSeznamKlientu>},
+    {ID_NOVA_KATEGORIE, NovaKategorie},
+    {ID_PREJMENOVANI_KATEGORIE, PrejmenovaniKategorie},
+    {ID_ODSTRANENI_KATEGORIE, OdstraneniKategorie},
+    {ID_SEZNAM_KATEGORII, Zobraz<CDlgSeznamKategorii>},
+    {ID_PRESUN_KATEGORIE, PresunKategorie},
+};
+
 } // namespace
 
-bool JePrikazRegistru(int nId) {
-    switch (nId) {
-    case ID_NOVY_KLIENT:
-    case ID_OPRAVA_KLIENTA:
-    case ID_ODSTRANENI_KLIENTA:
-    case ID_SEZNAM_KLIENTU:
-    case ID_NOVA_KATEGORIE:
-    case ID_PREJMENOVANI_KATEGORIE:
-    case ID_ODSTRANENI_KATEGORIE:
-    case ID_SEZNAM_KATEGORII:
-    case ID_PRESUN_KATEGORIE:
-        return true;
-    default:
-        return false;
-    }
-}
-
-void ProvedPrikazRegistru(int nId, CViewZadavani& view) {
-    switch (nId) {
-    case ID_NOVY_KLIENT:
-        NovyKlient(view);
-        break;
-    case ID_OPRAVA_KLIENTA:
-        OpravaKlienta(view);
-        break;
-    case ID_ODSTRANENI_KLIENTA:
-        OdstraneniKlienta(view);
-        break;
-    case ID_SEZNAM_KLIENTU:
-        Zobraz<CDlgSeznamKlientu>(view);
-        break;
-    case ID_NOVA_KATEGORIE:
-        NovaKategorie(view);
-        break;
-    case ID_PREJMENOVANI_KATEGORIE:
-        PrejmenovaniKategorie(view);
-        break;
-    case ID_ODSTRANENI_KATEGORIE:
-        OdstraneniKategorie(view);
-        break;
-    case ID_SEZNAM_KATEGORII:
-        Zobraz<CDlgSeznamKategorii>(view);
-        break;
-    case ID_PRESUN_KATEGORIE:
-        PresunKategorie(view);
-        break;
-    default:
-        break;
+void PridejPrikazyRegistru(CTabulkaPrikazu& prikazy, CSluzby& sluzby, QWidget* pPohled) {
+    for (const auto& [nPrikaz, fnPrikaz] : aPrikazyRegistru) {
+        prikazy.Pridej(nPrikaz, [&sluzby, pPohled, fnPrikaz](int) { fnPrikaz(sluzby, pPohled); });
     }
 }

@@ -1,7 +1,7 @@
 #include "registers/VzhledRegistru.h"
 
-#include "app/Napoveda.h"
 #include "controls/xShadeButton.h"
+#include "sluzby/Napoveda.h"
 
 #include <QDialog>
 #include <QShortcut>

@@ -1,16 +1,17 @@
 #include "reports/DlgKategorieSestavy.h"
 
-#include "app/Tesmar2App.h"
 #include "common/Zpravy.h"
 #include "controls/CekaciKurzor.h"
 #include "controls/Ikony.h"
 #include "operace/CteniKategorii.h"
+#include "sluzby/Sluzby.h"
 #include "ui_DlgKategorieSestavy.h"
 
 #include <utility>
 
-CDlgKategorieSestavy::CDlgKategorieSestavy(QWidget* pRodic)
+CDlgKategorieSestavy::CDlgKategorieSestavy(CSluzby& sluzby, QWidget* pRodic)
     : CDlgParametruSestavy(pRodic)
+    , m_sluzby(sluzby)
     , m_pUi(std::make_unique<Ui::CDlgKategorieSestavy>()) {
     m_pUi->setupUi(this);
     Pripoj(m_pUi->m_pOk, m_pUi->m_pStorno, nullptr, {{m_pUi->m_pObrazek, IKONA_KATEGORIE}});
@@ -31,7 +32,7 @@ int CDlgKategorieSestavy::Napln() {
     m_strNazev.clear();
     const CCekaciKurzor kurzor;
     QList<SKategorie> kategorie;
-    if (const int nZprava = NactiKategorie(*Aplikace()->m_pDB, kategorie)) {
+    if (const int nZprava = NactiKategorie(m_sluzby.Databaze(), kategorie)) {
         return nZprava;
     }
     for (const SKategorie& polozka : std::as_const(kategorie)) {

@@ -5,6 +5,8 @@
 #include <QString>
 #include <memory>
 
+class CSluzby;
+
 namespace Ui {
 class CDlgKategorieSestavy;
 }
@@ -14,7 +16,7 @@ class CDlgKategorieSestavy;
 class CDlgKategorieSestavy : public CDlgParametruSestavy {
     Q_OBJECT
 public:
-    explicit CDlgKategorieSestavy(QWidget* pRodic = nullptr);
+    explicit CDlgKategorieSestavy(CSluzby& sluzby, QWidget* pRodic = nullptr);
     ~CDlgKategorieSestavy() override;
 
     int exec() override;
@@ -30,5 +32,6 @@ private:
     // 0 when the list is filled, otherwise the number of the message to show.
     int Napln();
 
+    CSluzby& m_sluzby;
     std::unique_ptr<Ui::CDlgKategorieSestavy> m_pUi;
 };

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class CSluzby;
+
 namespace Ui {
 class CDlgKodKlienta;
 }
@@ -13,7 +15,7 @@ class CDlgKodKlienta;
 class CDlgKodKlienta : public CDlgParametruSestavy {
     Q_OBJECT
 public:
-    explicit CDlgKodKlienta(QWidget* pRodic = nullptr);
+    explicit CDlgKodKlienta(CSluzby& sluzby, QWidget* pRodic = nullptr);
     ~CDlgKodKlienta() override;
 
     // The choice after OK.
@@ -26,5 +28,6 @@ private:
     // The client list; a choice there is confirmed at once.
     void Nalistovat();
 
+    CSluzby& m_sluzby;
     std::unique_ptr<Ui::CDlgKodKlienta> m_pUi;
 };

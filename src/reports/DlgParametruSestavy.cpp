@@ -1,7 +1,5 @@
 #include "reports/DlgParametruSestavy.h"
 
-#include "app/Napoveda.h"
-#include "app/Tesmar2App.h"
 #include "common/Datum.h"
 #include "common/Hodiny.h"
 #include "common/Vstup.h"
@@ -13,6 +11,8 @@
 #include "controls/ZREdit.h"
 #include "controls/xShadeButton.h"
 #include "operace/CteniKlientu.h"
+#include "sluzby/Napoveda.h"
+#include "sluzby/Sluzby.h"
 
 #include <QKeySequence>
 #include <QLabel>
@@ -55,7 +55,7 @@ bool CDlgParametruSestavy::PoleEnter(CZREdit* pPole) {
     return true;
 }
 
-bool CDlgParametruSestavy::NajdiKlienta(CZREdit* pKod, SKlientSestavy& klient) {
+bool CDlgParametruSestavy::NajdiKlienta(CSluzby& sluzby, CZREdit* pKod, SKlientSestavy& klient) {
     const QString strKod = Vycisti(pKod->text());
     if (!KontrolaZnaku(strKod, pKod)) {
         return false;
@@ -63,7 +63,7 @@ bool CDlgParametruSestavy::NajdiKlienta(CZREdit* pKod, SKlientSestavy& klient) {
     int nZprava = 0;
     {
         const CCekaciKurzor kurzor;
-        nZprava = ::NajdiKlienta(*Aplikace()->m_pDB, strKod, false, klient);
+        nZprava = ::NajdiKlienta(sluzby.Databaze(), strKod, false, klient);
     }
     if (nZprava != 0) {
         CZprava(nZprava).Zobraz();

@@ -7,6 +7,7 @@
 #include <QList>
 #include <utility>
 
+class CSluzby;
 class CxShadeButton;
 class CZREdit;
 class QLabel;
@@ -33,7 +34,7 @@ protected:
 
     // The client of the code typed in the field (trimmed); all clients count, removed ones
     // too. False after its message (119, 15 or 13) with the focus on the field.
-    static bool NajdiKlienta(CZREdit* pKod, SKlientSestavy& klient);
+    static bool NajdiKlienta(CSluzby& sluzby, CZREdit* pKod, SKlientSestavy& klient);
     // The day of the date field as its number and its text written again in the date form.
     // False after message 95 with the focus on the field.
     static bool PrectiDatum(CZREdit* pDatum, qint32& nDatum, QString& strDatum);

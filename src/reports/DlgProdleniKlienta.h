@@ -5,6 +5,8 @@
 #include <QString>
 #include <memory>
 
+class CSluzby;
+
 namespace Ui {
 class CDlgProdleniKlienta;
 }
@@ -14,7 +16,7 @@ class CDlgProdleniKlienta;
 class CDlgProdleniKlienta : public CDlgParametruSestavy {
     Q_OBJECT
 public:
-    explicit CDlgProdleniKlienta(QWidget* pRodic = nullptr);
+    explicit CDlgProdleniKlienta(CSluzby& sluzby, QWidget* pRodic = nullptr);
     ~CDlgProdleniKlienta() override;
 
     // The choice after OK.
@@ -29,5 +31,6 @@ private:
     // The client list; a choice there fills the code and waits for the date.
     void Nalistovat();
 
+    CSluzby& m_sluzby;
     std::unique_ptr<Ui::CDlgProdleniKlienta> m_pUi;
 };

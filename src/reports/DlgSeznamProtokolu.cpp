@@ -1,6 +1,5 @@
 #include "reports/DlgSeznamProtokolu.h"
 
-#include "app/Napoveda.h"
 #include "common/Datum.h"
 #include "common/Hodiny.h"
 #include "common/Vstup.h"
@@ -9,6 +8,7 @@
 #include "controls/Ikony.h"
 #include "controls/ZREdit.h"
 #include "controls/xShadeButton.h"
+#include "sluzby/Napoveda.h"
 
 #include <QAbstractButton>
 #include <QKeySequence>

@@ -1,16 +1,17 @@
 #include "reports/DlgSeznamVraceni.h"
 
-#include "app/Tesmar2App.h"
 #include "common/Datum.h"
 #include "operace/ProtokolyObdobi.h"
+#include "sluzby/Sluzby.h"
 #include "ui_DlgSeznamVraceni.h"
 
 #include <utility>
 
 using EObsah = CSeznamProtokolu::EObsah;
 
-CDlgSeznamVraceni::CDlgSeznamVraceni(QWidget* pParent)
+CDlgSeznamVraceni::CDlgSeznamVraceni(CSluzby& sluzby, QWidget* pParent)
     : CDlgSeznamProtokolu(pParent, 117, 118)
+    , m_sluzby(sluzby)
     , m_pUi(std::make_unique<Ui::CDlgSeznamVraceni>()) {
     m_pUi->setupUi(this);
     m_pUi->m_pSeznam->NastavSloupce({
@@ -26,7 +27,7 @@ CDlgSeznamVraceni::~CDlgSeznamVraceni() = default;
 
 int CDlgSeznamVraceni::Nalistuj(qint32 nOd, qint32 nDo, QList<SRadek>& radky) {
     QList<SVraceniObdobi> vraceni;
-    if (const int nZprava = NactiVraceniObdobi(*Aplikace()->m_pDB, nOd, nDo, vraceni)) {
+    if (const int nZprava = NactiVraceniObdobi(m_sluzby.Databaze(), nOd, nDo, vraceni)) {
         return nZprava;
     }
     for (const SVraceniObdobi& radek : std::as_const(vraceni)) {

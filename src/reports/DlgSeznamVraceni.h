@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class CSluzby;
+
 namespace Ui {
 class CDlgSeznamVraceni;
 }
@@ -12,12 +14,13 @@ class CDlgSeznamVraceni;
 class CDlgSeznamVraceni : public CDlgSeznamProtokolu {
     Q_OBJECT
 public:
-    explicit CDlgSeznamVraceni(QWidget* pParent = nullptr);
+    explicit CDlgSeznamVraceni(CSluzby& sluzby, QWidget* pParent = nullptr);
     ~CDlgSeznamVraceni() override;
 
 protected:
     int Nalistuj(qint32 nOd, qint32 nDo, QList<SRadek>& radky) override;
 
 private:
+    CSluzby& m_sluzby;
     std::unique_ptr<Ui::CDlgSeznamVraceni> m_pUi;
 };

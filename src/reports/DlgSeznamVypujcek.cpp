@@ -1,16 +1,17 @@
 #include "reports/DlgSeznamVypujcek.h"
 
-#include "app/Tesmar2App.h"
 #include "common/Datum.h"
 #include "operace/ProtokolyObdobi.h"
+#include "sluzby/Sluzby.h"
 #include "ui_DlgSeznamVypujcek.h"
 
 #include <utility>
 
 using EObsah = CSeznamProtokolu::EObsah;
 
-CDlgSeznamVypujcek::CDlgSeznamVypujcek(QWidget* pParent)
+CDlgSeznamVypujcek::CDlgSeznamVypujcek(CSluzby& sluzby, QWidget* pParent)
     : CDlgSeznamProtokolu(pParent, 113, 115)
+    , m_sluzby(sluzby)
     , m_pUi(std::make_unique<Ui::CDlgSeznamVypujcek>()) {
     m_pUi->setupUi(this);
     m_pUi->m_pSeznam->NastavSloupce({
@@ -28,7 +29,7 @@ CDlgSeznamVypujcek::~CDlgSeznamVypujcek() = default;
 
 int CDlgSeznamVypujcek::Nalistuj(qint32 nOd, qint32 nDo, QList<SRadek>& radky) {
     QList<SVypujckaObdobi> vypujcky;
-    if (const int nZprava = NactiVypujckyObdobi(*Aplikace()->m_pDB, nOd, nDo, vypujcky)) {
+    if (const int nZprava = NactiVypujckyObdobi(m_sluzby.Databaze(), nOd, nDo, vypujcky)) {
         return nZprava;
     }
     for (const SVypujckaObdobi& vypujcka : std::as_const(vypujcky)) {

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class CSluzby;
+
 namespace Ui {
 class CDlgSeznamVypujcek;
 }
@@ -12,12 +14,13 @@ class CDlgSeznamVypujcek;
 class CDlgSeznamVypujcek : public CDlgSeznamProtokolu {
     Q_OBJECT
 public:
-    explicit CDlgSeznamVypujcek(QWidget* pParent = nullptr);
+    explicit CDlgSeznamVypujcek(CSluzby& sluzby, QWidget* pParent = nullptr);
     ~CDlgSeznamVypujcek() override;
 
 protected:
     int Nalistuj(qint32 nOd, qint32 nDo, QList<SRadek>& radky) override;
 
 private:
+    CSluzby& m_sluzby;
     std::unique_ptr<Ui::CDlgSeznamVypujcek> m_pUi;
 };

@@ -1,6 +1,5 @@
 #include "reports/DlgVyberProtokolu.h"
 
-#include "app/Napoveda.h"
 #include "catalogue/DlgDetailKnihy.h"
 #include "common/Vstup.h"
 #include "common/Zpravy.h"
@@ -8,13 +7,15 @@
 #include "controls/ZREdit.h"
 #include "controls/xShadeButton.h"
 #include "reports/SeznamProtokolu.h"
+#include "sluzby/Napoveda.h"
 
 #include <QAbstractButton>
 #include <QKeySequence>
 #include <QShortcut>
 
-CDlgVyberProtokolu::CDlgVyberProtokolu(QWidget* pParent)
-    : QDialog(pParent) {
+CDlgVyberProtokolu::CDlgVyberProtokolu(CSluzby& sluzby, QWidget* pParent)
+    : QDialog(pParent)
+    , m_sluzby(sluzby) {
     new QShortcut(QKeySequence::HelpContents, this, this, [this] { OtevriNapovedu(8, this); });
 }
 
@@ -111,7 +112,7 @@ void CDlgVyberProtokolu::OtevriDetail(int nRadek) {
     if (nRadek < 0 || nRadek >= pSeznam->PocetRadku()) {
         return;
     }
-    CDlgDetailKnihy detail(this);
+    CDlgDetailKnihy detail(m_sluzby, this);
     detail.m_nIdKnihy = pSeznam->Data(nRadek);
     detail.exec();
     pSeznam->setFocus();

@@ -6,6 +6,7 @@
 #include <QDialog>
 
 class CSeznamProtokolu;
+class CSluzby;
 class CxShadeButton;
 class QAbstractButton;
 
@@ -35,7 +36,7 @@ protected:
         CxShadeButton* pStorno;
     };
 
-    explicit CDlgVyberProtokolu(QWidget* pParent);
+    CDlgVyberProtokolu(CSluzby& sluzby, QWidget* pParent);
     // After the form is set up.
     void Pripoj(const SOvladace& ovladace);
 
@@ -46,6 +47,8 @@ protected:
     virtual void VymazTexty() = 0;
     // Runs the period list; the picked number, or -1 when it was cancelled.
     virtual qint32 Nalistuj() = 0;
+
+    CSluzby& m_sluzby;
 
 private:
     void Nacti();

@@ -1,15 +1,15 @@
 #include "reports/DlgVyberVraceni.h"
 
 #include "common/Datum.h"
-#include "desk/DatabazeAplikace.h"
 #include "operace/ObsahVraceni.h"
 #include "reports/DlgSeznamVraceni.h"
+#include "sluzby/Sluzby.h"
 #include "ui_DlgVyberVraceni.h"
 
 using EObsah = CSeznamProtokolu::EObsah;
 
-CDlgVyberVraceni::CDlgVyberVraceni(QWidget* pParent)
-    : CDlgVyberProtokolu(pParent)
+CDlgVyberVraceni::CDlgVyberVraceni(CSluzby& sluzby, QWidget* pParent)
+    : CDlgVyberProtokolu(sluzby, pParent)
     , m_pUi(std::make_unique<Ui::CDlgVyberVraceni>()) {
     m_pUi->setupUi(this);
     m_pUi->m_pSeznam->NastavSloupce({
@@ -28,7 +28,7 @@ CDlgVyberVraceni::~CDlgVyberVraceni() = default;
 
 ENacteniProtokolu CDlgVyberVraceni::Zobraz(qint32 nCislo) {
     SObsahVraceni obsah;
-    const ENacteniProtokolu vysledek = NactiVraceni(DatabazeAplikace(), nCislo, obsah);
+    const ENacteniProtokolu vysledek = NactiVraceni(m_sluzby.Databaze(), nCislo, obsah);
     if (vysledek != ENacteniProtokolu::Nacteno) {
         return vysledek;
     }
@@ -52,5 +52,5 @@ void CDlgVyberVraceni::VymazTexty() {
 }
 
 qint32 CDlgVyberVraceni::Nalistuj() {
-    return CDlgSeznamVraceni(this).Vyber();
+    return CDlgSeznamVraceni(m_sluzby, this).Vyber();
 }

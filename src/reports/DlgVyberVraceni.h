@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class CSluzby;
+
 namespace Ui {
 class CDlgVyberVraceni;
 }
@@ -12,7 +14,7 @@ class CDlgVyberVraceni;
 class CDlgVyberVraceni : public CDlgVyberProtokolu {
     Q_OBJECT
 public:
-    explicit CDlgVyberVraceni(QWidget* pParent = nullptr);
+    explicit CDlgVyberVraceni(CSluzby& sluzby, QWidget* pParent = nullptr);
     ~CDlgVyberVraceni() override;
 
 protected:

@@ -1,15 +1,15 @@
 #include "reports/DlgVyberVypujcky.h"
 
 #include "common/Datum.h"
-#include "desk/DatabazeAplikace.h"
 #include "operace/ObsahVypujcky.h"
 #include "reports/DlgSeznamVypujcek.h"
+#include "sluzby/Sluzby.h"
 #include "ui_DlgVyberVypujcky.h"
 
 using EObsah = CSeznamProtokolu::EObsah;
 
-CDlgVyberVypujcky::CDlgVyberVypujcky(QWidget* pParent)
-    : CDlgVyberProtokolu(pParent)
+CDlgVyberVypujcky::CDlgVyberVypujcky(CSluzby& sluzby, QWidget* pParent)
+    : CDlgVyberProtokolu(sluzby, pParent)
     , m_pUi(std::make_unique<Ui::CDlgVyberVypujcky>()) {
     m_pUi->setupUi(this);
     m_pUi->m_pSeznam->NastavSloupce({
@@ -26,7 +26,7 @@ CDlgVyberVypujcky::~CDlgVyberVypujcky() = default;
 
 ENacteniProtokolu CDlgVyberVypujcky::Zobraz(qint32 nCislo) {
     SObsahVypujcky obsah;
-    const ENacteniProtokolu vysledek = NactiVypujcku(DatabazeAplikace(), nCislo, obsah);
+    const ENacteniProtokolu vysledek = NactiVypujcku(m_sluzby.Databaze(), nCislo, obsah);
     if (vysledek != ENacteniProtokolu::Nacteno) {
         return vysledek;
     }
@@ -50,5 +50,5 @@ void CDlgVyberVypujcky::VymazTexty() {
 }
 
 qint32 CDlgVyberVypujcky::Nalistuj() {
-    return CDlgSeznamVypujcek(this).Vyber();
+    return CDlgSeznamVypujcek(m_sluzby, this).Vyber();
 }

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class CSluzby;
+
 namespace Ui {
 class CDlgVyberVypujcky;
 }
@@ -12,7 +14,7 @@ class CDlgVyberVypujcky;
 class CDlgVyberVypujcky : public CDlgVyberProtokolu {
     Q_OBJECT
 public:
-    explicit CDlgVyberVypujcky(QWidget* pParent = nullptr);
+    explicit CDlgVyberVypujcky(CSluzby& sluzby, QWidget* pParent = nullptr);
     ~CDlgVyberVypujcky() override;
 
 protected:

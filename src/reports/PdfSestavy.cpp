@@ -1,6 +1,5 @@
 #include "reports/PdfSestavy.h"
 
-#include "app/Tesmar2App.h"
 #include "backup/CestyZalohy.h"
 #include "common/MessageBox.h"
 #include "common/Zpravy.h"
@@ -32,7 +31,8 @@ bool JeCelyPdf(const QString& strCesta) {
 
 } // namespace
 
-bool TiskniDoPdf(const QString& strCesta, const std::function<bool(QPrinter&)>& fnTisk) {
+bool TiskniDoPdf(const QString& strCesta, const QPrinter& vzor,
+                 const std::function<bool(QPrinter&)>& fnTisk) {
     const QFileInfo cil(strCesta);
     QTemporaryFile docasny(
         cil.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(cil.fileName())));
@@ -43,7 +43,7 @@ bool TiskniDoPdf(const QString& strCesta, const std::function<bool(QPrinter&)>& 
     const QString strDocasny = docasny.fileName();
 
     QPrinter tiskarna(QPrinter::HighResolution);
-    tiskarna.setPageLayout(Aplikace()->Tiskarna().pageLayout());
+    tiskarna.setPageLayout(vzor.pageLayout());
     tiskarna.setOutputFormat(QPrinter::PdfFormat);
     tiskarna.setResolution(600);
     tiskarna.setOutputFileName(strDocasny);
@@ -64,7 +64,7 @@ bool TiskniDoPdf(const QString& strCesta, const std::function<bool(QPrinter&)>& 
     return true;
 }
 
-void ExportujSestavuPdf(QWidget* pRodic, int nDruhSestavy,
+void ExportujSestavuPdf(QWidget* pRodic, const QPrinter& vzor, int nDruhSestavy,
                         const std::function<bool(QPrinter&)>& fnTisk) {
     const QString strCesta =
         VyberCilExportu(pRodic, NavrhJmenaExportu(nDruhSestavy, QStringLiteral("pdf")),
@@ -75,7 +75,7 @@ void ExportujSestavuPdf(QWidget* pRodic, int nDruhSestavy,
     bool bZapsano = false;
     if (!JeChranenySoubor(strCesta)) {
         const CCekaciKurzor kurzor;
-        bZapsano = TiskniDoPdf(strCesta, fnTisk);
+        bZapsano = TiskniDoPdf(strCesta, vzor, fnTisk);
     }
     if (!bZapsano) {
         CZprava(226).Zobraz();

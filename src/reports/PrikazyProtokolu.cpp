@@ -1,102 +1,82 @@
 #include "reports/PrikazyProtokolu.h"
 
-#include "app/Prikazy.h"
-#include "app/Tesmar2App.h"
 #include "reports/DlgDenUpominek.h"
 #include "reports/DlgVyberVraceni.h"
 #include "reports/DlgVyberVypujcky.h"
 #include "reports/TiskProtokoluVraceni.h"
 #include "reports/TiskProtokoluVypujcky.h"
 #include "reports/TiskUpominek.h"
-#include "reports/TiskovaCesta.h"
+#include "sluzby/Prikazy.h"
+#include "sluzby/SluzbaTisku.h"
+#include "sluzby/Sluzby.h"
+#include "sluzby/TabulkaPrikazu.h"
+
+#include <memory>
 
 namespace {
+
+using PDokument = std::shared_ptr<CTiskovyDokument>;
 
 bool JeNahled(int nId) {
     return nId == ID_NAHLED_PROTOKOL_PUJCKA || nId == ID_NAHLED_PROTOKOL_VRACENI ||
            nId == ID_NAHLED_UPOMINKY;
 }
 
-// The day asked, then the notices loaded once, so that a day without an overdue book says so
-// before any print dialog and prints nothing.
-bool ZvolDenUpominek(QWidget* pPohled) {
-    CDlgDenUpominek dialog(pPohled);
-    if (dialog.exec() != QDialog::Accepted) {
-        return false;
+// The chosen protocol's printer with its number; none when the choice was cancelled.
+template <class TVolba, class TTisk>
+PDokument ZvolenyProtokol(CSluzby& sluzby, QWidget* pPohled) {
+    TVolba volba(sluzby, pPohled);
+    if (volba.exec() != QDialog::Accepted) {
+        return {};
     }
-    CTiskUpominek& tisk = Aplikace()->TiskUpominek();
-    tisk.Reset();
-    tisk.NastavDen(dialog.m_nDatum);
-    if (!tisk.Nacti()) {
-        tisk.Reset();
-        return false;
-    }
-    Aplikace()->m_nRezimTisku = 3;
-    return true;
+    return NaDatabazi(sluzby, PDokument(), [&volba](CDatabaze& db) -> PDokument {
+        return std::make_shared<TTisk>(db, volba.m_nCislo);
+    });
 }
 
-// Runs the choice; once it is made, the print mode and the printer's number follow it.
-bool Zvol(CDlgVyberProtokolu& volba, int nRezimTisku, CTiskProtokolu& tisk) {
-    if (volba.exec() != QDialog::Accepted) {
-        return false;
+// The day asked, then the notices loaded once, so that a day without an overdue book says so
+// before any print dialog and prints nothing.
+PDokument UpominkyDne(CSluzby& sluzby, QWidget* pPohled) {
+    CDlgDenUpominek dialog(pPohled);
+    if (dialog.exec() != QDialog::Accepted) {
+        return {};
     }
-    Aplikace()->m_nRezimTisku = nRezimTisku;
-    tisk.Reset();
-    tisk.NastavCislo(volba.m_nCislo);
-    return true;
+    auto pTisk = NaDatabazi(sluzby, std::shared_ptr<CTiskUpominek>(),
+                            [](CDatabaze& db) { return std::make_shared<CTiskUpominek>(db); });
+    if (!pTisk) {
+        return {};
+    }
+    pTisk->NastavDen(dialog.m_nDatum);
+    if (!pTisk->Nacti()) {
+        return {};
+    }
+    return pTisk;
+}
+
+PDokument Zvoleny(int nId, CSluzby& sluzby, QWidget* pPohled) {
+    switch (nId) {
+    case ID_TISK_PROTOKOL_PUJCKA:
+    case ID_NAHLED_PROTOKOL_PUJCKA:
+        return ZvolenyProtokol<CDlgVyberVypujcky, CTiskProtokoluVypujcky>(sluzby, pPohled);
+    case ID_TISK_PROTOKOL_VRACENI:
+    case ID_NAHLED_PROTOKOL_VRACENI:
+        return ZvolenyProtokol<CDlgVyberVraceni, CTiskProtokoluVraceni>(sluzby, pPohled);
+    case ID_TISK_UPOMINKY:
+    case ID_NAHLED_UPOMINKY:
+        return UpominkyDne(sluzby, pPohled);
+    default:
+        return {};
+    }
 }
 
 } // namespace
 
-bool JePrikazProtokolu(int nId) {
-    switch (nId) {
-    case ID_TISK_PROTOKOL_PUJCKA:
-    case ID_NAHLED_PROTOKOL_PUJCKA:
-    case ID_TISK_PROTOKOL_VRACENI:
-    case ID_NAHLED_PROTOKOL_VRACENI:
-    case ID_TISK_UPOMINKY:
-    case ID_NAHLED_UPOMINKY:
-        return true;
-    default:
-        return false;
-    }
-}
-
-void ProvedPrikazProtokolu(int nId, QWidget* pPohled) {
-    switch (nId) {
-    case ID_TISK_PROTOKOL_PUJCKA:
-    case ID_NAHLED_PROTOKOL_PUJCKA: {
-        CDlgVyberVypujcky volba(pPohled);
-        if (!Zvol(volba, 1, Aplikace()->TiskProtokoluVypujcky())) {
-            return;
-        }
-        break;
-    }
-    case ID_TISK_PROTOKOL_VRACENI:
-    case ID_NAHLED_PROTOKOL_VRACENI: {
-        CDlgVyberVraceni volba(pPohled);
-        if (!Zvol(volba, 2, Aplikace()->TiskProtokoluVraceni())) {
-            return;
-        }
-        break;
-    }
-    case ID_TISK_UPOMINKY:
-    case ID_NAHLED_UPOMINKY:
-        if (!ZvolDenUpominek(pPohled)) {
-            return;
-        }
-        break;
-    default:
-        return;
-    }
-    TiskniProtokol(pPohled, JeNahled(nId));
-}
-
-void TiskniProtokol(QWidget* pRodic, bool bNahled) {
-    CTiskovaCesta cesta(pRodic);
-    if (bNahled) {
-        cesta.Nahled();
-    } else {
-        cesta.Tiskni();
-    }
+void PridejPrikazyProtokolu(CTabulkaPrikazu& prikazy, CSluzby& sluzby, QWidget* pPohled) {
+    prikazy.Pridej({ID_TISK_PROTOKOL_PUJCKA, ID_NAHLED_PROTOKOL_PUJCKA, ID_TISK_PROTOKOL_VRACENI,
+                    ID_NAHLED_PROTOKOL_VRACENI, ID_TISK_UPOMINKY, ID_NAHLED_UPOMINKY},
+                   [&sluzby, pPohled](int nId) {
+                       if (PDokument pDokument = Zvoleny(nId, sluzby, pPohled)) {
+                           sluzby.Tisk().Tiskni(std::move(pDokument), JeNahled(nId), pPohled);
+                       }
+                   });
 }

@@ -1,50 +1,51 @@
 #include "reports/PrikazySestav.h"
 
-#include "app/MainFrame.h"
-#include "app/Prikazy.h"
 #include "reports/DlgDatumProdleni.h"
 #include "reports/DlgKategorieSestavy.h"
 #include "reports/DlgKodKlienta.h"
 #include "reports/DlgProdleniKlienta.h"
 #include "reports/PozadavekSestavy.h"
+#include "sluzby/PrepinacPohledu.h"
+#include "sluzby/Prikazy.h"
+#include "sluzby/Sluzby.h"
+#include "sluzby/TabulkaPrikazu.h"
 
-bool JePrikazSestavy(int nId) {
-    return DruhSestavyPrikazu(nId) != SESTAVA_ZADNA;
-}
+#include <utility>
+
+namespace {
+
+// Each command of the menu "Sestava" and the report it shows.
+constexpr std::pair<int, int> aSestavyPrikazu[] = {
+    {ID_SESTAVA_V_KNIHOVNE, SESTAVA_V_KNIHOVNE},
+    {ID_SESTAVA_VYPUJCENE, SESTAVA_VYPUJCENE},
+    {ID_SESTAVA_VSECHNY, SESTAVA_VSECHNY},
+    {ID_SESTAVA_VYRAZENE, SESTAVA_VYRAZENE},
+    {ID_SESTAVA_KATEGORIE, SESTAVA_KATEGORIE},
+    {ID_SESTAVA_PRODLENI, SESTAVA_PRODLENI},
+    {ID_SESTAVA_VYPUJCKY_KLIENTA, SESTAVA_VYPUJCKY_KLIENTA},
+    {ID_SESTAVA_HISTORIE_KLIENTA, SESTAVA_HISTORIE_KLIENTA},
+    {ID_SESTAVA_PRODLENI_KLIENTA, SESTAVA_PRODLENI_KLIENTA},
+};
+
+} // namespace
 
 int DruhSestavyPrikazu(int nId) {
-    switch (nId) {
-    case ID_SESTAVA_V_KNIHOVNE:
-        return SESTAVA_V_KNIHOVNE;
-    case ID_SESTAVA_VYPUJCENE:
-        return SESTAVA_VYPUJCENE;
-    case ID_SESTAVA_VSECHNY:
-        return SESTAVA_VSECHNY;
-    case ID_SESTAVA_VYRAZENE:
-        return SESTAVA_VYRAZENE;
-    case ID_SESTAVA_KATEGORIE:
-        return SESTAVA_KATEGORIE;
-    case ID_SESTAVA_PRODLENI:
-        return SESTAVA_PRODLENI;
-    case ID_SESTAVA_VYPUJCKY_KLIENTA:
-        return SESTAVA_VYPUJCKY_KLIENTA;
-    case ID_SESTAVA_HISTORIE_KLIENTA:
-        return SESTAVA_HISTORIE_KLIENTA;
-    case ID_SESTAVA_PRODLENI_KLIENTA:
-        return SESTAVA_PRODLENI_KLIENTA;
-    default:
-        return SESTAVA_ZADNA;
+    for (const auto& [nPrikaz, nDruh] : aSestavyPrikazu) {
+        if (nPrikaz == nId) {
+            return nDruh;
+        }
     }
+    return SESTAVA_ZADNA;
 }
 
-std::optional<PozadavekPohledu> PozadavekPrikazuSestavy(int nId, QWidget* pRodic) {
+std::optional<PozadavekPohledu> PozadavekPrikazuSestavy(int nId, CSluzby& sluzby, QWidget* pRodic) {
     const int nDruh = DruhSestavyPrikazu(nId);
     SParametrySestavy parametry;
     switch (nDruh) {
     case SESTAVA_ZADNA:
         return std::nullopt;
     case SESTAVA_KATEGORIE: {
-        CDlgKategorieSestavy dialog(pRodic);
+        CDlgKategorieSestavy dialog(sluzby, pRodic);
         if (dialog.exec() != QDialog::Accepted) {
             return std::nullopt;
         }
@@ -63,7 +64,7 @@ std::optional<PozadavekPohledu> PozadavekPrikazuSestavy(int nId, QWidget* pRodic
     }
     case SESTAVA_VYPUJCKY_KLIENTA:
     case SESTAVA_HISTORIE_KLIENTA: {
-        CDlgKodKlienta dialog(pRodic);
+        CDlgKodKlienta dialog(sluzby, pRodic);
         if (dialog.exec() != QDialog::Accepted) {
             return std::nullopt;
         }
@@ -71,7 +72,7 @@ std::optional<PozadavekPohledu> PozadavekPrikazuSestavy(int nId, QWidget* pRodic
         break;
     }
     case SESTAVA_PRODLENI_KLIENTA: {
-        CDlgProdleniKlienta dialog(pRodic);
+        CDlgProdleniKlienta dialog(sluzby, pRodic);
         if (dialog.exec() != QDialog::Accepted) {
             return std::nullopt;
         }
@@ -86,10 +87,21 @@ std::optional<PozadavekPohledu> PozadavekPrikazuSestavy(int nId, QWidget* pRodic
     return PozadavekSestavy(nDruh, parametry);
 }
 
-void ProvedPrikazSestavy(int nId, QWidget* pRodic) {
-    std::optional<PozadavekPohledu> pozadavek = PozadavekPrikazuSestavy(nId, pRodic);
-    CMainFrame* pRam = CMainFrame::Hlavni();
-    if (pozadavek && pRam != nullptr) {
-        pRam->PrepniPohled(*pozadavek);
+void PridejPrikazySestav(CTabulkaPrikazu& prikazy, CSluzby& sluzby, QWidget* pPohled,
+                         const std::function<void(PozadavekPohledu& pozadavek)>& fnPredej,
+                         const std::function<bool(int nId)>& fnPovolen) {
+    const auto fnProved = [&sluzby, pPohled, fnPredej](int nId) {
+        std::optional<PozadavekPohledu> pozadavek = PozadavekPrikazuSestavy(nId, sluzby, pPohled);
+        if (!pozadavek) {
+            return;
+        }
+        if (fnPredej) {
+            fnPredej(*pozadavek);
+        } else {
+            sluzby.Pohledy().PrepniPohled(*pozadavek);
+        }
+    };
+    for (const auto& [nPrikaz, nDruh] : aSestavyPrikazu) {
+        prikazy.Pridej(nPrikaz, fnProved, fnPovolen);
     }
 }

@@ -1,8 +1,5 @@
 #include "reports/SestavaView.h"
 
-#include "app/MainFrame.h"
-#include "app/Prikazy.h"
-#include "app/Tesmar2App.h"
 #include "backup/PrikazyZalohy.h"
 #include "catalogue/DlgDetailKnihy.h"
 #include "catalogue/DlgZruseniVyrazeni.h"
@@ -19,7 +16,10 @@
 #include "reports/PdfSestavy.h"
 #include "reports/PrikazyProtokolu.h"
 #include "reports/PrikazySestav.h"
-#include "reports/TiskovaCesta.h"
+#include "sluzby/PrepinacPohledu.h"
+#include "sluzby/Prikazy.h"
+#include "sluzby/SluzbaTisku.h"
+#include "sluzby/Sluzby.h"
 
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -63,30 +63,17 @@ int PevnaSestava(int nId) {
     }
 }
 
-bool JeNavigace(int nId) {
-    switch (nId) {
-    case ID_NAVIGACE_ZACATEK:
-    case ID_NAVIGACE_KONEC:
-    case ID_NAVIGACE_STRANKA_VPRED:
-    case ID_NAVIGACE_STRANKA_VZAD:
-    case ID_NAVIGACE_PREDCHOZI:
-    case ID_NAVIGACE_DALSI:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
-CSestavaView::CSestavaView(QWidget* pRodic)
-    : CPohled(pRodic)
+CSestavaView::CSestavaView(CSluzby& sluzby, QWidget* pRodic)
+    : COknoPohledu(pRodic)
+    , m_sluzby(sluzby)
     , m_pNadpis(Popisek(this))
     , m_pPaticka(Popisek(this))
     , m_pSeznam(new CSeznam(this))
     , m_pModel(new CModelSestavy(this))
-    , m_tisk(
-          *m_pModel, [this] { return Nadpis(); }, [this] { return Souhrn(); }) {
+    , m_pTisk(std::make_shared<CTiskSestavy>(
+          *m_pModel, [this] { return Nadpis(); }, [this] { return Souhrn(); })) {
     setAutoFillBackground(true);
     QPalette paleta = palette();
     paleta.setColor(QPalette::Window, barvaPozadi);
@@ -105,135 +92,98 @@ CSestavaView::CSestavaView(QWidget* pRodic)
             [this] { QMetaObject::invokeMethod(this, "OtevriDetail", Qt::QueuedConnection); });
     connect(m_pSeznam, &QAbstractItemView::doubleClicked, this,
             [this] { QMetaObject::invokeMethod(this, "OtevriDetail", Qt::QueuedConnection); });
-    connect(m_pSeznam->selectionModel(), &QItemSelectionModel::selectionChanged, this, [] {
-        if (CMainFrame* pRam = CMainFrame::Hlavni()) {
-            pRam->AktualizujPrikazy();
-        }
-    });
+    connect(m_pSeznam->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { m_sluzby.Pohledy().AktualizujPrikazy(); });
     // The scroll bar comes and goes with the rows after the view took its size; the price
     // column follows the width it leaves.
     m_pSeznam->viewport()->installEventFilter(this);
     setFocusProxy(m_pSeznam);
+    PridejPrikazy();
 }
 
-CSestavaView::~CSestavaView() = default;
-
-bool CSestavaView::ObsluhujePrikaz(int nId) const {
-    switch (nId) {
-    case ID_POHLED_ZADAVANI:
-    case ID_POHLED_VYHLEDAVANI:
-    case ID_TISK_SESTAVA:
-    case ID_NAHLED_SESTAVA:
-    case ID_TISK_SESTAVA_HTML:
-    case ID_TISK_SESTAVA_CSV:
-    case ID_TISK_SESTAVA_PDF:
-    case ID_ZRUSENI_VYRAZENI:
-        return true;
-    default:
-        return JePrikazSestavy(nId) || JeNavigace(nId) || JePrikazProtokolu(nId) ||
-               JePrikazZalohy(nId);
-    }
+// The printed report reads this view's list: it is not printed once the view is gone.
+CSestavaView::~CSestavaView() {
+    m_sluzby.Tisk().Zapomen(m_pTisk.get());
 }
 
-bool CSestavaView::PrikazPovolen(int nId) const {
-    if (const int nDruh = PevnaSestava(nId); nDruh != 0) {
-        return m_nDruhSestavy != nDruh;
-    }
-    if (nId == ID_POHLED_VYHLEDAVANI) {
-        // Until the program has its search view, the command has nothing to show.
-        const CMainFrame* pRam = CMainFrame::Hlavni();
-        return pRam != nullptr && pRam->ZnaPohled(PozadavekPohledu::VYHLEDAVANI);
-    }
-    if (JeNavigace(nId)) {
-        const int s = VybranyRadek();
-        const int n = m_pModel->rowCount();
-        switch (nId) {
-        case ID_NAVIGACE_ZACATEK:
-        case ID_NAVIGACE_PREDCHOZI:
-        case ID_NAVIGACE_STRANKA_VPRED:
-            return s >= 1;
-        default:
-            return s >= 0 && s < n - 1;
-        }
-    }
-    return true;
-}
-
-void CSestavaView::ProvedPrikaz(int nId) {
-    if (JePrikazSestavy(nId)) {
-        if (std::optional<PozadavekPohledu> pozadavek = PozadavekPrikazuSestavy(nId, this)) {
-            Pozadej(*pozadavek);
-        }
-    } else if (JeNavigace(nId)) {
-        Navigace(nId);
-    } else if (JePrikazProtokolu(nId)) {
-        ProvedPrikazProtokolu(nId, this);
-    } else if (JePrikazZalohy(nId)) {
-        if (!ProvedPrikazZalohy(nId, this)) {
-            return;
-        }
-        // The restore has put another database in place: the report is read from it again.
+void CSestavaView::PridejPrikazy() {
+    PridejPrikazyProtokolu(m_prikazy, m_sluzby, this);
+    PridejPrikazySestav(
+        m_prikazy, m_sluzby, this, [this](PozadavekPohledu& pozadavek) { Pozadej(pozadavek); },
+        [this](int nId) {
+            const int nDruh = PevnaSestava(nId);
+            return nDruh == 0 || m_nDruhSestavy != nDruh;
+        });
+    // The restore has put another database in place: the report is read from it again.
+    PridejPrikazyZalohy(m_prikazy, m_sluzby, this, {}, [this](int nId) {
         if (nId == ID_IMPORT_DAT) {
             Obnov(TextZpravy(ETextZpravy::ObnovaPoImportu));
         } else {
-            ZadavaniNaPrvniStranku();
+            m_sluzby.Pohledy().ZadavaniNaPrvniStranku();
         }
-    } else {
-        switch (nId) {
-        case ID_POHLED_ZADAVANI: {
-            PozadavekPohledu pozadavek;
-            pozadavek.nPohled = PozadavekPohledu::ZADAVANI;
-            Pozadej(pozadavek);
-            if (CMainFrame* pRam = CMainFrame::Hlavni(); pRam && pRam->AktivniPohled()) {
-                pRam->AktivniPohled()->setFocus();
-            }
-            break;
+    });
+    m_prikazy.Pridej(
+        {ID_NAVIGACE_ZACATEK, ID_NAVIGACE_KONEC, ID_NAVIGACE_STRANKA_VPRED,
+         ID_NAVIGACE_STRANKA_VZAD, ID_NAVIGACE_PREDCHOZI, ID_NAVIGACE_DALSI},
+        [this](int nId) { Navigace(nId); }, [this](int nId) { return NavigacePovolena(nId); });
+    m_prikazy.Pridej(ID_POHLED_ZADAVANI, [this](int) {
+        PozadavekPohledu pozadavek;
+        pozadavek.nPohled = PozadavekPohledu::ZADAVANI;
+        Pozadej(pozadavek);
+        if (CPohled* pAktivni = m_sluzby.Pohledy().AktivniPohled()) {
+            pAktivni->Okno()->setFocus();
         }
-        case ID_POHLED_VYHLEDAVANI: {
+    });
+    // Until the program has its search view, the command has nothing to show.
+    m_prikazy.Pridej(
+        ID_POHLED_VYHLEDAVANI,
+        [this](int) {
             PozadavekPohledu pozadavek;
             pozadavek.nPohled = PozadavekPohledu::VYHLEDAVANI;
             Pozadej(pozadavek);
-            break;
+        },
+        [this](int) { return m_sluzby.Pohledy().ZnaPohled(PozadavekPohledu::VYHLEDAVANI); });
+    m_prikazy.Pridej(ID_TISK_SESTAVA, [this](int) { Tiskni(false); });
+    m_prikazy.Pridej(ID_NAHLED_SESTAVA, [this](int) { Tiskni(true); });
+    m_prikazy.Pridej(ID_TISK_SESTAVA_HTML,
+                     [this](int) { ExportujSestavuHtml(this, Nadpis(), *m_pModel, Souhrn()); });
+    m_prikazy.Pridej(ID_TISK_SESTAVA_CSV, [this](int) {
+        ExportujSestavuCsv(this, m_nDruhSestavy, *m_pModel, PoradiSloupcu());
+    });
+    m_prikazy.Pridej(ID_TISK_SESTAVA_PDF, [this](int) {
+        CSluzbaTisku& tisk = m_sluzby.Tisk();
+        ExportujSestavuPdf(this, tisk.Tiskarna(), m_nDruhSestavy,
+                           [this, &tisk](QPrinter& tiskarna) {
+                               m_pTisk->Reset();
+                               m_pTisk->NastavSirkySeznamu(SirkySloupcu());
+                               return tisk.TiskniNa(m_pTisk, tiskarna);
+                           });
+    });
+    m_prikazy.Pridej(ID_ZRUSENI_VYRAZENI, [this](int) {
+        CDlgZruseniVyrazeni dialog(m_sluzby, this);
+        dialog.exec();
+        if (dialog.m_bZruseno) {
+            Obnov(TextZpravy(ETextZpravy::ObnovaPoZruseniVyrazeni));
         }
-        case ID_TISK_SESTAVA:
-            Tiskni(false);
-            break;
-        case ID_NAHLED_SESTAVA:
-            Tiskni(true);
-            break;
-        case ID_TISK_SESTAVA_HTML:
-            ExportujSestavuHtml(this, Nadpis(), *m_pModel, Souhrn());
-            break;
-        case ID_TISK_SESTAVA_CSV:
-            ExportujSestavuCsv(this, m_nDruhSestavy, *m_pModel, PoradiSloupcu());
-            break;
-        case ID_TISK_SESTAVA_PDF:
-            ExportujSestavuPdf(this, m_nDruhSestavy, [this](QPrinter& tiskarna) {
-                Aplikace()->m_nRezimTisku = 0;
-                m_tisk.Reset();
-                m_tisk.NastavSirkySeznamu(SirkySloupcu());
-                return CTiskovaCesta(this, &m_tisk).TiskniNa(tiskarna);
-            });
-            break;
-        case ID_ZRUSENI_VYRAZENI: {
-            CDlgZruseniVyrazeni dialog(this);
-            dialog.exec();
-            if (dialog.m_bZruseno) {
-                Obnov(TextZpravy(ETextZpravy::ObnovaPoZruseniVyrazeni));
-            }
-            break;
-        }
-        default:
-            break;
-        }
+    });
+}
+
+bool CSestavaView::NavigacePovolena(int nId) const {
+    const int s = VybranyRadek();
+    const int n = m_pModel->rowCount();
+    switch (nId) {
+    case ID_NAVIGACE_ZACATEK:
+    case ID_NAVIGACE_PREDCHOZI:
+    case ID_NAVIGACE_STRANKA_VPRED:
+        return s >= 1;
+    default:
+        return s >= 0 && s < n - 1;
     }
 }
 
 void CSestavaView::Pozadej(PozadavekPohledu pozadavek) {
     Vyprazdni();
-    if (CMainFrame* pRam = CMainFrame::Hlavni()) {
-        pRam->PrepniPohled(pozadavek);
-    }
+    m_sluzby.Pohledy().PrepniPohled(pozadavek);
 }
 
 void CSestavaView::PrevezmiPozadavek(const PozadavekPohledu& pozadavek) {
@@ -255,10 +205,7 @@ void CSestavaView::Napln() {
     const CCekaciKurzor kurzor;
     int nZprava = 0;
     try {
-        if (Aplikace()->m_pDB == nullptr) {
-            throw CDatabazovaChyba(QStringLiteral("Databáze není otevřena"));
-        }
-        if (m_pModel->Napln(*Aplikace()->m_pDB, m_strSQL, m_hodnoty) ==
+        if (m_pModel->Napln(m_sluzby.Databaze(), m_strSQL, m_hodnoty) ==
             CModelSestavy::EVysledek::ChybiKategorie) {
             nZprava = 94;
         }
@@ -311,12 +258,9 @@ void CSestavaView::Obnov(const QString& strZprava) {
     pozadavek.strNadpis = Nadpis();
     pozadavek.nDruhSestavy = m_nDruhSestavy;
     pozadavek.aHodnoty = m_hodnoty;
-    CMainFrame* pRam = CMainFrame::Hlavni();
-    if (pRam == nullptr) {
-        return;
-    }
-    pRam->PrepniPohled(pozadavek);
-    ZadavaniNaPrvniStranku();
+    CPrepinacPohledu& pohledy = m_sluzby.Pohledy();
+    pohledy.PrepniPohled(pozadavek);
+    pohledy.ZadavaniNaPrvniStranku();
 }
 
 int CSestavaView::VybranyRadek() const {
@@ -383,16 +327,10 @@ QList<int> CSestavaView::PoradiSloupcu() const {
 }
 
 void CSestavaView::Tiskni(bool bNahled) {
-    Aplikace()->m_nRezimTisku = 0;
-    m_tisk.Reset();
-    m_tisk.NastavSirkySeznamu(SirkySloupcu());
-    m_tisk.NastavJmenoSouboru(NavrhJmenaExportu(m_nDruhSestavy, QStringLiteral("pdf")));
-    CTiskovaCesta cesta(this, &m_tisk);
-    if (bNahled) {
-        cesta.Nahled();
-    } else {
-        cesta.Tiskni();
-    }
+    m_pTisk->Reset();
+    m_pTisk->NastavSirkySeznamu(SirkySloupcu());
+    m_pTisk->NastavJmenoSouboru(NavrhJmenaExportu(m_nDruhSestavy, QStringLiteral("pdf")));
+    m_sluzby.Tisk().Tiskni(m_pTisk, bNahled, this);
 }
 
 void CSestavaView::OtevriDetail() {
@@ -400,7 +338,7 @@ void CSestavaView::OtevriDetail() {
     if (nRadek < 0) {
         return;
     }
-    CDlgDetailKnihy detail(this);
+    CDlgDetailKnihy detail(m_sluzby, this);
     detail.m_nIdKnihy = m_pModel->IdKnihy(nRadek);
     detail.exec();
     m_pSeznam->setFocus();
@@ -410,16 +348,16 @@ bool CSestavaView::eventFilter(QObject* pObjekt, QEvent* pUdalost) {
     if (pObjekt == m_pSeznam->viewport() && pUdalost->type() == QEvent::Resize) {
         RozvrhniSloupce();
     }
-    return CPohled::eventFilter(pObjekt, pUdalost);
+    return COknoPohledu::eventFilter(pObjekt, pUdalost);
 }
 
 void CSestavaView::focusInEvent(QFocusEvent* pUdalost) {
-    CPohled::focusInEvent(pUdalost);
+    COknoPohledu::focusInEvent(pUdalost);
     m_pSeznam->setFocus(pUdalost->reason());
 }
 
 void CSestavaView::resizeEvent(QResizeEvent* pUdalost) {
-    CPohled::resizeEvent(pUdalost);
+    COknoPohledu::resizeEvent(pUdalost);
     Rozvrhni();
 }
 

@@ -1,29 +1,28 @@
 #pragma once
 
-#include "app/Pohled.h"
+#include "controls/OknoPohledu.h"
 #include "reports/TiskSestavy.h"
 
 #include <QList>
 #include <QString>
 #include <QVariantList>
+#include <memory>
 
 class CModelSestavy;
 class CSeznam;
+class CSluzby;
 class QLabel;
 
 // The report view: the heading over the list of the report's books and the summary under it.
 // It shows a report only when a request of the view switch brings one, and empties its list
 // before every request it makes itself, so that it never holds a report while hidden.
-class CSestavaView : public CPohled {
+class CSestavaView : public COknoPohledu {
     Q_OBJECT
 public:
-    explicit CSestavaView(QWidget* pRodic = nullptr);
+    explicit CSestavaView(CSluzby& sluzby, QWidget* pRodic = nullptr);
     ~CSestavaView() override;
 
     int CisloPohledu() const override { return 1; }
-    bool ObsluhujePrikaz(int nId) const override;
-    bool PrikazPovolen(int nId) const override;
-    void ProvedPrikaz(int nId) override;
     void PrevezmiPozadavek(const PozadavekPohledu& pozadavek) override;
     int KontextNapovedy() const override { return 5; }
 
@@ -47,7 +46,7 @@ public:
 
     CModelSestavy& Model() const { return *m_pModel; }
     CSeznam* Seznam() const { return m_pSeznam; }
-    CTiskSestavy& Tisk() { return m_tisk; }
+    CTiskSestavy& Tisk() { return *m_pTisk; }
     // The selected row, -1 when none.
     int VybranyRadek() const;
     void VyberRadek(int nRadek);
@@ -65,21 +64,25 @@ private Q_SLOTS:
     void OtevriDetail();
 
 private:
+    void PridejPrikazy();
     void Rozvrhni();
     // Below 689 pixels the columns keep their first widths, above they grow in proportion,
     // and the price column fills what is left inside the list.
     void RozvrhniSloupce();
     // Empties the list and hands the request to the frame.
     void Pozadej(PozadavekPohledu pozadavek);
+    bool NavigacePovolena(int nId) const;
     void Navigace(int nId);
     void Tiskni(bool bNahled);
     void ExportujHtml();
 
+    CSluzby& m_sluzby;
     QLabel* m_pNadpis;
     QLabel* m_pPaticka;
     CSeznam* m_pSeznam;
     CModelSestavy* m_pModel;
-    CTiskSestavy m_tisk;
+    // Shared with the print service, which prints it again for the standard print command.
+    std::shared_ptr<CTiskSestavy> m_pTisk;
     int m_nDruhSestavy = -1;
     QString m_strSQL;
     QVariantList m_hodnoty;

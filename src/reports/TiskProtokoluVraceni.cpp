@@ -1,9 +1,8 @@
 #include "reports/TiskProtokoluVraceni.h"
 
 #include "common/Datum.h"
-#include "desk/DatabazeAplikace.h"
 
-CTiskProtokoluVraceni::CTiskProtokoluVraceni()
+CTiskProtokoluVraceni::CTiskProtokoluVraceni(CDatabaze& db, qint32 nCislo)
     : CTiskProtokolu({
           .strTitul = QStringLiteral("Protokol o vrácení knih"),
           .popisky = {QStringLiteral("Číslo vrácení"), QStringLiteral("Datum vrácení"),
@@ -20,12 +19,14 @@ CTiskProtokoluVraceni::CTiskProtokoluVraceni()
           .bPodpis = false,
           .bPosledniSloupecDoKraje = true,
           .nZpravaNenalezeno = 116,
-      }) {
+      })
+    , m_db(db) {
     Reset();
+    NastavCislo(nCislo);
 }
 
 ENacteniProtokolu CTiskProtokoluVraceni::NactiData(qint32 nCislo) {
-    return NactiVraceni(DatabazeAplikace(), nCislo, m_obsah);
+    return NactiVraceni(m_db, nCislo, m_obsah);
 }
 
 void CTiskProtokoluVraceni::ZapomenData() {

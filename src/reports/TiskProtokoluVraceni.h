@@ -3,11 +3,14 @@
 #include "operace/ObsahVraceni.h"
 #include "reports/TiskProtokolu.h"
 
-// The return protocol printer, one for the whole run (owned by the application object): the
+class CDatabaze;
+
+// The return protocol printer, made for the return a command prints: the
 // books of one return, each with its client, the loan date and the days of delay.
 class CTiskProtokoluVraceni : public CTiskProtokolu {
 public:
-    CTiskProtokoluVraceni();
+    // The protocol of that number (-1: none yet), read from db when it is printed.
+    CTiskProtokoluVraceni(CDatabaze& db, qint32 nCislo = -1);
 
     // "vraceni-<number>.pdf".
     QString JmenoSouboru() const override;
@@ -20,5 +23,6 @@ protected:
     QStringList Bunky(int nRadek) const override;
 
 private:
+    CDatabaze& m_db;
     SObsahVraceni m_obsah;
 };

@@ -1,9 +1,8 @@
 #include "reports/TiskProtokoluVypujcky.h"
 
 #include "common/Datum.h"
-#include "desk/DatabazeAplikace.h"
 
-CTiskProtokoluVypujcky::CTiskProtokoluVypujcky()
+CTiskProtokoluVypujcky::CTiskProtokoluVypujcky(CDatabaze& db, qint32 nCislo)
     : CTiskProtokolu({
           .strTitul = QStringLiteral("Protokol o výpůjčce"),
           .popisky = {QStringLiteral("Číslo výpůjčky"), QStringLiteral("Klient"),
@@ -19,12 +18,14 @@ CTiskProtokoluVypujcky::CTiskProtokoluVypujcky()
           .bPodpis = true,
           .bPosledniSloupecDoKraje = false,
           .nZpravaNenalezeno = 107,
-      }) {
+      })
+    , m_db(db) {
     Reset();
+    NastavCislo(nCislo);
 }
 
 ENacteniProtokolu CTiskProtokoluVypujcky::NactiData(qint32 nCislo) {
-    return NactiVypujcku(DatabazeAplikace(), nCislo, m_obsah);
+    return NactiVypujcku(m_db, nCislo, m_obsah);
 }
 
 void CTiskProtokoluVypujcky::ZapomenData() {

@@ -3,11 +3,14 @@
 #include "operace/ObsahVypujcky.h"
 #include "reports/TiskProtokolu.h"
 
-// The loan protocol printer, one for the whole run (owned by the application object): the
+class CDatabaze;
+
+// The loan protocol printer, made for the loan a command prints: the
 // books of one loan with their last day of return, and a line for the client's signature.
 class CTiskProtokoluVypujcky : public CTiskProtokolu {
 public:
-    CTiskProtokoluVypujcky();
+    // The protocol of that number (-1: none yet), read from db when it is printed.
+    CTiskProtokoluVypujcky(CDatabaze& db, qint32 nCislo = -1);
 
     // "vypujcka-<number>.pdf".
     QString JmenoSouboru() const override;
@@ -20,5 +23,6 @@ protected:
     QStringList Bunky(int nRadek) const override;
 
 private:
+    CDatabaze& m_db;
     SObsahVypujcky m_obsah;
 };

@@ -3,7 +3,6 @@
 #include "common/Datum.h"
 #include "common/MessageBox.h"
 #include "common/Zpravy.h"
-#include "desk/DatabazeAplikace.h"
 #include "reports/NacteniProtokolu.h"
 #include "reports/PismaTisku.h"
 #include "reports/Platno.h"
@@ -39,6 +38,9 @@ constexpr int nRezervaDole = 3;
 
 } // namespace
 
+CTiskUpominek::CTiskUpominek(CDatabaze& db)
+    : m_db(db) {}
+
 void CTiskUpominek::Reset() {
     m_nDen = 0;
     m_upominky.clear();
@@ -62,7 +64,7 @@ std::function<void()> CTiskUpominek::Priprava() {
 bool CTiskUpominek::Nacti() {
     m_upominky.clear();
     const int nZprava =
-        NactiSeZpravou([this] { return NactiUpominky(DatabazeAplikace(), m_nDen, m_upominky); }, 0);
+        NactiSeZpravou([this] { return NactiUpominky(m_db, m_nDen, m_upominky); }, 0);
     if (nZprava != 0) {
         m_upominky.clear();
         CZprava(nZprava).Zobraz();

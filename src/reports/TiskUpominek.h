@@ -7,13 +7,15 @@
 #include <QString>
 #include <QStringList>
 
-// The overdue notices (print mode 3), one printer for the whole run (owned by the application
-// object): a page for each client with books overdue on the day, titled "Upomínka" in the
-// protocols' frame, with the client, the day, a request to return the books and their list
-// with the days of delay. A client with more books than a page holds gets further pages.
+class CDatabaze;
+
+// The overdue notices of one day, read from the database when they are printed: a page for each
+// client with books overdue on the day, titled "Upomínka" in the protocols' frame, with the client,
+// the day, a request to return the books and their list with the days of delay. A client with more
+// books than a page holds gets further pages.
 class CTiskUpominek : public CTiskovyDokument {
 public:
-    CTiskUpominek() = default;
+    explicit CTiskUpominek(CDatabaze& db);
 
     // Forgets the day and anything loaded.
     void Reset();
@@ -46,6 +48,7 @@ private:
     int ZacatekKnih(const SUpominka& upominka) const;
     void KresliHlavicku(const SUpominka& upominka, int& nY);
 
+    CDatabaze& m_db;
     qint32 m_nDen = 0;
     QList<SUpominka> m_upominky;
     QList<SStrana> m_strany;

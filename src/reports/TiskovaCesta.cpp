@@ -1,15 +1,11 @@
 #include "reports/TiskovaCesta.h"
 
-#include "app/Tesmar2App.h"
 #include "backup/CestyZalohy.h"
 #include "common/Datum.h"
 #include "common/Zpravy.h"
 #include "reports/CilExportu.h"
 #include "reports/NahledTisku.h"
 #include "reports/PlatnoTiskarny.h"
-#include "reports/TiskProtokoluVraceni.h"
-#include "reports/TiskProtokoluVypujcky.h"
-#include "reports/TiskUpominek.h"
 #include "reports/TiskovyDokument.h"
 
 #include <QDir>
@@ -20,18 +16,6 @@
 #include <QPrinter>
 
 namespace {
-
-// The document the last print or preview command prepared, for the standard print command.
-struct SPosledniDokument {
-    int nRezim = 0;
-    CTiskovyDokument* pDokument = nullptr;
-    std::function<void()> fnPriprava;
-};
-
-SPosledniDokument& Posledni() {
-    static SPosledniDokument posledni;
-    return posledni;
-}
 
 // One run: begin, every page, end. The end comes whatever happens, as the document expects.
 bool Beh(CTiskovyDokument& dokument, QPrinter& tiskarna) {
@@ -128,53 +112,31 @@ void NavrhniSoubor(QPrintDialog& dialog, const CTiskovyDokument& dokument) {
     pSoubor->setText(VolneJmenoSouboru(slozka.absoluteFilePath(dokument.JmenoSouboru())));
 }
 
-// The program's printer, at the resolution the layouts are drawn for: they count in device
-// units of a laser printer, and at 600 dpi their five-unit frames and rules print as firm
-// 0.2 mm lines (at 1200 dpi they fade to hairlines).
-QPrinter& Tiskarna() {
-    QPrinter& tiskarna = Aplikace()->Tiskarna();
-    if (tiskarna.resolution() != 600) {
-        tiskarna.setResolution(600);
-    }
-    return tiskarna;
-}
-
 } // namespace
 
-CTiskovaCesta::CTiskovaCesta(QWidget* pPohled, CTiskovyDokument* pSestava)
-    : m_pPohled(pPohled)
-    , m_pSestava(pSestava) {}
+CTiskovaCesta::CTiskovaCesta(QWidget* pRodic, QPrinter& tiskarna, CTiskovyDokument& dokument)
+    : m_pRodic(pRodic)
+    , m_tiskarna(tiskarna)
+    , m_dokument(dokument) {}
 
-CTiskovyDokument* CTiskovaCesta::Dokument() const {
-    switch (Aplikace()->m_nRezimTisku) {
-    case 0:
-        return m_pSestava;
-    case 1:
-        return &Aplikace()->TiskProtokoluVypujcky();
-    case 2:
-        return &Aplikace()->TiskProtokoluVraceni();
-    case 3:
-        return &Aplikace()->TiskUpominek();
-    default:
-        return nullptr;
+// The layouts count in device units of a laser printer, and at 600 dpi their five-unit frames
+// and rules print as firm 0.2 mm lines (at 1200 dpi they fade to hairlines).
+QPrinter& CTiskovaCesta::Tiskarna() {
+    if (m_tiskarna.resolution() != 600) {
+        m_tiskarna.setResolution(600);
     }
+    return m_tiskarna;
 }
 
 void CTiskovaCesta::Tiskni() {
-    CTiskovyDokument* pDokument = Dokument();
-    if (pDokument == nullptr) {
-        return;
-    }
-    Posledni() = {Aplikace()->m_nRezimTisku, pDokument, pDokument->Priprava()};
-
     QPrinter& tiskarna = Tiskarna();
-    CTiskovyDialog dialog(&tiskarna, m_pPohled);
+    CTiskovyDialog dialog(&tiskarna, m_pRodic);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     dialog.setPrintRange(QAbstractPrintDialog::AllPages);
     new CBezRozsahuStran(dialog);
-    NavrhniSoubor(dialog, *pDokument);
+    NavrhniSoubor(dialog, m_dokument);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
@@ -187,20 +149,16 @@ void CTiskovaCesta::Tiskni() {
         SlozkaTisku() = QFileInfo(strSoubor).absolutePath();
     }
     tiskarna.setPrintRange(QPrinter::AllPages);
-    Beh(*pDokument, tiskarna);
+    Beh(m_dokument, tiskarna);
 }
 
 void CTiskovaCesta::Nahled() {
-    CTiskovyDokument* pDokument = Dokument();
-    if (pDokument == nullptr) {
-        return;
-    }
+    CTiskovyDokument* pDokument = &m_dokument;
     const std::function<void()> fnPriprava = pDokument->Priprava();
-    Posledni() = {Aplikace()->m_nRezimTisku, pDokument, fnPriprava};
 
     bool bTisknout = false;
     {
-        CNahledTisku nahled(Tiskarna(), *pDokument, fnPriprava, m_pPohled);
+        CNahledTisku nahled(Tiskarna(), *pDokument, fnPriprava, m_pRodic);
         // A document that cannot be loaded opens no window: its message has been shown.
         if (!nahled.Zacni()) {
             return;
@@ -211,25 +169,11 @@ void CTiskovaCesta::Nahled() {
     // The window has ended its run (which forgets the document's preparation) before the
     // print command prepares it again.
     if (bTisknout) {
-        TiskniPosledni(m_pPohled);
+        fnPriprava();
+        Tiskni();
     }
 }
 
-bool CTiskovaCesta::TiskniNa(QPrinter& tiskarna) {
-    CTiskovyDokument* pDokument = Dokument();
-    if (pDokument == nullptr) {
-        return false;
-    }
-    Posledni() = {Aplikace()->m_nRezimTisku, pDokument, pDokument->Priprava()};
-    return Beh(*pDokument, tiskarna);
-}
-
-void CTiskovaCesta::TiskniPosledni(QWidget* pRodic) {
-    const SPosledniDokument posledni = Posledni();
-    if (posledni.pDokument == nullptr) {
-        return;
-    }
-    Aplikace()->m_nRezimTisku = posledni.nRezim;
-    posledni.fnPriprava();
-    CTiskovaCesta(pRodic, posledni.nRezim == 0 ? posledni.pDokument : nullptr).Tiskni();
+bool CTiskovaCesta::TiskniNa(CTiskovyDokument& dokument, QPrinter& tiskarna) {
+    return Beh(dokument, tiskarna);
 }

@@ -1,7 +1,5 @@
 #include "search/Vyhledavani.h"
 
-#include "app/MainFrame.h"
-#include "app/Prikazy.h"
 #include "backup/PrikazyZalohy.h"
 #include "catalogue/DlgZruseniVyrazeni.h"
 #include "common/Datum.h"
@@ -11,7 +9,6 @@
 #include "controls/CekaciKurzor.h"
 #include "controls/Ikony.h"
 #include "controls/KontrolaZnaku.h"
-#include "desk/DatabazeAplikace.h"
 #include "desk/DlgVyberKlienta.h"
 #include "desk/PrikazyUprav.h"
 #include "desk/SeznamKlicovychSlov.h"
@@ -19,6 +16,9 @@
 #include "operace/CteniKlientu.h"
 #include "reports/PrikazyProtokolu.h"
 #include "reports/PrikazySestav.h"
+#include "sluzby/PrepinacPohledu.h"
+#include "sluzby/Prikazy.h"
+#include "sluzby/Sluzby.h"
 #include "ui_Vyhledavani.h"
 
 #include <QApplication>
@@ -94,8 +94,9 @@ bool Cena(CZREdit* pPole, std::optional<float>& fCena) {
 
 } // namespace
 
-CVyhledavani::CVyhledavani(QWidget* pParent)
-    : CPohled(pParent)
+CVyhledavani::CVyhledavani(CSluzby& sluzby, QWidget* pParent)
+    : COknoPohledu(pParent)
+    , m_sluzby(sluzby)
     , m_pUi(std::make_unique<Ui::CVyhledavani>())
     , m_pPlocha(new QWidget(this)) {
     m_pUi->setupUi(m_pPlocha);
@@ -142,6 +143,7 @@ CVyhledavani::CVyhledavani(QWidget* pParent)
 
     Vymaz(true);
     Umisti();
+    PridejPrikazy();
 }
 
 CVyhledavani::~CVyhledavani() = default;
@@ -187,7 +189,7 @@ bool CVyhledavani::NaplnKategorie() {
     QList<SKategorie> kategorie;
     {
         const CCekaciKurzor kurzor;
-        if (NactiKategorie(DatabazeAplikace(), kategorie) != 0) {
+        if (NactiKategorie(m_sluzby.Databaze(), kategorie) != 0) {
             return false;
         }
     }
@@ -199,12 +201,12 @@ bool CVyhledavani::NaplnKategorie() {
 }
 
 void CVyhledavani::resizeEvent(QResizeEvent* pUdalost) {
-    CPohled::resizeEvent(pUdalost);
+    COknoPohledu::resizeEvent(pUdalost);
     Umisti();
 }
 
 void CVyhledavani::showEvent(QShowEvent* pUdalost) {
-    CPohled::showEvent(pUdalost);
+    COknoPohledu::showEvent(pUdalost);
     Umisti();
 }
 
@@ -218,7 +220,7 @@ void CVyhledavani::Umisti() {
 }
 
 void CVyhledavani::focusInEvent(QFocusEvent* pUdalost) {
-    CPohled::focusInEvent(pUdalost);
+    COknoPohledu::focusInEvent(pUdalost);
     QWidget* pPole = m_pPlocha->focusWidget();
     (pPole != nullptr ? pPole : m_pUi->editKod)->setFocus(pUdalost->reason());
 }
@@ -276,7 +278,7 @@ void CVyhledavani::OdeberSlova() {
 }
 
 void CVyhledavani::Nalistuj() {
-    CDlgVyberKlienta dialog(this);
+    CDlgVyberKlienta dialog(m_sluzby, this);
     if (dialog.exec() == QDialog::Accepted && !dialog.m_strKod.isEmpty()) {
         m_pUi->editKodKlienta->setText(dialog.m_strKod);
     }
@@ -317,7 +319,7 @@ bool CVyhledavani::VezmiKriteria() {
         int nZprava = 0;
         {
             const CCekaciKurzor kurzor;
-            nZprava = NajdiKlienta(DatabazeAplikace(), strKodKlienta, true, klient);
+            nZprava = NajdiKlienta(m_sluzby.Databaze(), strKodKlienta, true, klient);
         }
         if (nZprava != 0) {
             CZprava(nZprava).Zobraz();
@@ -356,9 +358,7 @@ void CVyhledavani::PredejDotaz() {
     pozadavek.strNadpis = strNadpisVysledku;
     pozadavek.nDruhSestavy = 0;
     Vymaz(true);
-    if (auto* pRam = qobject_cast<CMainFrame*>(window())) {
-        pRam->PrepniPohled(pozadavek);
-    }
+    m_sluzby.Pohledy().PrepniPohled(pozadavek);
 }
 
 QWidget* CVyhledavani::PoleSFokusem() const {
@@ -366,60 +366,38 @@ QWidget* CVyhledavani::PoleSFokusem() const {
     return pPole != nullptr && isAncestorOf(pPole) ? pPole : nullptr;
 }
 
-bool CVyhledavani::ObsluhujePrikaz(int nId) const {
-    return nId == ID_POHLED_ZADAVANI || nId == ID_ZRUSENI_VYRAZENI || JePrikazUprav(nId) ||
-           JePrikazProtokolu(nId) || JePrikazSestavy(nId) || JePrikazZalohy(nId);
-}
-
-bool CVyhledavani::PrikazPovolen(int nId) const {
-    if (JePrikazUprav(nId)) {
-        return PrikazUpravPovolen(nId, PoleSFokusem());
-    }
-    return true;
+void CVyhledavani::PridejPrikazy() {
+    PridejPrikazyUprav(m_prikazy, [this] { return PoleSFokusem(); });
+    PridejPrikazyProtokolu(m_prikazy, m_sluzby, this);
+    PridejPrikazySestav(m_prikazy, m_sluzby, this);
+    PridejPrikazyZalohy(m_prikazy, m_sluzby, this, {}, [this](int nId) { PoZalohovani(nId); });
+    // The form shows nothing of the stock, so an undone discard leaves nothing to refresh.
+    m_prikazy.Pridej(ID_ZRUSENI_VYRAZENI, [this](int) {
+        CDlgZruseniVyrazeni dialog(m_sluzby, this);
+        dialog.exec();
+    });
+    m_prikazy.Pridej(ID_POHLED_ZADAVANI, [this](int) {
+        Vymaz(true);
+        CPrepinacPohledu& pohledy = m_sluzby.Pohledy();
+        PozadavekPohledu pozadavek;
+        pozadavek.nPohled = PozadavekPohledu::ZADAVANI;
+        pohledy.PrepniPohled(pozadavek);
+        if (CPohled* pAktivni = pohledy.AktivniPohled()) {
+            pAktivni->Okno()->setFocus();
+        }
+    });
 }
 
 // After a restore the view is prepared again, so its category list comes from the restored
 // data; an export changed nothing it shows.
-void CVyhledavani::ProvedZalohovani(int nId) {
-    if (!ProvedPrikazZalohy(nId, this)) {
-        return;
-    }
+void CVyhledavani::PoZalohovani(int nId) {
+    CPrepinacPohledu& pohledy = m_sluzby.Pohledy();
     if (nId == ID_IMPORT_DAT) {
         ZRMessageBox(QString(), TextZpravy(ETextZpravy::ObnovaPoImportu), ZPRAVA_INFORMACE,
                      TLACITKA_OK);
-        if (auto* pRam = qobject_cast<CMainFrame*>(window())) {
-            PozadavekPohledu pozadavek;
-            pozadavek.nPohled = PozadavekPohledu::VYHLEDAVANI;
-            pRam->PrepniPohled(pozadavek);
-        }
-    }
-    ZadavaniNaPrvniStranku();
-}
-
-void CVyhledavani::ProvedPrikaz(int nId) {
-    if (JePrikazUprav(nId)) {
-        ProvedPrikazUprav(nId, PoleSFokusem());
-    } else if (JePrikazProtokolu(nId)) {
-        ProvedPrikazProtokolu(nId, this);
-    } else if (JePrikazSestavy(nId)) {
-        ProvedPrikazSestavy(nId, this);
-    } else if (JePrikazZalohy(nId)) {
-        ProvedZalohovani(nId);
-    } else if (nId == ID_ZRUSENI_VYRAZENI) {
-        // The form shows nothing of the stock, so an undone discard leaves nothing to refresh.
-        CDlgZruseniVyrazeni dialog(this);
-        dialog.exec();
-    } else if (nId == ID_POHLED_ZADAVANI) {
-        Vymaz(true);
-        auto* pRam = qobject_cast<CMainFrame*>(window());
-        if (pRam == nullptr) {
-            return;
-        }
         PozadavekPohledu pozadavek;
-        pozadavek.nPohled = PozadavekPohledu::ZADAVANI;
-        pRam->PrepniPohled(pozadavek);
-        if (CPohled* pAktivni = pRam->AktivniPohled()) {
-            pAktivni->setFocus();
-        }
+        pozadavek.nPohled = PozadavekPohledu::VYHLEDAVANI;
+        pohledy.PrepniPohled(pozadavek);
     }
+    pohledy.ZadavaniNaPrvniStranku();
 }

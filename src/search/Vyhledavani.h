@@ -1,9 +1,11 @@
 #pragma once
 
-#include "app/Pohled.h"
+#include "controls/OknoPohledu.h"
 #include "operace/DotazVyhledavani.h"
 
 #include <memory>
+
+class CSluzby;
 
 namespace Ui {
 class CVyhledavani;
@@ -12,18 +14,15 @@ class CVyhledavani;
 // The search view: a form of criteria for books that becomes one query, shown by the report
 // view as "Výsledek pokročilého vyhledávání". It reads only the categories it offers and
 // the client whose code it is given.
-class CVyhledavani : public CPohled {
+class CVyhledavani : public COknoPohledu {
     Q_OBJECT
 public:
     static constexpr int nKontextNapovedy = 6;
 
-    explicit CVyhledavani(QWidget* pParent = nullptr);
+    explicit CVyhledavani(CSluzby& sluzby, QWidget* pParent = nullptr);
     ~CVyhledavani() override;
 
     int CisloPohledu() const override { return 3; }
-    bool ObsluhujePrikaz(int nId) const override;
-    bool PrikazPovolen(int nId) const override;
-    void ProvedPrikaz(int nId) override;
     // Clears the form and fills the category list anew (message 105 when it cannot).
     bool PripravZobrazeni() override;
     int KontextNapovedy() const override { return nKontextNapovedy; }
@@ -39,9 +38,10 @@ protected:
     void focusInEvent(QFocusEvent* pUdalost) override;
 
 private:
+    void PridejPrikazy();
     // bVyprazdnit also empties the category list, which "  Storno" keeps.
     void Vymaz(bool bVyprazdnit);
-    void ProvedZalohovani(int nId);
+    void PoZalohovani(int nId);
     bool NaplnKategorie();
     void Umisti();
     void PrepniZohlednovatVyrazeni();
@@ -57,6 +57,7 @@ private:
     // The focused widget when it lies inside this view.
     QWidget* PoleSFokusem() const;
 
+    CSluzby& m_sluzby;
     std::unique_ptr<Ui::CVyhledavani> m_pUi;
     QWidget* m_pPlocha;
     CDotazVyhledavani m_Dotaz;

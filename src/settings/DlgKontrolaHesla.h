@@ -6,8 +6,6 @@
 class CDlgKontrolaHesla : public CDlgOvereniHesla {
     Q_OBJECT
 public:
-    // Checks against the running application's settings.
-    explicit CDlgKontrolaHesla(QWidget* pParent = nullptr);
     explicit CDlgKontrolaHesla(CNastaveni& nastaveni, QWidget* pParent = nullptr);
     ~CDlgKontrolaHesla() override;
 };

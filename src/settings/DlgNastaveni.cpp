@@ -1,19 +1,17 @@
 #include "settings/DlgNastaveni.h"
 
-#include "app/Tesmar2App.h"
 #include "common/Zpravy.h"
 #include "controls/CekaciKurzor.h"
 #include "controls/Ikony.h"
+#include "sluzby/Oznameni.h"
 
 #include "ui_DlgNastaveni.h"
 
-CDlgNastaveni::CDlgNastaveni(QWidget* pParent)
-    : CDlgNastaveni(Aplikace()->m_Nastaveni, pParent) {}
-
-CDlgNastaveni::CDlgNastaveni(CNastaveni& nastaveni, QWidget* pParent)
+CDlgNastaveni::CDlgNastaveni(CNastaveni& nastaveni, COznameni& oznameni, QWidget* pParent)
     : CDlgVolbyNastaveni(pParent)
     , m_pUi(std::make_unique<Ui::CDlgNastaveni>())
     , m_nastaveni(nastaveni)
+    , m_oznameni(oznameni)
     , m_bPuvodniHesloPriStartu(nastaveni.bHesloPriStartu != 0)
     , m_bPuvodniZamykani(nastaveni.bZamykani != 0) {
     m_pUi->setupUi(this);
@@ -150,6 +148,6 @@ void CDlgNastaveni::PriOK() {
         return;
     }
     m_nastaveni = kopie;
-    Q_EMIT Aplikace()->NastaveniZmeneno();
+    Q_EMIT m_oznameni.NastaveniZmeneno();
     accept();
 }

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class COznameni;
+
 namespace Ui {
 class CDlgNastaveni;
 }
@@ -14,9 +16,8 @@ class CDlgNastaveni;
 class CDlgNastaveni : public CDlgVolbyNastaveni {
     Q_OBJECT
 public:
-    // Works on the running application's settings.
-    explicit CDlgNastaveni(QWidget* pParent = nullptr);
-    CDlgNastaveni(CNastaveni& nastaveni, QWidget* pParent = nullptr);
+    // A saved change of nastaveni is announced by oznameni.
+    CDlgNastaveni(CNastaveni& nastaveni, COznameni& oznameni, QWidget* pParent = nullptr);
     ~CDlgNastaveni() override;
 
 private:
@@ -31,6 +32,7 @@ private:
 
     std::unique_ptr<Ui::CDlgNastaveni> m_pUi;
     CNastaveni& m_nastaveni;
+    COznameni& m_oznameni;
     bool m_bPuvodniHesloPriStartu;
     bool m_bPuvodniZamykani;
     bool m_bRezimZmeny = false;

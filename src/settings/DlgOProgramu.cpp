@@ -1,7 +1,7 @@
 #include "settings/DlgOProgramu.h"
 
-#include "app/Napoveda.h"
 #include "controls/Ikony.h"
+#include "sluzby/Napoveda.h"
 
 #include "ui_DlgOProgramu.h"
 

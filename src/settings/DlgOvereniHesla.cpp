@@ -1,9 +1,9 @@
 #include "settings/DlgOvereniHesla.h"
 
-#include "app/Napoveda.h"
 #include "common/Zpravy.h"
 #include "controls/Ikony.h"
 #include "settings/Nastaveni.h"
+#include "sluzby/Napoveda.h"
 
 #include "ui_DlgOvereniHesla.h"
 

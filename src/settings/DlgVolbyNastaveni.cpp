@@ -1,9 +1,9 @@
 #include "settings/DlgVolbyNastaveni.h"
 
-#include "app/Napoveda.h"
 #include "common/Zpravy.h"
 #include "controls/ZREdit.h"
 #include "controls/ZastavkaSkupiny.h"
+#include "sluzby/Napoveda.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,12 +1,8 @@
 #include "settings/DlgZamceni.h"
 
-#include "app/Tesmar2App.h"
 #include "common/MessageBox.h"
 #include "common/Zpravy.h"
 #include "controls/xShadeButton.h"
-
-CDlgZamceni::CDlgZamceni(QWidget* pParent)
-    : CDlgZamceni(Aplikace()->m_Nastaveni, pParent) {}
 
 CDlgZamceni::CDlgZamceni(CNastaveni& nastaveni, QWidget* pParent)
     : CDlgOvereniHesla(nastaveni, QStringLiteral("  Konec"), pParent) {

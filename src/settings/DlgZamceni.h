@@ -7,8 +7,6 @@
 class CDlgZamceni : public CDlgOvereniHesla {
     Q_OBJECT
 public:
-    // Checks against the running application's settings.
-    explicit CDlgZamceni(QWidget* pParent = nullptr);
     explicit CDlgZamceni(CNastaveni& nastaveni, QWidget* pParent = nullptr);
     ~CDlgZamceni() override;
     // exec() returns this when the operator chose "  Konec" and confirmed it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Tesmar2App.h"
 #include "backup/DlgExportDat.h"
 #include "backup/DlgImportDat.h"
 #include "catalogue/DlgDetailKnihy.h"
@@ -38,6 +39,7 @@
 #include <QMetaType>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 // Every dialog of the program, each with the help context its F1 opens, made as its command
 // makes it; nKniha and nKlient are the rows the details dialogs show.
@@ -51,9 +53,21 @@ struct SDialogProgramu {
     int nKontext;
 };
 
+// Made as its command makes it: with the services, the settings, or only a parent.
 template <class TDialog>
 FnDialog Dialog() {
-    return [](QWidget* pRodic) { return std::make_unique<TDialog>(pRodic); };
+    return [](QWidget* pRodic) -> std::unique_ptr<QDialog> {
+        if constexpr (std::is_constructible_v<TDialog, CSluzby&, QWidget*>) {
+            return std::make_unique<TDialog>(*Aplikace(), pRodic);
+        } else if constexpr (std::is_constructible_v<TDialog, CNastaveni&, COznameni&, QWidget*>) {
+            return std::make_unique<TDialog>(Aplikace()->m_Nastaveni, Aplikace()->Oznameni(),
+                                             pRodic);
+        } else if constexpr (std::is_constructible_v<TDialog, CNastaveni&, QWidget*>) {
+            return std::make_unique<TDialog>(Aplikace()->m_Nastaveni, pRodic);
+        } else {
+            return std::make_unique<TDialog>(pRodic);
+        }
+    };
 }
 
 inline QList<SDialogProgramu> DialogyProgramu(qint32 nKniha, qint32 nKlient) {
@@ -61,7 +75,7 @@ inline QList<SDialogProgramu> DialogyProgramu(qint32 nKniha, qint32 nKlient) {
         {"DlgVyberKlienta", Dialog<CDlgVyberKlienta>(), 1},
         {"DlgVyberKnihy",
          [](QWidget* pRodic) {
-             auto pDialog = std::make_unique<CDlgVyberKnihy>(pRodic);
+             auto pDialog = std::make_unique<CDlgVyberKnihy>(*Aplikace(), pRodic);
              pDialog->m_strVyzva = QStringLiteral("Vyberte knihu.");
              pDialog->m_strSQL = QStringLiteral("SELECT * FROM KNIHY");
              return std::unique_ptr<QDialog>(std::move(pDialog));
@@ -86,7 +100,7 @@ inline QList<SDialogProgramu> DialogyProgramu(qint32 nKniha, qint32 nKlient) {
         {"DlgImportDat", Dialog<CDlgImportDat>(), 9},
         {"DlgDetailKnihy",
          [nKniha](QWidget* pRodic) {
-             auto pDialog = std::make_unique<CDlgDetailKnihy>(pRodic);
+             auto pDialog = std::make_unique<CDlgDetailKnihy>(*Aplikace(), pRodic);
              pDialog->m_nIdKnihy = nKniha;
              return std::unique_ptr<QDialog>(std::move(pDialog));
          },
@@ -102,7 +116,7 @@ inline QList<SDialogProgramu> DialogyProgramu(qint32 nKniha, qint32 nKlient) {
         {"DlgPresunKategorie", Dialog<CDlgPresunKategorie>(), 12},
         {"DlgDetailKlienta",
          [nKlient](QWidget* pRodic) {
-             auto pDialog = std::make_unique<CDlgDetailKlienta>(pRodic);
+             auto pDialog = std::make_unique<CDlgDetailKlienta>(*Aplikace(), pRodic);
              pDialog->m_nIdKlienta = nKlient;
              return std::unique_ptr<QDialog>(std::move(pDialog));
          },

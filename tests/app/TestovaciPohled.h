@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Pohled.h"
 #include "app/TovarnaPohledu.h"
+#include "controls/OknoPohledu.h"
 
 #include <QLineEdit>
 #include <QList>
@@ -11,10 +11,10 @@
 
 // A view for the frame's tests: serves and enables the commands it is told to, notes what it
 // ran and the requests it was shown for; its field shows whether its contents survive.
-class CTestovaciPohled : public CPohled {
+class CTestovaciPohled : public COknoPohledu {
 public:
     explicit CTestovaciPohled(int nCislo, QWidget* pRodic = nullptr)
-        : CPohled(pRodic)
+        : COknoPohledu(pRodic)
         , m_nCislo(nCislo)
         , m_pPole(new QLineEdit(this))
         , m_pDruhePole(new QLineEdit(this)) {
@@ -59,7 +59,7 @@ public:
 inline CTovarnaPohledu TestovaciTovarna(std::function<void(CTestovaciPohled*)> fnNovy = {}) {
     CTovarnaPohledu tovarna;
     for (const int nPohled : {1, 2, 3}) {
-        tovarna.Registruj(nPohled, [nPohled, fnNovy](QWidget* pRodic) {
+        tovarna.Registruj(nPohled, [nPohled, fnNovy](CSluzby& /*sluzby*/, QWidget* pRodic) {
             auto* pPohled = new CTestovaciPohled(nPohled, pRodic);
             if (fnNovy) {
                 fnNovy(pPohled);

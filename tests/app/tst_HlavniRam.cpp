@@ -1,11 +1,12 @@
 #include "TestovaciPohled.h"
 
-#include "app/Akce.h"
 #include "app/MainFrame.h"
 #include "app/OknoNapovedy.h"
-#include "app/Prikazy.h"
 #include "app/StavovyRadek.h"
 #include "app/Tesmar2App.h"
+#include "sluzby/PrepinacPohledu.h"
+#include "sluzby/Prikazy.h"
+#include "sluzby/SluzbaTisku.h"
 #include "support/ModalniDialog.h"
 #include "support/TestMain.h"
 #include "support/ZaznamZprav.h"
@@ -259,7 +260,7 @@ private Q_SLOTS:
         }
     }
 
-    // Menu and toolbar share one action per command, and AkcePrikazu finds it.
+    // Menu and toolbar share one action per command, and the view switch of the services finds it.
     void jednaAkceNaPrikaz() {
         const CMainFrame ram(nullptr, TestovaciTovarna());
         QList<QAction*> prikazy;
@@ -271,9 +272,9 @@ private Q_SLOTS:
             QVERIFY2(!idcka.contains(nId), qPrintable(pAkce->text()));
             idcka.insert(nId);
             QCOMPARE(ram.Akce(nId), pAkce);
-            QCOMPARE(AkcePrikazu(nId), pAkce);
+            QCOMPARE(Aplikace()->Pohledy().AkcePrikazu(nId), pAkce);
         }
-        QCOMPARE(AkcePrikazu(1), nullptr);
+        QCOMPARE(Aplikace()->Pohledy().AkcePrikazu(1), nullptr);
     }
 
     void panelNastroju() {
@@ -479,7 +480,7 @@ private Q_SLOTS:
         QCOMPARE(strOtevreny, strTrida);
         // Print setup works on the printer every printout uses.
         if (nId == ID_NASTAVENI_TISKU) {
-            QCOMPARE(pTiskarna, &Aplikace()->Tiskarna());
+            QCOMPARE(pTiskarna, &Aplikace()->Tisk().Tiskarna());
         }
     }
 

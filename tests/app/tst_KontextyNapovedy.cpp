@@ -2,12 +2,12 @@
 
 #include "app/MainFrame.h"
 #include "app/OknoNapovedy.h"
-#include "app/PozadavekPohledu.h"
 #include "app/Tesmar2App.h"
 #include "app/TovarnaPohledu.h"
 #include "desk/Page.h"
 #include "desk/Sheet.h"
 #include "desk/ViewZadavani.h"
+#include "sluzby/PozadavekPohledu.h"
 #include "support/Fixtura.h"
 #include "support/ModalniDialog.h"
 #include "support/PracovniSlozka.h"
@@ -119,7 +119,7 @@ private Q_SLOTS:
         m_pRam->PrepniPohled(zadavani);
         m_pRam->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_pRam.get()));
-        auto* pZadavani = qobject_cast<CViewZadavani*>(m_pRam->AktivniPohled());
+        auto* pZadavani = dynamic_cast<CViewZadavani*>(m_pRam->AktivniPohled());
         QVERIFY(pZadavani);
         CSheet* pSheet = pZadavani->Sheet();
         QVERIFY(pSheet->count() > 0);
@@ -153,7 +153,7 @@ private Q_SLOTS:
             m_pRam->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(m_pRam.get()));
             StiskniF1(m_pRam.get());
-            QCOMPARE(UkazanaStranka(), Stranka(nKontext, m_pRam->AktivniPohled()));
+            QCOMPARE(UkazanaStranka(), Stranka(nKontext, m_pRam->AktivniPohled()->Okno()));
         }
     }
 };

@@ -1,5 +1,5 @@
-#include "app/Napoveda.h"
 #include "app/OknoNapovedy.h"
+#include "sluzby/Napoveda.h"
 #include "support/ModalniDialog.h"
 #include "support/TestMain.h"
 

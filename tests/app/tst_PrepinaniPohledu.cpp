@@ -1,8 +1,8 @@
 #include "TestovaciPohled.h"
 
 #include "app/MainFrame.h"
-#include "app/Prikazy.h"
 #include "app/Tesmar2App.h"
+#include "sluzby/Prikazy.h"
 #include "support/TestMain.h"
 
 #include <QPointer>
@@ -55,7 +55,7 @@ private Q_SLOTS:
         Prepni(ram, 2);
         QCOMPARE(ram.AktivniPohled(), pZadavani);
         QVERIFY(pZadavani->isVisible());
-        QVERIFY(!ram.Pohled(1)->isVisible());
+        QVERIFY(!ram.Pohled(1)->Okno()->isVisible());
         QCOMPARE(pZadavani->m_pPole->text(), QStringLiteral("rozepsáno"));
 
         Prepni(ram, 1);
@@ -69,7 +69,7 @@ private Q_SLOTS:
         Prepni(ram, 1);
         Prepni(ram, 1);
         QCOMPARE(ram.AktivniPohled(), ram.Pohled(1));
-        QVERIFY(ram.Pohled(1)->isVisible());
+        QVERIFY(ram.Pohled(1)->Okno()->isVisible());
         QCOMPARE(Pohled(ram, 1)->m_pozadavky.size(), 2);
     }
 
@@ -140,7 +140,7 @@ private Q_SLOTS:
             Prepni(ram, 2);
             Pohled(ram, 3)->m_bPripravitelny = false;
         }
-        const QPointer<CPohled> pVyhledavani = ram.Pohled(3);
+        const QPointer<QWidget> pVyhledavani = bUzExistuje ? ram.Pohled(3)->Okno() : nullptr;
 
         PozadavekPohledu pozadavek{3, QStringLiteral("x"), QStringLiteral("y"), 4, {}};
         ram.PrepniPohled(pozadavek);
@@ -173,14 +173,14 @@ private Q_SLOTS:
                            pPohled->m_povolene.insert(ID_IMPORT_DAT);
                            pPohled->m_fnPriPrikazu = [pPohled, &ram](int) {
                                pPohled->m_bPripravitelny = false;
-                               const QPointer<CPohled> pSam = pPohled;
+                               const QPointer<QWidget> pSam = pPohled;
                                Prepni(ram, 3);
                                QVERIFY(pSam);
                                pSam->setProperty("po_prepnuti", true);
                            };
                        }));
         Prepni(ram, 3);
-        const QPointer<CPohled> pVyhledavani = ram.Pohled(3);
+        const QPointer<QWidget> pVyhledavani = ram.Pohled(3)->Okno();
 
         ram.Proved(ID_IMPORT_DAT);
 

@@ -5,6 +5,7 @@
 #include "search/Vyhledavani.h"
 #include "settings/DlgNastaveni.h"
 #include "settings/DlgZakladniNastaveni.h"
+#include "sluzby/Oznameni.h"
 #include "support/PracovniSlozka.h"
 #include "support/Prvky.h"
 #include "support/TestMain.h"
@@ -22,7 +23,13 @@ using FnFormular = std::function<std::unique_ptr<QWidget>()>;
 
 template <class TFormular>
 FnFormular Formular() {
-    return [] { return std::make_unique<TFormular>(); };
+    return []() -> std::unique_ptr<QWidget> {
+        if constexpr (std::is_constructible_v<TFormular, CSluzby&>) {
+            return std::make_unique<TFormular>(*Aplikace());
+        } else {
+            return std::make_unique<TFormular>();
+        }
+    };
 }
 
 // The settings the settings dialog shows: no password, loans limited.
@@ -101,7 +108,8 @@ private Q_SLOTS:
             L vyprazdnene;
         };
         const FnFormular fnNastaveni = [] {
-            return std::make_unique<CDlgNastaveni>(NastaveniDialogu(), nullptr);
+            return std::make_unique<CDlgNastaveni>(NastaveniDialogu(), Aplikace()->Oznameni(),
+                                                   nullptr);
         };
         const L hesla{"editNoveHeslo", "editKopieHesla"};
         const SRadek radky[] = {

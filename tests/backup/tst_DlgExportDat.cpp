@@ -1,5 +1,6 @@
 #include "Mechanika.h"
 #include "PracovniZaloha.h"
+#include "app/Tesmar2App.h"
 #include "backup/DlgExportDat.h"
 #include "backup/HlavickaSvazku.h"
 #include "backup/SlozkaSvazku.h"
@@ -58,7 +59,7 @@ class TestDlgExportDat : public QObject {
 private Q_SLOTS:
     void vychoziStav() {
         CPracovniZaloha slozka;
-        CDlgExportDat dlg;
+        CDlgExportDat dlg(*Aplikace());
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Proveďte export všech dat"));
         QCOMPARE(Prvek<QLabel>(dlg, "lblNadpis")->text(),
                  QStringLiteral("Export všech dat - kompletní záloha"));
@@ -71,7 +72,7 @@ private Q_SLOTS:
     // Each box switches the other: one of them is always checked.
     void rezimy() {
         CPracovniZaloha slozka;
-        CDlgExportDat dlg;
+        CDlgExportDat dlg(*Aplikace());
         dlg.show();
         auto* pDisk = Prvek<QCheckBox>(dlg, "chkPevnyDisk");
         auto* pDiskety = Prvek<QCheckBox>(dlg, "chkDiskety");
@@ -93,7 +94,7 @@ private Q_SLOTS:
 
     void zmenit() {
         CPracovniZaloha slozka;
-        CDlgExportDat dlg;
+        CDlgExportDat dlg(*Aplikace());
         dlg.show();
         CNahradaSouborovehoDialogu nahrada({slozka.Cesta("Export/jina.tzl")});
         Klikni(dlg, "btnZmenit");
@@ -118,7 +119,7 @@ private Q_SLOTS:
                       QStringLiteral("Novák"));
         const QByteArray databaze = Obsah(ZivaDatabaze());
         CMechanika mechanika;
-        CDlgExportDat dlg;
+        CDlgExportDat dlg(*Aplikace());
         dlg.show();
         Klikni(dlg, "btnStart");
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
@@ -144,7 +145,7 @@ private Q_SLOTS:
             "SELECT I, 'K' || I, I, hex(randomblob(500)) FROM N"));
         QVERIFY(Obsah(ZivaDatabaze()).size() > 40 * nVelikostBloku);
         CMechanika mechanika;
-        CDlgExportDat dlg;
+        CDlgExportDat dlg(*Aplikace());
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         auto* pPokrok = Prvek<QProgressBar>(dlg, "pokrok");
@@ -162,7 +163,7 @@ private Q_SLOTS:
     void prazdneJmeno() {
         CPracovniZaloha slozka;
         CMechanika mechanika;
-        CDlgExportDat dlg;
+        CDlgExportDat dlg(*Aplikace());
         dlg.show();
         Prvek<QLineEdit>(dlg, "editSoubor")->setText(QStringLiteral("   "));
         Klikni(dlg, "btnStart");
@@ -184,7 +185,7 @@ private Q_SLOTS:
         Uloz(slozka.Cesta("Export/zaloha.tzl"), predchozi);
         CMechanika mechanika;
         mechanika.m_otazky = {nOdpoved};
-        CDlgExportDat dlg;
+        CDlgExportDat dlg(*Aplikace());
         dlg.show();
         Klikni(dlg, "btnStart");
         QCOMPARE(mechanika.m_zpravy.first().strText, TextZpravy(ETextZpravy::OtazkaPrepsatZalohu));
@@ -211,7 +212,7 @@ private Q_SLOTS:
         QVERIFY(QFile::link(ZivaDatabaze(), slozka.Cesta("Export/symbol.tzl")));
         const QByteArray databaze = Obsah(ZivaDatabaze());
         CMechanika mechanika;
-        CDlgExportDat dlg;
+        CDlgExportDat dlg(*Aplikace());
         dlg.show();
         Prvek<QLineEdit>(dlg, "editSoubor")->setText(slozka.Cesta(strCil));
         Klikni(dlg, "btnStart");
@@ -231,7 +232,7 @@ private Q_SLOTS:
         const QByteArray predchozi = Vzorek(100);
         Uloz(slozka.Cesta("Export/zaloha.tzl"), predchozi);
         CMechanika mechanika;
-        CDlgExportDat dlg;
+        CDlgExportDat dlg(*Aplikace());
         dlg.show();
         {
             COmezeniZapisu omezeni(Obsah(ZivaDatabaze()).size() / 2);
@@ -258,7 +259,7 @@ private Q_SLOTS:
         QDir().mkpath(slozka.Cesta("a"));
         QDir().mkpath(slozka.Cesta("vyjmute"));
         qputenv("TESMAR_DISKETA", slozka.Cesta("a").toLocal8Bit());
-        CDlgExportDat dlg;
+        CDlgExportDat dlg(*Aplikace());
         dlg.show();
         CMechanika mechanika;
         QStringList vyjmute;
@@ -316,7 +317,7 @@ private Q_SLOTS:
         CMechanika mechanika;
         const auto Exportuj = [](const QList<QString>& odpovedi) {
             CNahradaSouborovehoDialogu nahrada(odpovedi);
-            CDlgExportDat dlg;
+            CDlgExportDat dlg(*Aplikace());
             dlg.show();
             Klikni(dlg, "chkDiskety");
             Klikni(dlg, "btnStart");
@@ -355,7 +356,7 @@ private Q_SLOTS:
         QVERIFY(ZapamatujSlozkuDiskety(slozka.Cesta("odpojeny")));
         CMechanika mechanika;
         CNahradaSouborovehoDialogu nahrada;
-        CDlgExportDat dlg;
+        CDlgExportDat dlg(*Aplikace());
         dlg.show();
         Klikni(dlg, "chkDiskety");
         Klikni(dlg, "btnStart");
@@ -379,7 +380,7 @@ private Q_SLOTS:
         QDir().mkpath(slozka.Cesta("usb"));
         CMechanika mechanika;
         CNahradaSouborovehoDialogu nahrada({slozka.Cesta("usb")});
-        CDlgExportDat dlg;
+        CDlgExportDat dlg(*Aplikace());
         dlg.show();
         Klikni(dlg, "chkDiskety");
         Klikni(dlg, "btnStart");
@@ -398,7 +399,7 @@ private Q_SLOTS:
         qputenv("TESMAR_DISKETA", slozka.Cesta("a").toLocal8Bit());
         CMechanika mechanika;
         CNahradaSouborovehoDialogu nahrada;
-        CDlgExportDat dlg;
+        CDlgExportDat dlg(*Aplikace());
         dlg.show();
         Klikni(dlg, "chkDiskety");
         Klikni(dlg, "btnStart");
@@ -434,7 +435,7 @@ private Q_SLOTS:
         CPracovniZaloha slozka;
         const QByteArray databaze = Obsah(ZivaDatabaze());
         CMechanika mechanika;
-        CDlgExportDat dlg;
+        CDlgExportDat dlg(*Aplikace());
         dlg.show();
         // At the result box the file is spoilt, as a failing disk would.
         struct CKazic : CZobrazovacZprav {

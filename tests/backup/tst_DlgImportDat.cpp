@@ -1,12 +1,15 @@
 #include "Mechanika.h"
 #include "PracovniZaloha.h"
-#include "app/Prikazy.h"
+#include "app/Tesmar2App.h"
+#include "app/TovarnaPohledu.h"
 #include "backup/DlgImportDat.h"
 #include "backup/ZapisZalohy.h"
 #include "controls/SouborovyDialog.h"
 #include "desk/PageVypujcky.h"
 #include "desk/Sheet.h"
 #include "desk/ViewZadavani.h"
+#include "sluzby/Oznameni.h"
+#include "sluzby/Prikazy.h"
 #include "support/Fixtura.h"
 #include "support/ModalniDialog.h"
 #include "support/TestMain.h"
@@ -53,7 +56,7 @@ class TestDlgImportDat : public QObject {
 private Q_SLOTS:
     void vychoziStav() {
         CPracovniZaloha slozka;
-        CDlgImportDat dlg;
+        CDlgImportDat dlg(*Aplikace());
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Proveďte import všech dat"));
         QCOMPARE(Prvek<QLabel>(dlg, "lblNadpis")->text(),
                  QStringLiteral("Import dat - kompletni obnovení dat ze zálohy"));
@@ -63,7 +66,7 @@ private Q_SLOTS:
 
     void zmenitOteviraSoubor() {
         CPracovniZaloha slozka;
-        CDlgImportDat dlg;
+        CDlgImportDat dlg(*Aplikace());
         dlg.show();
         CNahradaSouborovehoDialogu nahrada({slozka.Cesta("Export/jina.tzl")});
         Klikni(dlg, "btnZmenit");
@@ -78,8 +81,8 @@ private Q_SLOTS:
         CPracovniZaloha slozka;
         const QByteArray zalohovana = ZalohaJineDatabaze(slozka);
         CMechanika mechanika;
-        QSignalSpy obnoveno(Aplikace(), &CTesmar2App::DataObnovena);
-        CDlgImportDat dlg;
+        QSignalSpy obnoveno(&Aplikace()->Oznameni(), &COznameni::DataObnovena);
+        CDlgImportDat dlg(*Aplikace());
         dlg.show();
         Klikni(dlg, "btnStart");
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
@@ -102,7 +105,7 @@ private Q_SLOTS:
         const QByteArray databaze = Obsah(ZivaDatabaze());
         CMechanika mechanika;
         mechanika.m_otazky = {IDNE};
-        CDlgImportDat dlg;
+        CDlgImportDat dlg(*Aplikace());
         dlg.show();
         Klikni(dlg, "btnStart");
         Prvek<QLineEdit>(dlg, "editSoubor")->setText(QStringLiteral("  "));
@@ -154,7 +157,7 @@ private Q_SLOTS:
 
         const QByteArray databaze = Obsah(ZivaDatabaze());
         CMechanika mechanika;
-        CDlgImportDat dlg;
+        CDlgImportDat dlg(*Aplikace());
         dlg.show();
         Klikni(dlg, "btnStart");
         QCOMPARE(mechanika.Cisla(), QList<int>({0, 102}));
@@ -169,7 +172,7 @@ private Q_SLOTS:
         ZalohaJineDatabaze(slozka);
         QDir().mkpath(NovaDatabaze() + QStringLiteral("/obsah"));
         CMechanika mechanika;
-        CDlgImportDat dlg;
+        CDlgImportDat dlg(*Aplikace());
         dlg.show();
         Klikni(dlg, "btnStart");
         QCOMPARE(mechanika.Cisla(), QList<int>({0, 101}));
@@ -183,7 +186,7 @@ private Q_SLOTS:
         QDir().mkpath(StaraDatabaze() + QStringLiteral("/obsah"));
         const QByteArray databaze = Obsah(ZivaDatabaze());
         CMechanika mechanika;
-        CDlgImportDat dlg;
+        CDlgImportDat dlg(*Aplikace());
         dlg.show();
         Klikni(dlg, "btnStart");
         QCOMPARE(mechanika.Cisla(), QList<int>({0, 104}));
@@ -251,7 +254,7 @@ private Q_SLOTS:
         mechanika.fnVymena = [&](int nVyzva) {
             QFile::rename(svazky.value(nVyzva), jmenoSvazku(nVyzva));
         };
-        CDlgImportDat dlg;
+        CDlgImportDat dlg(*Aplikace());
         dlg.show();
         Prvek<QLineEdit>(dlg, "editSoubor")->setText(slozka.Cesta("a/zaloha.tzl"));
         Klikni(dlg, "btnStart");
@@ -274,7 +277,7 @@ private Q_SLOTS:
         ZalohaJineDatabaze(slozka);
         const qint32 nKlient = PridejKlienta(slozka.Db(), QStringLiteral("5"),
                                              QStringLiteral("Petr"), QStringLiteral("Starý"));
-        CViewZadavani view;
+        CViewZadavani view{*Aplikace(), StrankyZadavani()};
         view.show();
         auto* pVypujcky = qobject_cast<CPageVypujcky*>(view.Sheet()->widget(0));
         QVERIFY(pVypujcky != nullptr);

@@ -1,3 +1,4 @@
+#include "app/Tesmar2App.h"
 #include "support/VzorkyJet.h"
 
 #include "Mechanika.h"
@@ -59,7 +60,7 @@ struct SObnova {
 // question when it comes.
 SObnova Obnov(const std::function<void(QWidget*)>& fnPoruseni = {}) {
     CMechanika mechanika;
-    CDlgImportDat dlg;
+    CDlgImportDat dlg(*Aplikace());
     SObnova obnova;
     mechanika.fnPriZprave = [&](const SZpravaBox& zprava) {
         if (zprava.strText == TextZpravy(ETextZpravy::ObnovaDokoncena)) {

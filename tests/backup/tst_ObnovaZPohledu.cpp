@@ -1,13 +1,13 @@
 #include "Mechanika.h"
 #include "PracovniZaloha.h"
 #include "app/MainFrame.h"
-#include "app/Prikazy.h"
 #include "backup/ZapisZalohy.h"
 #include "data/Schema.h"
 #include "desk/Sheet.h"
 #include "desk/ViewZadavani.h"
 #include "reports/ModelSestavy.h"
 #include "reports/SestavaView.h"
+#include "sluzby/Prikazy.h"
 #include "support/Fixtura.h"
 #include "support/ModalniDialog.h"
 #include "support/TestMain.h"
@@ -44,6 +44,7 @@ void Obnov(CMainFrame& ram) {
 
 QStringList Kategorie(const CMainFrame& ram) {
     auto* pKategorie = ram.Pohled(PozadavekPohledu::VYHLEDAVANI)
+                           ->Okno()
                            ->findChild<QComboBox*>(QStringLiteral("comboKategorie"));
     QStringList nazvy;
     for (int i = 0; pKategorie != nullptr && i < pKategorie->count(); ++i) {
@@ -54,7 +55,7 @@ QStringList Kategorie(const CMainFrame& ram) {
 }
 
 CSheet* Sheet(const CMainFrame& ram) {
-    return qobject_cast<CViewZadavani*>(ram.Pohled(PozadavekPohledu::ZADAVANI))->Sheet();
+    return dynamic_cast<CViewZadavani*>(ram.Pohled(PozadavekPohledu::ZADAVANI))->Sheet();
 }
 
 } // namespace
@@ -72,7 +73,7 @@ private Q_SLOTS:
         ram.show();
         QVERIFY(Sheet(ram)->NastavAktivniStranku(1));
         ram.Proved(ID_SESTAVA_V_KNIHOVNE);
-        auto* pSestava = qobject_cast<CSestavaView*>(ram.AktivniPohled());
+        auto* pSestava = dynamic_cast<CSestavaView*>(ram.AktivniPohled());
         QVERIFY(pSestava != nullptr);
         QCOMPARE(pSestava->Model().rowCount(), 1);
 

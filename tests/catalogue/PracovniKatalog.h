@@ -42,7 +42,7 @@ public:
     // stored before.
     bool Otevri() {
         m_pSheet = std::make_unique<CSheet>();
-        m_pStranka = new TStranka;
+        m_pStranka = new TStranka(*Aplikace());
         m_pSheet->PridejStranku(m_pStranka);
         m_pSheet->resize(m_pSheet->sizeHint());
         m_pSheet->show();

@@ -70,7 +70,7 @@ class CTestDlgDetailKnihy : public QObject {
 
     // Opens the dialog on the book, hands it to fnProhlidka and closes it with OK.
     void Otevri(qint32 nKniha, const std::function<void(QWidget*)>& fnProhlidka) {
-        CDlgDetailKnihy dialog;
+        CDlgDetailKnihy dialog(*Aplikace());
         dialog.m_nIdKnihy = nKniha;
         bool bVidel = false;
         PriModalnimDialogu([&](QWidget* pDialog) {
@@ -244,7 +244,7 @@ private Q_SLOTS:
         } else {
             Proved(Db(), "DELETE FROM KATEGORIE");
         }
-        CDlgDetailKnihy dialog;
+        CDlgDetailKnihy dialog(*Aplikace());
         dialog.m_nIdKnihy = nKniha;
         bool bZobrazen = false;
         QTimer::singleShot(2000, &dialog, [&] {

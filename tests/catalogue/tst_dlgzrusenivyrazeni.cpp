@@ -1,9 +1,11 @@
 #include "PracovniKatalog.h"
-#include "app/Prikazy.h"
+#include "app/Tesmar2App.h"
+#include "app/TovarnaPohledu.h"
 #include "catalogue/DlgZruseniVyrazeni.h"
 #include "catalogue/PageProhlizeni.h"
 #include "controls/ZREdit.h"
 #include "desk/ViewZadavani.h"
+#include "sluzby/Prikazy.h"
 #include "support/ModalniDialog.h"
 #include "support/TestMain.h"
 
@@ -96,7 +98,7 @@ void CTestDlgZruseniVyrazeni::cleanup() {
 void CTestDlgZruseniVyrazeni::dve_knihy_za_sebou() {
     const QString strPred = m_pK->Radek(
         QStringLiteral("SELECT * FROM KNIHY WHERE ID_KNIHY_KNIHY = %1").arg(m_knihy["V1"]));
-    CDlgZruseniVyrazeni dialog;
+    CDlgZruseniVyrazeni dialog(*Aplikace());
     QStringList kategorie;
     QString strPorizeno;
     QString strVyrazeno;
@@ -143,7 +145,7 @@ void CTestDlgZruseniVyrazeni::dve_knihy_za_sebou() {
 }
 
 void CTestDlgZruseniVyrazeni::odmitnuti() {
-    CDlgZruseniVyrazeni dialog;
+    CDlgZruseniVyrazeni dialog(*Aplikace());
     QList<QList<int>> zpravy;
     PriModalnimDialogu([&](QWidget* pDialog) {
         COvladani o(pDialog);
@@ -170,7 +172,7 @@ void CTestDlgZruseniVyrazeni::odmitnuti() {
 // A failure closes the dialog with 123; the undo committed before stays, and so does the
 // flag.
 void CTestDlgZruseniVyrazeni::chyba_zavre_dialog_zrusene_zustava() {
-    CDlgZruseniVyrazeni dialog;
+    CDlgZruseniVyrazeni dialog(*Aplikace());
     PriModalnimDialogu([&](QWidget* pDialog) {
         COvladani o(pDialog);
         o.Hledej("V1");
@@ -190,7 +192,7 @@ void CTestDlgZruseniVyrazeni::chyba_zavre_dialog_zrusene_zustava() {
 
 void CTestDlgZruseniVyrazeni::seznam_kategorii_nelze_naplnit() {
     m_pK->Db().Proved(QStringLiteral("ALTER TABLE KATEGORIE RENAME TO KATEGORIE_PRYC"));
-    CDlgZruseniVyrazeni dialog;
+    CDlgZruseniVyrazeni dialog(*Aplikace());
     QCOMPARE(dialog.exec(), int(QDialog::Rejected));
     QCOMPARE(m_pK->Cisla(), QList<int>{123});
     m_pK->Db().Proved(QStringLiteral("ALTER TABLE KATEGORIE_PRYC RENAME TO KATEGORIE"));
@@ -198,7 +200,7 @@ void CTestDlgZruseniVyrazeni::seznam_kategorii_nelze_naplnit() {
 
 // The entry view serves 32848 at any page, and "Nalistovat..." offers the discarded books.
 void CTestDlgZruseniVyrazeni::prikaz_pohledu() {
-    CViewZadavani view;
+    CViewZadavani view{*Aplikace(), StrankyZadavani()};
     QVERIFY(view.ObsluhujePrikaz(ID_ZRUSENI_VYRAZENI));
     QVERIFY(view.PrikazPovolen(ID_ZRUSENI_VYRAZENI));
     QStringList nabidnute;

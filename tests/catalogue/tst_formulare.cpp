@@ -1,3 +1,4 @@
+#include "app/Tesmar2App.h"
 #include "catalogue/DlgJdiNaKnihu.h"
 #include "catalogue/DlgZruseniVyrazeni.h"
 #include "catalogue/PageNoveknihy.h"
@@ -50,31 +51,32 @@ void CTestFormulare::popisky_a_tlacitka_data() {
     QTest::addColumn<FnFormular>("fnFormular");
     QTest::addColumn<QStringList>("popisky");
     QTest::addColumn<QStringList>("tlacitka");
-    QTest::newRow("nové knihy") << FnFormular([] { return new CPageNoveknihy; }) << formularKnihy
+    QTest::newRow("nové knihy") << FnFormular([] { return new CPageNoveknihy(*Aplikace()); })
+                                << formularKnihy
                                 << QStringList{"  OK", "  Storno", "Nová kategorie"};
     QTest::newRow("opravy") << FnFormular([] {
-        return new CPageOpravy;
+        return new CPageOpravy(*Aplikace());
     }) << formularKnihy << QStringList{"OK",        "Nalistovat...", "  Opravit",     "    Původní",
                                        "  Vymazat", "  Storno",      "Nová kategorie"};
     QTest::newRow("prohlížení") << FnFormular([] {
-        return new CPageProhlizeni;
+        return new CPageProhlizeni(*Aplikace());
     }) << QStringList{"&Kód knihy",  "&Přírůst. čís.", "&Datum pořízení",  "&Název",
                       "&Autor",      "Kat&egorie",     "&Vydavatel",       "Pořizovací &cena",
                       "&Rok vydání", "Počet &stran",   "Akt&uální klient", "K&líčová slova",
                       "Ano&tace"}
                                 << QStringList{"   Jdi na ..."};
-    QTest::newRow("vyřazení") << FnFormular([] { return new CPageVyrazeni; })
+    QTest::newRow("vyřazení") << FnFormular([] { return new CPageVyrazeni(*Aplikace()); })
                               << QStringList{"&Kód knihy",  "Přírůst. čís.",
                                              "Název",       "Autor",
                                              "Kategorie",   "Kni&hy připravené k vyřazení",
                                              "&Vyřadit dne"}
                               << QStringList{"OK",      "Nalistovat...", "Přidat",
                                              "Odebrat", "  Vyřadit",     "  Storno"};
-    QTest::newRow("jdi na knihu") << FnFormular([] { return new CDlgJdiNaKnihu; })
+    QTest::newRow("jdi na knihu") << FnFormular([] { return new CDlgJdiNaKnihu(*Aplikace()); })
                                   << QStringList{"&Přejít na knihu s kódem"}
                                   << QStringList{"OK", "  Storno"};
     QTest::newRow("zrušení vyřazení")
-        << FnFormular([] { return new CDlgZruseniVyrazeni; })
+        << FnFormular([] { return new CDlgZruseniVyrazeni(*Aplikace()); })
         << QStringList{"Kód knihy", "Název", "Autor", "Pořízeno dne", "Vyřazeno dne", "Kategorie"}
         << QStringList{"OK", "Nalistovat...", "Storno"};
 }
@@ -107,17 +109,17 @@ void CTestFormulare::limity_poli_data() {
     QTest::addColumn<FnFormular>("fnFormular");
     QTest::addColumn<QString>("strPole");
     QTest::addColumn<int>("nLimit");
-    const FnFormular fnOpravy = [] { return new CPageOpravy; };
-    const FnFormular fnVyrazeni = [] { return new CPageVyrazeni; };
+    const FnFormular fnOpravy = [] { return new CPageOpravy(*Aplikace()); };
+    const FnFormular fnVyrazeni = [] { return new CPageVyrazeni(*Aplikace()); };
     QTest::newRow("opravy: kód") << fnOpravy << "editKodKnihy" << 32;
     QTest::newRow("opravy: název") << fnOpravy << "editNazev" << 128;
     QTest::newRow("opravy: cena") << fnOpravy << "editCena" << 8;
     QTest::newRow("opravy: slovo bez limitu") << fnOpravy << "editSlovo" << 32767;
     QTest::newRow("vyřazení: kód") << fnVyrazeni << "editKodKnihy" << 32;
     QTest::newRow("vyřazení: datum") << fnVyrazeni << "editVyraditDne" << 20;
-    QTest::newRow("jdi na: kód") << FnFormular([] { return new CDlgJdiNaKnihu; }) << "editKod"
-                                 << 32;
-    QTest::newRow("zrušení: kód") << FnFormular([] { return new CDlgZruseniVyrazeni; })
+    QTest::newRow("jdi na: kód") << FnFormular([] { return new CDlgJdiNaKnihu(*Aplikace()); })
+                                 << "editKod" << 32;
+    QTest::newRow("zrušení: kód") << FnFormular([] { return new CDlgZruseniVyrazeni(*Aplikace()); })
                                   << "editKodKnihy" << 32;
 }
 
@@ -132,7 +134,7 @@ void CTestFormulare::limity_poli() {
 }
 
 void CTestFormulare::sloupce_seznamu_vyrazeni() {
-    CPageVyrazeni stranka;
+    CPageVyrazeni stranka(*Aplikace());
     const auto* pSeznam = stranka.findChild<CRazenySeznam*>(QStringLiteral("seznam"));
     const QList<std::pair<QString, int>> sloupce = {{"Kód", 60}, {"Název", 300}, {"Autor", 120}};
     QCOMPARE(pSeznam->model()->columnCount(), 3);
@@ -148,14 +150,14 @@ void CTestFormulare::poradi_tabulatoru_data() {
     QTest::addColumn<QStringList>("poradi");
     // The order of the Parts' field tables, which jumps between the two columns of the page.
     QTest::newRow("nové knihy") << FnFormular([] {
-        return new CPageNoveknihy;
+        return new CPageNoveknihy(*Aplikace());
     }) << QStringList{"editKodKnihy",   "editPrirustek",   "editDatum",        "editNazev",
                       "editAutor",      "comboKategorie",  "btnNovaKategorie", "editVydavatel",
                       "editRok",        "editStrany",      "editCena",         "editSlovo",
                       "btnPridatSlovo", "btnOdebratSlovo", "seznamSlov",       "editAnotace",
                       "btnOK",          "btnStorno"};
     QTest::newRow("prohlížení") << FnFormular([] {
-        return new CPageProhlizeni;
+        return new CPageProhlizeni(*Aplikace());
     }) << QStringList{"editKodKnihy",  "editPrirustek", "editDatum",   "editNazev", "editAutor",
                       "editKategorie", "editVydavatel", "editCena",    "editRok",   "editStrany",
                       "editKlient",    "seznamSlov",    "editAnotace", "btnJdiNa"};
@@ -184,10 +186,10 @@ void CTestFormulare::poradi_tabulatoru() {
 
 void CTestFormulare::mezera_za_popiskem_data() {
     QTest::addColumn<FnFormular>("fnFormular");
-    QTest::newRow("nové knihy") << FnFormular([] { return new CPageNoveknihy; });
-    QTest::newRow("opravy") << FnFormular([] { return new CPageOpravy; });
-    QTest::newRow("prohlížení") << FnFormular([] { return new CPageProhlizeni; });
-    QTest::newRow("vyřazení") << FnFormular([] { return new CPageVyrazeni; });
+    QTest::newRow("nové knihy") << FnFormular([] { return new CPageNoveknihy(*Aplikace()); });
+    QTest::newRow("opravy") << FnFormular([] { return new CPageOpravy(*Aplikace()); });
+    QTest::newRow("prohlížení") << FnFormular([] { return new CPageProhlizeni(*Aplikace()); });
+    QTest::newRow("vyřazení") << FnFormular([] { return new CPageVyrazeni(*Aplikace()); });
 }
 
 // No label touches the field it names: each keeps the grid's gap before its field.

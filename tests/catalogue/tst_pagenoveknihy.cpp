@@ -1,11 +1,13 @@
 #include "PracovniKatalog.h"
-#include "app/Akce.h"
 #include "app/MainFrame.h"
-#include "app/Prikazy.h"
+#include "app/Tesmar2App.h"
+#include "app/TovarnaPohledu.h"
 #include "catalogue/PageNoveknihy.h"
 #include "catalogue/PageOpravy.h"
 #include "controls/ZREdit.h"
 #include "desk/ViewZadavani.h"
+#include "sluzby/PrepinacPohledu.h"
+#include "sluzby/Prikazy.h"
 #include "support/ModalniDialog.h"
 #include "support/TestMain.h"
 
@@ -347,7 +349,7 @@ void CTestPageNoveknihy::razeni_cesky() {
 // empty slot disables the command, the keyword slot replaces the whole list, and the
 // corrections page keeps its own slots.
 void CTestPageNoveknihy::historie_poli() {
-    CViewZadavani view;
+    CViewZadavani view{*Aplikace(), StrankyZadavani()};
     view.resize(900, 700);
     view.show();
     view.activateWindow();
@@ -511,7 +513,7 @@ void CTestPageNoveknihy::nova_kategorie_je_prikaz_ramu() {
     auto* pStranka = ram.findChild<CPageNoveknihy*>();
     QVERIFY(pStranka != nullptr);
     auto* pTlacitko = Prvek<QPushButton>(*pStranka, "btnNovaKategorie");
-    QAction* pAkce = AkcePrikazu(ID_NOVA_KATEGORIE);
+    QAction* pAkce = Aplikace()->Pohledy().AkcePrikazu(ID_NOVA_KATEGORIE);
     QVERIFY(pAkce != nullptr);
 
     pAkce->setEnabled(false);

@@ -292,7 +292,7 @@ private Q_SLOTS:
         Radek(
             "seznam knih",
             [](const FnKontrola& fnKontrola) {
-                CDlgVyberKnihy dialog;
+                CDlgVyberKnihy dialog(*Aplikace());
                 dialog.m_strVyzva = QStringLiteral("Vyberte knihu ze seznamu knih.");
                 dialog.m_strSQL = QStringLiteral("SELECT * FROM KNIHY ORDER BY KNIHY.KOD DESC");
                 Modalne(
@@ -302,7 +302,7 @@ private Q_SLOTS:
         Radek(
             "seznam klientů k výběru",
             [](const FnKontrola& fnKontrola) {
-                CDlgVyberKlienta dialog;
+                CDlgVyberKlienta dialog(*Aplikace());
                 Modalne(
                     dialog, [](QDialog&) {}, fnKontrola);
             },
@@ -310,7 +310,7 @@ private Q_SLOTS:
         Radek(
             "sestava",
             [](const FnKontrola& fnKontrola) {
-                CSestavaView pohled;
+                CSestavaView pohled(*Aplikace());
                 pohled.resize(800, 500);
                 pohled.PrevezmiPozadavek(PozadavekSestavy(SESTAVA_VSECHNY));
                 Nemodalne(pohled, fnKontrola);
@@ -319,7 +319,7 @@ private Q_SLOTS:
         Radek(
             "seznam klientů",
             [](const FnKontrola& fnKontrola) {
-                CDlgSeznamKlientu dialog;
+                CDlgSeznamKlientu dialog(*Aplikace());
                 Modalne(
                     dialog, [](QDialog&) {}, fnKontrola);
             },
@@ -327,7 +327,7 @@ private Q_SLOTS:
         Radek(
             "seznam kategorií",
             [](const FnKontrola& fnKontrola) {
-                CDlgSeznamKategorii dialog;
+                CDlgSeznamKategorii dialog(*Aplikace());
                 Modalne(
                     dialog, [](QDialog&) {}, fnKontrola);
             },
@@ -337,7 +337,7 @@ private Q_SLOTS:
                 szSeznam == QLatin1String("seznamLevy") ? "přesun, levý seznam"
                                                         : "přesun, pravý seznam",
                 [](const FnKontrola& fnKontrola) {
-                    CDlgPresunKategorie dialog;
+                    CDlgPresunKategorie dialog(*Aplikace());
                     Modalne(
                         dialog,
                         [](QDialog& okno) {
@@ -352,7 +352,7 @@ private Q_SLOTS:
             "knihy k vypůjčení",
             [](const FnKontrola& fnKontrola) {
                 NaStrance(
-                    new CPageVypujcky,
+                    new CPageVypujcky(*Aplikace()),
                     [](CPage& stranka) {
                         Napln(*stranka.findChild<CRazenySeznam*>("seznam"), " 1. 5.2024");
                     },
@@ -363,7 +363,7 @@ private Q_SLOTS:
             "knihy k vrácení",
             [](const FnKontrola& fnKontrola) {
                 NaStrance(
-                    new CPageVraceni,
+                    new CPageVraceni(*Aplikace()),
                     [](CPage& stranka) {
                         Napln(*stranka.findChild<CRazenySeznam*>("seznam"), "12");
                     },
@@ -374,7 +374,7 @@ private Q_SLOTS:
             "knihy k vyřazení",
             [](const FnKontrola& fnKontrola) {
                 NaStrance(
-                    new CPageVyrazeni,
+                    new CPageVyrazeni(*Aplikace()),
                     [](CPage& stranka) {
                         Napln(*stranka.findChild<CRazenySeznam*>("seznam"), QString());
                     },
@@ -384,7 +384,7 @@ private Q_SLOTS:
         Radek(
             "knihy výpůjčky",
             [](const FnKontrola& fnKontrola) {
-                CDlgVyberVypujcky dialog;
+                CDlgVyberVypujcky dialog(*Aplikace());
                 Modalne(
                     dialog,
                     [](QDialog& okno) { Napis(okno, "m_pCislo", QString::number(s_nVypujcka)); },
@@ -394,7 +394,7 @@ private Q_SLOTS:
         Radek(
             "knihy vrácení",
             [](const FnKontrola& fnKontrola) {
-                CDlgVyberVraceni dialog;
+                CDlgVyberVraceni dialog(*Aplikace());
                 Modalne(
                     dialog, [](QDialog& okno) { Napis(okno, "m_pCislo", QStringLiteral("5")); },
                     fnKontrola);
@@ -403,7 +403,7 @@ private Q_SLOTS:
         Radek(
             "výpůjčky období",
             [](const FnKontrola& fnKontrola) {
-                CDlgSeznamVypujcek dialog;
+                CDlgSeznamVypujcek dialog(*Aplikace());
                 Modalne(
                     dialog,
                     [](QDialog& okno) {
@@ -416,7 +416,7 @@ private Q_SLOTS:
         Radek(
             "vrácení období",
             [](const FnKontrola& fnKontrola) {
-                CDlgSeznamVraceni dialog;
+                CDlgSeznamVraceni dialog(*Aplikace());
                 Modalne(
                     dialog,
                     [](QDialog& okno) {
@@ -430,7 +430,7 @@ private Q_SLOTS:
             "klíčová slova nové knihy",
             [](const FnKontrola& fnKontrola) {
                 NaStrance(
-                    new CPageNoveknihy,
+                    new CPageNoveknihy(*Aplikace()),
                     [](CPage& stranka) {
                         NaplnSlova(*stranka.findChild<CRazenySeznam*>("seznamSlov"));
                     },
@@ -441,19 +441,21 @@ private Q_SLOTS:
             "klíčová slova opravy",
             [](const FnKontrola& fnKontrola) {
                 NaStrance(
-                    new CPageOpravy,
+                    new CPageOpravy(*Aplikace()),
                     [](CPage& stranka) { Napis(stranka, "editKodKnihy", QStringLiteral("A1")); },
                     fnKontrola);
             },
             "seznamSlov");
         Radek(
             "klíčová slova prohlížení",
-            [](const FnKontrola& fnKontrola) { NaStrance(new CPageProhlizeni, {}, fnKontrola); },
+            [](const FnKontrola& fnKontrola) {
+                NaStrance(new CPageProhlizeni(*Aplikace()), {}, fnKontrola);
+            },
             "seznamSlov");
         Radek(
             "klíčová slova vyhledávání",
             [](const FnKontrola& fnKontrola) {
-                CVyhledavani pohled;
+                CVyhledavani pohled(*Aplikace());
                 pohled.resize(900, 700);
                 NaplnSlova(*pohled.findChild<CRazenySeznam*>("seznamKlicovychSlov"));
                 Nemodalne(pohled, fnKontrola);
@@ -463,7 +465,7 @@ private Q_SLOTS:
             Radek(
                 szSeznam == QLatin1String("historie") ? "historie knihy" : "klíčová slova detailu",
                 [](const FnKontrola& fnKontrola) {
-                    CDlgDetailKnihy dialog;
+                    CDlgDetailKnihy dialog(*Aplikace());
                     dialog.m_nIdKnihy = s_nKniha;
                     Modalne(
                         dialog, [](QDialog&) {}, fnKontrola);

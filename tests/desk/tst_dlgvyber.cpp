@@ -157,7 +157,7 @@ private Q_SLOTS:
     }
 
     void knihyVObracenemPoradiSPrvnimVybranym() {
-        CDlgVyberKnihy dialog;
+        CDlgVyberKnihy dialog(*Aplikace());
         dialog.m_strVyzva = QStringLiteral("  ") + strVyzva + QStringLiteral(" ");
         dialog.m_strSQL = strKnihyKPujceni;
         QStringList kody;
@@ -184,7 +184,7 @@ private Q_SLOTS:
     void knihaZvolenaTlacitkemEnteremDvojklikem_data() { ZpusobyVolby(); }
     void knihaZvolenaTlacitkemEnteremDvojklikem() {
         QFETCH(QString, strZpusob);
-        CDlgVyberKnihy dialog;
+        CDlgVyberKnihy dialog(*Aplikace());
         dialog.m_strVyzva = strVyzva;
         dialog.m_strSQL = strKnihyKPujceni;
         PriModalnimDialogu([&](QWidget* pDialog) { ZvolRadek(pDialog, strZpusob, 2); });
@@ -200,7 +200,7 @@ private Q_SLOTS:
     }
     void okBezVyberuVaruje() {
         QFETCH(QString, strSQL);
-        CDlgVyberKnihy dialog;
+        CDlgVyberKnihy dialog(*Aplikace());
         dialog.m_strVyzva = strVyzva;
         dialog.m_strSQL = strSQL;
         bool bOtevrenPoVarovani = false;
@@ -233,7 +233,7 @@ private Q_SLOTS:
         QFETCH(QString, strVyzvaDialogu);
         QFETCH(QString, strSQL);
         QFETCH(int, nZprava);
-        CDlgVyberKnihy dialog;
+        CDlgVyberKnihy dialog(*Aplikace());
         dialog.m_strVyzva = strVyzvaDialogu;
         dialog.m_strSQL = strSQL;
         QVERIFY(SkoncilHned(dialog));
@@ -243,7 +243,7 @@ private Q_SLOTS:
 
     // Every click sorts ascending again, in Czech order ("ch" after "h", "č" after "c").
     void knihyRazeniPodleSloupce() {
-        CDlgVyberKnihy dialog;
+        CDlgVyberKnihy dialog(*Aplikace());
         dialog.m_strVyzva = strVyzva;
         dialog.m_strSQL = strKnihyKPujceni;
         QStringList poPrvnim;
@@ -274,7 +274,7 @@ private Q_SLOTS:
         PridejKlienta(Db(), "C4", "Jiří", "Čech");
         PridejKlienta(Db(), "C5", "Ota", "Cibulka");
         PridejKlienta(Db(), "C6", "Karel", "Adámek", false);
-        CDlgVyberKlienta dialog;
+        CDlgVyberKlienta dialog(*Aplikace());
         QStringList prijmeni;
         QStringList jmena;
         QStringList podleKodu;
@@ -301,7 +301,7 @@ private Q_SLOTS:
     void klientZvolen() {
         QFETCH(QString, strZpusob);
         PridejKlienta(Db(), "C2", "Eva", "Adámková");
-        CDlgVyberKlienta dialog;
+        CDlgVyberKlienta dialog(*Aplikace());
         PriModalnimDialogu([&](QWidget* pDialog) { ZvolRadek(pDialog, strZpusob, 1); });
         QCOMPARE(dialog.exec(), QDialog::Accepted);
         QCOMPARE(dialog.m_strKod, QStringLiteral("C1"));
@@ -309,7 +309,7 @@ private Q_SLOTS:
     }
 
     void klientBezVyberuVaruje() {
-        CDlgVyberKlienta dialog;
+        CDlgVyberKlienta dialog(*Aplikace());
         bool bOtevrenPoVarovani = false;
         PriModalnimDialogu(
             [&](QWidget* pDialog) { bOtevrenPoVarovani = OkBezVyberuAStorno(pDialog); });
@@ -341,7 +341,7 @@ private Q_SLOTS:
         PridejKnihu(Db(), {.strKod = "X51", .strNazev = "Čápi hnízdo", .strAutor = "Němcová"});
         PridejKnihu(Db(), {.strKod = "ČÁP7", .strNazev = "Ptáci"});
         PridejKnihu(Db(), {.strKod = "Y1", .strNazev = "Capa"});
-        CDlgVyberKnihy dialog;
+        CDlgVyberKnihy dialog(*Aplikace());
         dialog.m_strVyzva = strVyzva;
         dialog.m_strSQL = strKnihyKPujceni;
         QStringList zobrazene;
@@ -372,7 +372,7 @@ private Q_SLOTS:
     // The list stays sorted by the column clicked, Down leaves the field for the list, and
     // Enter takes the only row left.
     void knihyHledaniRazeniAKlavesy() {
-        CDlgVyberKnihy dialog;
+        CDlgVyberKnihy dialog(*Aplikace());
         dialog.m_strVyzva = strVyzva;
         dialog.m_strSQL = strKnihyKPujceni;
         QStringList nazvy;
@@ -413,7 +413,7 @@ private Q_SLOTS:
         PridejKlienta(Db(), "C2", "Eva", "Hrubá");
         PridejKlienta(Db(), "C4", "Jiří", "ČECHOVÁ");
         PridejKlienta(Db(), "C5", "Ota", "Cibulk");
-        CDlgVyberKlienta dialog;
+        CDlgVyberKlienta dialog(*Aplikace());
         QStringList zobrazene;
         PriModalnimDialogu([&](QWidget* pDialog) {
             Napis(pDialog, strText);
@@ -431,7 +431,7 @@ private Q_SLOTS:
 
     void klientiDatabazovaChyba() {
         QSqlQuery(Db().Spojeni()).exec(QStringLiteral("DROP TABLE LIDE"));
-        CDlgVyberKlienta dialog;
+        CDlgVyberKlienta dialog(*Aplikace());
         QVERIFY(SkoncilHned(dialog));
         QCOMPARE(m_pZpravy->Cisla(), QList<int>{18});
     }

@@ -22,16 +22,24 @@
 
 namespace {
 
-// The page with the entry view's print call replaced by a counter.
+constexpr qint32 nZadnyProtokol = -99;
+
+// The page with its print of the protocol replaced by a note of what it asked to print.
 class CStrankaVraceni : public CPageVraceni {
 public:
+    using CPageVraceni::CPageVraceni;
+
     int m_nTisku = 0;
+    // The number of the last protocol handed to print; -1 for another kind of document.
+    qint32 m_nProtokol = nZadnyProtokol;
 
 protected:
-    void TiskniProtokolIhned() override { ++m_nTisku; }
+    void TiskniProtokol(std::shared_ptr<CTiskovyDokument> pProtokol) override {
+        ++m_nTisku;
+        const auto* pTisk = dynamic_cast<const CTiskProtokoluVraceni*>(pProtokol.get());
+        m_nProtokol = pTisk != nullptr ? pTisk->Cislo() : -1;
+    }
 };
-
-constexpr qint32 nZadnyProtokol = -99;
 
 } // namespace
 
@@ -97,8 +105,6 @@ void CTestPageVraceni::init() {
     pAplikace->m_pDB = &db;
     pAplikace->m_Nastaveni.nTiskVraceni = 2;
     pAplikace->m_Nastaveni.bCteckaKodu = 0;
-    pAplikace->m_nRezimTisku = 0;
-    pAplikace->TiskProtokoluVraceni().NastavCislo(nZadnyProtokol);
 
     const qint32 nKategorie = PridejKategorii(db, QStringLiteral("Naučná"));
     m_nK1 = PridejKlienta(db, QStringLiteral("K1"), QStringLiteral("Jan"), QStringLiteral("Novák"));
@@ -114,7 +120,7 @@ void CTestPageVraceni::init() {
     m_nPujcka2 = Pujc(db, m_nK2, {m_knihy["B3"]}, 20050210, -1);
 
     m_pZpravy = std::make_unique<CZaznamZprav>();
-    m_pStranka = std::make_unique<CStrankaVraceni>();
+    m_pStranka = std::make_unique<CStrankaVraceni>(*Aplikace());
     m_pStranka->resize(m_pStranka->sizeHint());
     m_pStranka->show();
     m_pStranka->activateWindow();
@@ -383,7 +389,7 @@ void CTestPageVraceni::chyba_databaze_pri_vraceni_vraci_vse() {
                    " AND DATUM_VRACENI = 20050308")
                  .size(),
              3);
-    QCOMPARE(Aplikace()->TiskProtokoluVraceni().Cislo(), nCitac);
+    QCOMPARE(m_pStranka->m_nProtokol, nCitac);
 }
 
 void CTestPageVraceni::protokol_podle_nastaveni_data() {
@@ -425,8 +431,7 @@ void CTestPageVraceni::protokol_podle_nastaveni() {
         QCOMPARE(m_pZpravy->m_zpravy.size(), 0);
     }
     QCOMPARE(m_pStranka->m_nTisku, bTiskne ? 1 : 0);
-    QCOMPARE(pAplikace->m_nRezimTisku, bTiskne ? 2 : 0);
-    QCOMPARE(pAplikace->TiskProtokoluVraceni().Cislo(), bTiskne ? nCislo : nZadnyProtokol);
+    QCOMPARE(m_pStranka->m_nProtokol, bTiskne ? nCislo : nZadnyProtokol);
 }
 
 // "Prodlení" sorts by days, not by text: 32 after 9, the empty ones first.

@@ -1,6 +1,5 @@
 #include "OvladaniStranky.h"
 #include "StavDatabaze.h"
-#include "app/Akce.h"
 #include "app/MainFrame.h"
 #include "app/Tesmar2App.h"
 #include "catalogue/DlgDetailKnihy.h"
@@ -12,6 +11,7 @@
 #include "desk/PageVypujcky.h"
 #include "desk/Sheet.h"
 #include "reports/TiskProtokoluVypujcky.h"
+#include "sluzby/PrepinacPohledu.h"
 #include "support/Fixtura.h"
 #include "support/ModalniDialog.h"
 #include "support/OmezeniZapisu.h"
@@ -31,16 +31,24 @@
 
 namespace {
 
-// The page with the entry view's print call replaced by a counter.
+constexpr qint32 nZadnyProtokol = -99;
+
+// The page with its print of the protocol replaced by a note of what it asked to print.
 class CStrankaVypujcky : public CPageVypujcky {
 public:
+    using CPageVypujcky::CPageVypujcky;
+
     int m_nTisku = 0;
+    // The number of the last protocol handed to print; -1 for another kind of document.
+    qint32 m_nProtokol = nZadnyProtokol;
 
 protected:
-    void TiskniProtokolIhned() override { ++m_nTisku; }
+    void TiskniProtokol(std::shared_ptr<CTiskovyDokument> pProtokol) override {
+        ++m_nTisku;
+        const auto* pTisk = dynamic_cast<const CTiskProtokoluVypujcky*>(pProtokol.get());
+        m_nProtokol = pTisk != nullptr ? pTisk->Cislo() : -1;
+    }
 };
-
-constexpr qint32 nZadnyProtokol = -99;
 
 } // namespace
 
@@ -114,8 +122,6 @@ void CTestPageVypujcky::init() {
     pAplikace->m_Nastaveni.bCteckaKodu = 0;
     pAplikace->m_Nastaveni.bNeomezovat = 0;
     pAplikace->m_Nastaveni.nDnuVypujcky = 30;
-    pAplikace->m_nRezimTisku = 0;
-    pAplikace->TiskProtokoluVypujcky().NastavCislo(nZadnyProtokol);
 
     const qint32 nKategorie = PridejKategorii(db, QStringLiteral("Romány"));
     m_nKlient =
@@ -136,8 +142,8 @@ void CTestPageVypujcky::init() {
 
     m_pZpravy = std::make_unique<CZaznamZprav>();
     m_pSheet = std::make_unique<CSheet>();
-    m_pStranka = new CStrankaVypujcky;
-    m_pVraceni = new CPageVraceni;
+    m_pStranka = new CStrankaVypujcky(*Aplikace());
+    m_pVraceni = new CPageVraceni(*Aplikace());
     m_pSheet->PridejStranku(m_pStranka);
     m_pSheet->PridejStranku(m_pVraceni);
     m_pSheet->resize(m_pSheet->sizeHint());
@@ -432,7 +438,7 @@ void CTestPageVypujcky::chyba_databaze_pri_pujcce_vraci_vse() {
     QCOMPARE(Dotaz("SELECT * FROM VYPUJCKY WHERE ID_VYPUJCKY_VYPUJCKY = " + QString::number(nCitac))
                  .size(),
              3);
-    QCOMPARE(Aplikace()->TiskProtokoluVypujcky().Cislo(), nCitac);
+    QCOMPARE(m_pStranka->m_nProtokol, nCitac);
 }
 
 // A file-size limit makes the loan's first journal write fail: the ordinary message, nothing
@@ -563,8 +569,7 @@ void CTestPageVypujcky::protokol_podle_nastaveni() {
         QCOMPARE(m_pZpravy->m_zpravy.size(), 0);
     }
     QCOMPARE(m_pStranka->m_nTisku, bTiskne ? 1 : 0);
-    QCOMPARE(pAplikace->m_nRezimTisku, bTiskne ? 1 : 0);
-    QCOMPARE(pAplikace->TiskProtokoluVypujcky().Cislo(), bTiskne ? nCislo : nZadnyProtokol);
+    QCOMPARE(m_pStranka->m_nProtokol, bTiskne ? nCislo : nZadnyProtokol);
 }
 
 void CTestPageVypujcky::vratit_do_podle_prepinace_a_nastaveni() {
@@ -693,7 +698,7 @@ void CTestPageVypujcky::novy_klient_je_prikaz_ramu() {
     CPageVypujcky* pStranka = ram.findChild<CPageVypujcky*>();
     QVERIFY(pStranka != nullptr);
     QPushButton* pTlacitko = pStranka->findChild<QPushButton*>("btnNovyKlient");
-    QAction* pAkce = AkcePrikazu(32799);
+    QAction* pAkce = Aplikace()->Pohledy().AkcePrikazu(32799);
     QVERIFY(pAkce != nullptr);
 
     pAkce->setEnabled(false);

@@ -84,7 +84,7 @@ void CTestProdlouzeni::init() {
                              "WHERE KOD = 'B5'"));
 
     m_pZpravy = std::make_unique<CZaznamZprav>();
-    m_pDialog = std::make_unique<CDlgProdlouzeniVypujcky>();
+    m_pDialog = std::make_unique<CDlgProdlouzeniVypujcky>(*Aplikace());
     m_pDialog->show();
     m_pDialog->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_pDialog.get()));

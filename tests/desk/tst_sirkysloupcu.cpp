@@ -1,3 +1,4 @@
+#include "app/Tesmar2App.h"
 #include "catalogue/DlgDetailKnihy.h"
 #include "desk/DlgVyberKlienta.h"
 #include "desk/DlgVyberKnihy.h"
@@ -49,15 +50,15 @@ private Q_SLOTS:
         CPracovniSlozka slozka;
         std::unique_ptr<QWidget> pFormular;
         if (strFormular == "vypujcky") {
-            pFormular = std::make_unique<CPageVypujcky>();
+            pFormular = std::make_unique<CPageVypujcky>(*Aplikace());
         } else if (strFormular == "vraceni") {
-            pFormular = std::make_unique<CPageVraceni>();
+            pFormular = std::make_unique<CPageVraceni>(*Aplikace());
         } else if (strFormular == "knihy") {
-            pFormular = std::make_unique<CDlgVyberKnihy>();
+            pFormular = std::make_unique<CDlgVyberKnihy>(*Aplikace());
         } else if (strFormular == "klienti") {
-            pFormular = std::make_unique<CDlgVyberKlienta>();
+            pFormular = std::make_unique<CDlgVyberKlienta>(*Aplikace());
         } else {
-            pFormular = std::make_unique<CDlgDetailKnihy>();
+            pFormular = std::make_unique<CDlgDetailKnihy>(*Aplikace());
         }
         auto* pSeznam = pFormular->findChild<QTableView*>(strSeznam);
         QVERIFY(pSeznam != nullptr);

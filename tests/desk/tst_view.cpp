@@ -1,9 +1,11 @@
-#include "app/Prikazy.h"
 #include "app/Tesmar2App.h"
+#include "app/TovarnaPohledu.h"
 #include "desk/Page.h"
 #include "desk/PrikazyUprav.h"
 #include "desk/Sheet.h"
 #include "desk/ViewZadavani.h"
+#include "sluzby/Oznameni.h"
+#include "sluzby/Prikazy.h"
 #include "support/ModalniDialog.h"
 #include "support/PracovniSlozka.h"
 #include "support/TestMain.h"
@@ -29,7 +31,8 @@ namespace {
 class CTestovaciStranka : public CPage {
 public:
     explicit CTestovaciStranka(QString strTitulek = QStringLiteral("Test"))
-        : m_strTitulek(std::move(strTitulek))
+        : CPage(*Aplikace())
+        , m_strTitulek(std::move(strTitulek))
         , m_pPole(new QLineEdit(this))
         , m_pDalsiPole(new QLineEdit(this)) {
         auto* pRozvrzeni = new QVBoxLayout(this);
@@ -249,7 +252,7 @@ private Q_SLOTS:
         CPracovniSlozka slozka;
         Aplikace()->m_pDB = &slozka.Db();
         {
-            CViewZadavani view;
+            CViewZadavani view{*Aplikace(), StrankyZadavani()};
             view.resize(900, 700);
             view.show();
             QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -290,7 +293,7 @@ private Q_SLOTS:
         QFETCH(bool, bSirsiNezSheet);
         QFETCH(bool, bVyssiNezSheet);
 
-        CViewZadavani view;
+        CViewZadavani view{*Aplikace(), StrankyZadavani()};
         auto* pVelka = DoplnStranky(view, 2).front();
         pVelka->setMinimumSize(500, 350);
         view.resize(velikostPohledu);
@@ -326,7 +329,7 @@ private Q_SLOTS:
     void fokusPrechaziNaPoleStranky() {
         QWidget okno;
         auto* pJinde = new QLineEdit(&okno);
-        auto* pView = new CViewZadavani(&okno);
+        auto* pView = new CViewZadavani(*Aplikace(), StrankyZadavani(), &okno);
         auto* pRozvrzeni = new QVBoxLayout(&okno);
         pRozvrzeni->addWidget(pJinde);
         pRozvrzeni->addWidget(pView);
@@ -482,7 +485,7 @@ private Q_SLOTS:
     void upravyNaPoliSFokusem() {
         QWidget okno;
         auto* pVenku = new QLineEdit(QStringLiteral("venku"), &okno);
-        auto* pView = new CViewZadavani(&okno);
+        auto* pView = new CViewZadavani(*Aplikace(), StrankyZadavani(), &okno);
         auto* pRozvrzeni = new QVBoxLayout(&okno);
         pRozvrzeni->addWidget(pVenku);
         pRozvrzeni->addWidget(pView);
@@ -531,7 +534,7 @@ private Q_SLOTS:
         QFETCH(bool, bPoleSHistorii);
         QFETCH(bool, bPovolen);
 
-        CViewZadavani view;
+        CViewZadavani view{*Aplikace(), StrankyZadavani()};
         const auto stranky = DoplnStranky(view, 4);
         CTestovaciStranka* pStranka = stranky.at(nStranka - 2);
         QVERIFY(view.Sheet()->NastavAktivniStranku(nStranka));
@@ -564,7 +567,7 @@ private Q_SLOTS:
         QFETCH(int, nPrikaz);
         QFETCH(ENavigace, navigace);
 
-        CViewZadavani view;
+        CViewZadavani view{*Aplikace(), StrankyZadavani()};
         const auto stranky = DoplnStranky(view, 5);
         for (CTestovaciStranka* pStranka : stranky) {
             pStranka->m_povolena = navigace;
@@ -588,19 +591,19 @@ private Q_SLOTS:
     }
 
     void zpravyAktivniStrance() {
-        CViewZadavani view;
+        CViewZadavani view{*Aplikace(), StrankyZadavani()};
         auto* pNaNule = new CTestovaciStranka;
         view.Sheet()->insertTab(0, pNaNule, pNaNule->Titulek());
         auto* pDalsi = DoplnStranky(view, 3).back();
         QVERIFY(view.Sheet()->NastavAktivniStranku(0));
 
-        Q_EMIT Aplikace()->NastaveniZmeneno();
+        Q_EMIT Aplikace()->Oznameni().NastaveniZmeneno();
         view.KategorieZmeneny();
         QCOMPARE(pNaNule->m_nZmenNastaveni, 1);
         QCOMPARE(pNaNule->m_nZmenKategorii, 1);
 
         QVERIFY(view.Sheet()->NastavAktivniStranku(3));
-        Q_EMIT Aplikace()->NastaveniZmeneno();
+        Q_EMIT Aplikace()->Oznameni().NastaveniZmeneno();
         view.KategorieZmeneny();
         QCOMPARE(pNaNule->m_nZmenNastaveni, 1);
         QCOMPARE(pDalsi->m_nZmenNastaveni, 0);
@@ -610,7 +613,7 @@ private Q_SLOTS:
     // F1 in the entry view opens the help of the page at work: the sheet's for the desk
     // pages, a page's own where it has one.
     void napovedaAktivniStranky() {
-        CViewZadavani view;
+        CViewZadavani view{*Aplikace(), StrankyZadavani()};
         auto* pVlastni = DoplnStranky(view, 2).front();
         pVlastni->m_nKontext = 12;
         QCOMPARE(view.KontextNapovedy(), 3);
@@ -625,7 +628,7 @@ private Q_SLOTS:
     }
     void prikazyMimoPohled() {
         QFETCH(int, nPrikaz);
-        CViewZadavani view;
+        CViewZadavani view{*Aplikace(), StrankyZadavani()};
         QVERIFY(!view.ObsluhujePrikaz(nPrikaz));
     }
 
@@ -640,7 +643,7 @@ private Q_SLOTS:
     void zalohovaniZacinaNaVypujckach() {
         QFETCH(int, nPrikaz);
         QFETCH(QString, strDialog);
-        CViewZadavani view;
+        CViewZadavani view{*Aplikace(), StrankyZadavani()};
         auto* pStranka = DoplnStranky(view, 2).front();
         QVERIFY(view.ObsluhujePrikaz(nPrikaz) && view.PrikazPovolen(nPrikaz));
         QVERIFY(view.Sheet()->NastavAktivniStranku(2));

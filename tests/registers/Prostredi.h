@@ -2,6 +2,7 @@
 
 #include "../desk/StavDatabaze.h"
 #include "app/Tesmar2App.h"
+#include "app/TovarnaPohledu.h"
 #include "common/Hodiny.h"
 #include "desk/Sheet.h"
 #include "desk/ViewZadavani.h"
@@ -39,5 +40,5 @@ struct SProstredi {
 
     CPracovniSlozka slozka;
     CZaznamZprav zpravy;
-    CViewZadavani view;
+    CViewZadavani view{*Aplikace(), StrankyZadavani()};
 };

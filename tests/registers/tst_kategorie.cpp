@@ -1,11 +1,12 @@
 #include "OvladaniRegistru.h"
 #include "Prostredi.h"
-#include "app/Prikazy.h"
+#include "app/Tesmar2App.h"
 #include "controls/Seznam.h"
 #include "desk/Page.h"
 #include "desk/PageVraceni.h"
 #include "desk/PageVypujcky.h"
 #include "operace/ZmenyKategorii.h"
+#include "sluzby/Prikazy.h"
 #include "support/Fixtura.h"
 #include "support/TestMain.h"
 
@@ -20,7 +21,8 @@ namespace {
 class CZaznamovaStranka : public CPage {
 public:
     CZaznamovaStranka()
-        : m_pPole(new QLineEdit(this)) {
+        : CPage(*Aplikace())
+        , m_pPole(new QLineEdit(this)) {
         m_pPole->setObjectName(QStringLiteral("poleStranky"));
         (new QVBoxLayout(this))->addWidget(m_pPole);
     }

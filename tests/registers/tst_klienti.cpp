@@ -2,7 +2,7 @@
 #include "Prostredi.h"
 #include "SledovaniZapisu.h"
 #include "app/OknoNapovedy.h"
-#include "app/Prikazy.h"
+#include "app/Tesmar2App.h"
 #include "controls/ZREdit.h"
 #include "desk/PageVraceni.h"
 #include "desk/PageVypujcky.h"
@@ -10,6 +10,7 @@
 #include "registers/DlgDetailKlienta.h"
 #include "registers/DlgNovyKlient.h"
 #include "registers/DlgOdstraneniKlienta.h"
+#include "sluzby/Prikazy.h"
 #include "support/Fixtura.h"
 #include "support/TestMain.h"
 
@@ -475,7 +476,7 @@ void CTestKlienti::detail_ukaze_jen_platne_udaje() {
             QVERIFY(Prvek<QLineEdit>(*pDialog, "kod")->isReadOnly());
             QTest::keyClick(pDialog, Qt::Key_Return);
         });
-        CDlgDetailKlienta detail;
+        CDlgDetailKlienta detail(*Aplikace());
         detail.m_nIdKlienta = nKlient;
         detail.exec();
         return pole;
@@ -484,13 +485,13 @@ void CTestKlienti::detail_ukaze_jen_platne_udaje() {
     m_p->Db().Proved("UPDATE LIDE SET IS_DOKLAD = 0, IS_ADRESA = 0 WHERE ID_LIDE_LIDE = ?", {nId});
     QCOMPARE(ukaz(nId), QStringList({"R1", "Malá", "", " 2. 1.1990", "žák", ""}));
 
-    CDlgDetailKlienta zadny;
+    CDlgDetailKlienta zadny(*Aplikace());
     QCOMPARE(zadny.exec(), int(QDialog::Rejected));
     QCOMPARE(m_p->zpravy.Cisla(), QList<int>());
 
     // A database failure closes it at once with 13.
     m_p->Db().Proved("ALTER TABLE LIDE RENAME TO SKRYTA");
-    CDlgDetailKlienta chyba;
+    CDlgDetailKlienta chyba(*Aplikace());
     chyba.m_nIdKlienta = nId;
     QCOMPARE(chyba.exec(), int(QDialog::Rejected));
     QCOMPARE(m_p->zpravy.Cisla(), QList<int>{13});
@@ -515,11 +516,11 @@ void CTestKlienti::napoveda_dialogu() {
         dialog.exec();
         return strStranka;
     };
-    CDlgNovyKlient novy;
+    CDlgNovyKlient novy(*Aplikace());
     QCOMPARE(stranka(novy), QStringLiteral("12.html"));
-    CDlgOdstraneniKlienta odstraneni;
+    CDlgOdstraneniKlienta odstraneni(*Aplikace());
     QCOMPARE(stranka(odstraneni), QStringLiteral("12.html"));
-    CDlgDetailKlienta detail;
+    CDlgDetailKlienta detail(*Aplikace());
     detail.m_nIdKlienta = m_nK1;
     QCOMPARE(stranka(detail), QStringLiteral("13.html"));
 }

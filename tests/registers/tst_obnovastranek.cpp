@@ -1,8 +1,8 @@
 #include "OvladaniRegistru.h"
 #include "Prostredi.h"
-#include "app/Prikazy.h"
 #include "controls/Seznam.h"
 #include "registers/SeznamRadku.h"
+#include "sluzby/Prikazy.h"
 #include "support/Fixtura.h"
 #include "support/TestMain.h"
 

@@ -1,9 +1,9 @@
 #include "OvladaniRegistru.h"
 #include "Prostredi.h"
-#include "app/Prikazy.h"
 #include "controls/Seznam.h"
 #include "desk/PageVypujcky.h"
 #include "registers/DlgSeznamKlientu.h"
+#include "sluzby/Prikazy.h"
 #include "support/Fixtura.h"
 #include "support/TestMain.h"
 

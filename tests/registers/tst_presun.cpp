@@ -1,6 +1,7 @@
 #include "OvladaniRegistru.h"
 #include "Prostredi.h"
 #include "SledovaniZapisu.h"
+#include "app/Tesmar2App.h"
 #include "controls/Seznam.h"
 #include "controls/xShadeButton.h"
 #include "registers/DlgPresunKategorie.h"
@@ -41,7 +42,7 @@ private:
                 pDialog->reject();
             }
         });
-        CDlgPresunKategorie dialog(&m_p->view);
+        CDlgPresunKategorie dialog(*Aplikace(), &m_p->view);
         dialog.m_fnKategorieZmeneny = [this] { ++m_nZmen; };
         dialog.exec();
         return bZavren;

@@ -14,7 +14,7 @@ protected:
     std::unique_ptr<CMainFrame> m_pRam;
 
     CSestavaView* Sestava() const {
-        return qobject_cast<CSestavaView*>(m_pRam->Pohled(PozadavekPohledu::SESTAVA));
+        return dynamic_cast<CSestavaView*>(m_pRam->Pohled(PozadavekPohledu::SESTAVA));
     }
     // A file beside the work database.
     QString Cesta(const QString& strJmeno) const {

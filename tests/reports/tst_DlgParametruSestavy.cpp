@@ -1,4 +1,5 @@
 #include "PracovniDatabaze.h"
+#include "app/Tesmar2App.h"
 #include "controls/Seznam.h"
 #include "controls/ZREdit.h"
 #include "controls/xShadeButton.h"
@@ -100,9 +101,9 @@ private Q_SLOTS:
         for (const bool bProdleni : {false, true}) {
             std::unique_ptr<CDlgParametruSestavy> pDialog;
             if (bProdleni) {
-                pDialog = std::make_unique<CDlgProdleniKlienta>();
+                pDialog = std::make_unique<CDlgProdleniKlienta>(*Aplikace());
             } else {
-                pDialog = std::make_unique<CDlgKodKlienta>();
+                pDialog = std::make_unique<CDlgKodKlienta>(*Aplikace());
             }
             if (bChybaDatabaze) {
                 Skryj(QStringLiteral("LIDE"), true);
@@ -144,7 +145,7 @@ private Q_SLOTS:
         QFETCH(QString, strText);
         for (const bool bKlient : {false, true}) {
             CDlgDatumProdleni dlgDatum;
-            CDlgProdleniKlienta dlgKlient;
+            CDlgProdleniKlienta dlgKlient(*Aplikace());
             QDialog& dialog = bKlient ? static_cast<QDialog&>(dlgKlient) : dlgDatum;
             const SVysledek vysledek = Potvrd(dialog, QStringLiteral("K001"), strDatum, true);
             QCOMPARE(vysledek.zpravy, nDatum == 0 ? QList<int>{95} : QList<int>{});
@@ -169,9 +170,9 @@ private Q_SLOTS:
         QFETCH(bool, bProdleni);
         std::unique_ptr<CDlgParametruSestavy> pDialog;
         if (bProdleni) {
-            pDialog = std::make_unique<CDlgProdleniKlienta>();
+            pDialog = std::make_unique<CDlgProdleniKlienta>(*Aplikace());
         } else {
-            pDialog = std::make_unique<CDlgKodKlienta>();
+            pDialog = std::make_unique<CDlgKodKlienta>(*Aplikace());
         }
         bool bCekaNaDen = false;
         PriModalnimDialogu([&](QWidget* pParametry) {
@@ -202,7 +203,7 @@ private Q_SLOTS:
     }
 
     void kategorie() {
-        CDlgKategorieSestavy dialog;
+        CDlgKategorieSestavy dialog(*Aplikace());
         CZaznamZprav zaznam;
         PriModalnimDialogu([&](QWidget* pDialog) {
             auto* pSeznam = pDialog->findChild<QComboBox*>();
@@ -225,7 +226,7 @@ private Q_SLOTS:
     }
 
     void kategorieChyba() {
-        CDlgKategorieSestavy dialog;
+        CDlgKategorieSestavy dialog(*Aplikace());
         CZaznamZprav zaznam;
         Skryj(QStringLiteral("KATEGORIE"), true);
         const int nVysledek = dialog.exec();

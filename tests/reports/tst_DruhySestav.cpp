@@ -1,9 +1,9 @@
 #include "PracovniDatabaze.h"
 #include "app/MainFrame.h"
-#include "app/Prikazy.h"
 #include "reports/ModelSestavy.h"
 #include "reports/PozadavekSestavy.h"
 #include "reports/SestavaView.h"
+#include "sluzby/Prikazy.h"
 #include "support/Fixtura.h"
 #include "support/TestMain.h"
 #include "support/ZaznamZprav.h"
@@ -184,7 +184,7 @@ private Q_SLOTS:
         CMainFrame ram(nullptr);
         PozadavekPohledu pozadavek{1, strSQL, QStringLiteral("Nadpis"), 0, hodnoty};
         ram.PrepniPohled(pozadavek);
-        auto* pSestava = qobject_cast<CSestavaView*>(ram.AktivniPohled());
+        auto* pSestava = dynamic_cast<CSestavaView*>(ram.AktivniPohled());
         QVERIFY(pSestava != nullptr);
         m_pDatabaze->Db().Proved(QStringLiteral("DELETE FROM KNIHY WHERE KOD = 'X1'"));
 

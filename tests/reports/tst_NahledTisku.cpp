@@ -1,6 +1,5 @@
 #include "PracovniDatabaze.h"
 #include "app/MainFrame.h"
-#include "app/Prikazy.h"
 #include "reports/NahledTisku.h"
 #include "reports/PismaTisku.h"
 #include "reports/Platno.h"
@@ -8,6 +7,8 @@
 #include "reports/PozadavekSestavy.h"
 #include "reports/SestavaView.h"
 #include "reports/TiskovyDokument.h"
+#include "sluzby/Prikazy.h"
+#include "sluzby/SluzbaTisku.h"
 #include "support/Fixtura.h"
 #include "support/ModalniDialog.h"
 #include "support/TestMain.h"
@@ -264,11 +265,11 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&ram));
         PozadavekPohledu pozadavek = PozadavekSestavy(SESTAVA_VSECHNY);
         ram.PrepniPohled(pozadavek);
-        auto* pSestava = qobject_cast<CSestavaView*>(ram.Pohled(PozadavekPohledu::SESTAVA));
+        auto* pSestava = dynamic_cast<CSestavaView*>(ram.Pohled(PozadavekPohledu::SESTAVA));
         QVERIFY(pSestava != nullptr);
         const QString strSoubor = QDir(m_pDatabaze->Cesta()).filePath(QStringLiteral("s.pdf"));
-        Aplikace()->Tiskarna().setOutputFormat(QPrinter::PdfFormat);
-        Aplikace()->Tiskarna().setOutputFileName(strSoubor);
+        Aplikace()->Tisk().Tiskarna().setOutputFormat(QPrinter::PdfFormat);
+        Aplikace()->Tisk().Tiskarna().setOutputFileName(strSoubor);
 
         int nStran = -1;
         int nStranDokumentu = -2;

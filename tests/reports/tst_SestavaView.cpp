@@ -1,6 +1,6 @@
 #include "PracovniDatabaze.h"
 #include "app/MainFrame.h"
-#include "app/Prikazy.h"
+#include "app/Tesmar2App.h"
 #include "catalogue/DlgDetailKnihy.h"
 #include "common/Zpravy.h"
 #include "controls/Seznam.h"
@@ -9,6 +9,7 @@
 #include "reports/ModelSestavy.h"
 #include "reports/PozadavekSestavy.h"
 #include "reports/SestavaView.h"
+#include "sluzby/Prikazy.h"
 #include "support/Fixtura.h"
 #include "support/ModalniDialog.h"
 #include "support/TestMain.h"
@@ -49,7 +50,7 @@ class CTestSestavaView : public QObject {
     std::unique_ptr<CMainFrame> m_pRam;
 
     CSestavaView* Sestava() const {
-        return qobject_cast<CSestavaView*>(m_pRam->Pohled(PozadavekPohledu::SESTAVA));
+        return dynamic_cast<CSestavaView*>(m_pRam->Pohled(PozadavekPohledu::SESTAVA));
     }
     void Ukaz(int nDruh, const SParametrySestavy& parametry = {}) {
         PozadavekPohledu pozadavek = PozadavekSestavy(nDruh, parametry);
@@ -121,7 +122,7 @@ private Q_SLOTS:
     void sirkySloupcu() {
         QFETCH(int, nSirka);
         QFETCH(QList<int>, sirky);
-        CSestavaView pohled;
+        CSestavaView pohled(*Aplikace());
         pohled.resize(nSirka, 400);
         pohled.show();
         QVERIFY(QTest::qWaitForWindowExposed(&pohled));
@@ -229,8 +230,8 @@ private Q_SLOTS:
         m_pRam->Proved(ID_POHLED_ZADAVANI);
         QCOMPARE(m_pRam->AktivniPohled()->CisloPohledu(), 2);
         QCOMPARE(Sestava()->Model().rowCount(), 0);
-        QVERIFY(m_pRam->AktivniPohled()->isAncestorOf(QApplication::focusWidget()) ||
-                m_pRam->AktivniPohled() == QApplication::focusWidget());
+        QVERIFY(m_pRam->AktivniPohled()->Okno()->isAncestorOf(QApplication::focusWidget()) ||
+                m_pRam->AktivniPohled()->Okno() == QApplication::focusWidget());
     }
 
     // The search view's result: a query of its own with its values, kind 0.
@@ -260,7 +261,7 @@ private Q_SLOTS:
         parametry.strKategorie = QStringLiteral("Beletrie");
         Ukaz(SESTAVA_KATEGORIE, parametry);
         QCOMPARE(Sestava()->Model().rowCount(), nKnih);
-        auto* pZadavani = qobject_cast<CViewZadavani*>(m_pRam->Pohled(PozadavekPohledu::ZADAVANI));
+        auto* pZadavani = dynamic_cast<CViewZadavani*>(m_pRam->Pohled(PozadavekPohledu::ZADAVANI));
         pZadavani->Sheet()->NastavAktivniStranku(CViewZadavani::STRANKA_VRACENI);
 
         CDatabaze& db = m_pDatabaze->Db();
@@ -295,7 +296,7 @@ private Q_SLOTS:
                            "('N29', 'N30')"));
         Ukaz(SESTAVA_VYRAZENE);
         QCOMPARE(Sestava()->Model().rowCount(), 2);
-        auto* pZadavani = qobject_cast<CViewZadavani*>(m_pRam->Pohled(PozadavekPohledu::ZADAVANI));
+        auto* pZadavani = dynamic_cast<CViewZadavani*>(m_pRam->Pohled(PozadavekPohledu::ZADAVANI));
         pZadavani->Sheet()->NastavAktivniStranku(CViewZadavani::STRANKA_VRACENI);
         CZaznamZprav zaznam;
         PriModalnimDialogu([bZrusit](QWidget* pDialog) {

@@ -50,7 +50,9 @@ class CTestTiskProtokoluVraceni : public QObject {
     QStringList m_kodyVelke; // return 3, in ascending order of the book identifier
     qint32 m_nDalsiCislo = 10;
 
-    CTiskProtokoluVraceni& Tisk() { return Aplikace()->TiskProtokoluVraceni(); }
+    std::unique_ptr<CTiskProtokoluVraceni> m_pTisk;
+
+    CTiskProtokoluVraceni& Tisk() { return *m_pTisk; }
 
     QList<SStranka> Vytiskni(qint32 nCislo) { return VytiskniProtokol(Tisk(), nCislo, nW, nH); }
 
@@ -79,9 +81,13 @@ private Q_SLOTS:
                  false);
             m_kodyVelke.append(strKod);
         }
+        m_pTisk = std::make_unique<CTiskProtokoluVraceni>(db);
     }
 
-    void cleanupTestCase() { m_pDatabaze.reset(); }
+    void cleanupTestCase() {
+        m_pTisk.reset();
+        m_pDatabaze.reset();
+    }
 
     void hlavicka() {
         const SStranka stranka = Vytiskni(1).value(0);

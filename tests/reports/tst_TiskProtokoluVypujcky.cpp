@@ -34,7 +34,9 @@ class CTestTiskProtokoluVypujcky : public QObject {
     qint32 m_nVelka = -1;     // seventeen books
     QStringList m_kodyVelke;  // in ascending order of the book identifier
 
-    CTiskProtokoluVypujcky& Tisk() { return Aplikace()->TiskProtokoluVypujcky(); }
+    std::unique_ptr<CTiskProtokoluVypujcky> m_pTisk;
+
+    CTiskProtokoluVypujcky& Tisk() { return *m_pTisk; }
 
     QList<SStranka> Vytiskni(qint32 nCislo) { return VytiskniProtokol(Tisk(), nCislo, nW, nH); }
 
@@ -61,9 +63,13 @@ private Q_SLOTS:
             m_kodyVelke.append(strKod);
         }
         m_nVelka = Pujc(db, m_nKlient, knihy, 20240312, 20240412);
+        m_pTisk = std::make_unique<CTiskProtokoluVypujcky>(db);
     }
 
-    void cleanupTestCase() { m_pDatabaze.reset(); }
+    void cleanupTestCase() {
+        m_pTisk.reset();
+        m_pDatabaze.reset();
+    }
 
     void ramecATitul() {
         const SStranka stranka = Vytiskni(m_nJedna).value(0);

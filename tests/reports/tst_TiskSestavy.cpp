@@ -1,5 +1,6 @@
 #include "PracovniDatabaze.h"
 #include "ZaznamovePlatno.h"
+#include "app/Tesmar2App.h"
 #include "reports/ModelSestavy.h"
 #include "reports/PismaTisku.h"
 #include "reports/SestavaView.h"
@@ -232,7 +233,7 @@ private Q_SLOTS:
 
     // The report view's print route on a PDF printer: the pages the count promises.
     void pdf() {
-        CSestavaView pohled;
+        CSestavaView pohled(*Aplikace());
         pohled.resize(1000, 600);
         pohled.show();
         PozadavekPohledu pozadavek{1, strVyber, QStringLiteral("Knihy právě přítomné v knihovně"),
@@ -245,10 +246,9 @@ private Q_SLOTS:
         tiskarna.setOutputFormat(QPrinter::PdfFormat);
         tiskarna.setOutputFileName(strSoubor);
         tiskarna.setResolution(600);
-        Aplikace()->m_nRezimTisku = 0;
         pohled.Tisk().Reset();
         pohled.Tisk().NastavSirkySeznamu(pohled.SirkySloupcu());
-        QVERIFY(CTiskovaCesta(&pohled, &pohled.Tisk()).TiskniNa(tiskarna));
+        QVERIFY(CTiskovaCesta::TiskniNa(pohled.Tisk(), tiskarna));
 
         const QRegularExpressionMatch shoda =
             QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))

@@ -6,6 +6,8 @@
 #include "reports/TiskProtokoluVypujcky.h"
 #include "reports/TiskUpominek.h"
 #include "reports/TiskovaCesta.h"
+#include "reports/TiskovaSluzba.h"
+#include "sluzby/TabulkaPrikazu.h"
 #include "support/Fixtura.h"
 #include "support/ModalniDialog.h"
 #include "support/StrazDialogu.h"
@@ -86,18 +88,22 @@ class CTestTiskovaCesta : public QObject {
         return m_pDatabaze->Cesta() + QStringLiteral("/tisk%1.pdf").arg(++m_nSoubor);
     }
 
+    // The program's print service, the one the commands hand their documents to.
+    static CTiskovaSluzba& Sluzba() { return dynamic_cast<CTiskovaSluzba&>(Aplikace()->Tisk()); }
+
     // The program's printer writes a PDF file, so that the dialogs' runs can be read back.
     QString TiskarnaDoSouboru() {
         const QString strSoubor = NovySoubor();
-        Aplikace()->Tiskarna().setOutputFormat(QPrinter::PdfFormat);
-        Aplikace()->Tiskarna().setOutputFileName(strSoubor);
+        Sluzba().Tiskarna().setOutputFormat(QPrinter::PdfFormat);
+        Sluzba().Tiskarna().setOutputFileName(strSoubor);
         return strSoubor;
     }
 
-    void PripravVypujcku(qint32 nCislo) {
-        Aplikace()->m_nRezimTisku = 1;
-        Aplikace()->TiskProtokoluVypujcky().Reset();
-        Aplikace()->TiskProtokoluVypujcky().NastavCislo(nCislo);
+    std::shared_ptr<CTiskProtokoluVypujcky> Vypujcka(qint32 nCislo) const {
+        return std::make_shared<CTiskProtokoluVypujcky>(m_pDatabaze->Db(), nCislo);
+    }
+    std::shared_ptr<CTiskovyDokument> Vraceni() const {
+        return std::make_shared<CTiskProtokoluVraceni>(m_pDatabaze->Db(), m_nVraceni);
     }
 
 private Q_SLOTS:
@@ -133,27 +139,22 @@ private Q_SLOTS:
     void cleanupTestCase() { m_pDatabaze.reset(); }
 
     void pdf_data() {
-        QTest::addColumn<int>("nRezim");
+        QTest::addColumn<bool>("bVraceni");
         QTest::addColumn<QString>("strTitul");
-        QTest::newRow("výpůjčka") << 1 << "Protokol o výpůjčce";
-        QTest::newRow("vrácení") << 2 << "Protokol o vrácení knih";
+        QTest::newRow("výpůjčka") << false << "Protokol o výpůjčce";
+        QTest::newRow("vrácení") << true << "Protokol o vrácení knih";
     }
 
     void pdf() {
-        QFETCH(int, nRezim);
+        QFETCH(bool, bVraceni);
         QFETCH(QString, strTitul);
-        Aplikace()->m_nRezimTisku = nRezim;
-        if (nRezim == 1) {
-            PripravVypujcku(m_nVypujcka);
-        } else {
-            Aplikace()->TiskProtokoluVraceni().Reset();
-            Aplikace()->TiskProtokoluVraceni().NastavCislo(m_nVraceni);
-        }
+        const std::shared_ptr<CTiskovyDokument> pProtokol =
+            bVraceni ? Vraceni() : Vypujcka(m_nVypujcka);
         const QString strSoubor = NovySoubor();
         QPrinter tiskarna(QPrinter::HighResolution);
         tiskarna.setOutputFormat(QPrinter::PdfFormat);
         tiskarna.setOutputFileName(strSoubor);
-        QVERIFY(CTiskovaCesta(nullptr).TiskniNa(tiskarna));
+        QVERIFY(CTiskovaCesta::TiskniNa(*pProtokol, tiskarna));
 
         const int nStran = PocetStranPdf(strSoubor);
         QVERIFY2(nStran >= 2, qPrintable(QString::number(nStran)));
@@ -170,12 +171,11 @@ private Q_SLOTS:
 
     void nenalezenaNetiskne() {
         CZaznamZprav zpravy;
-        PripravVypujcku(m_nVypujcka + 100);
         const QString strSoubor = NovySoubor();
         QPrinter tiskarna(QPrinter::HighResolution);
         tiskarna.setOutputFormat(QPrinter::PdfFormat);
         tiskarna.setOutputFileName(strSoubor);
-        QVERIFY(!CTiskovaCesta(nullptr).TiskniNa(tiskarna));
+        QVERIFY(!CTiskovaCesta::TiskniNa(*Vypujcka(m_nVypujcka + 100), tiskarna));
         QVERIFY(!QFile::exists(strSoubor));
         QCOMPARE(zpravy.Cisla(), QList<int>{107});
     }
@@ -186,10 +186,11 @@ private Q_SLOTS:
     // offered for overwriting. (Before the other prints: the chosen folder is kept.)
     void navrhSouboru() {
         QVERIFY(QDir(QDir::current().filePath(QStringLiteral("Export"))).removeRecursively());
-        Aplikace()->Tiskarna().setOutputFormat(QPrinter::PdfFormat);
+        Sluzba().Tiskarna().setOutputFormat(QPrinter::PdfFormat);
         const QString strJinam = QDir::current().absoluteFilePath(QStringLiteral("jinam"));
         QVERIFY(QDir().mkpath(strJinam));
-        const auto tiskni = [](const QString& strSoubor = {}) {
+        const auto tiskni = [](std::shared_ptr<CTiskovyDokument> pDokument,
+                               const QString& strSoubor = {}) {
             QString strNavrh;
             bool bSlozka = false;
             PriModalnimDialogu([&](QWidget* pDialog) {
@@ -197,31 +198,25 @@ private Q_SLOTS:
                 bSlozka = QFileInfo(strNavrh).absoluteDir().exists();
                 PotvrdDoSouboru(pDialog, strSoubor.isEmpty() ? strNavrh : strSoubor);
             });
-            TiskniProtokol(nullptr, false);
+            Sluzba().Tiskni(std::move(pDokument), false, nullptr);
             return bSlozka ? strNavrh : QStringLiteral("no folder: ") + strNavrh;
         };
-        const auto upominky = [](qint32 nDen) {
-            Aplikace()->m_nRezimTisku = 3;
-            Aplikace()->TiskUpominek().Reset();
-            Aplikace()->TiskUpominek().NastavDen(nDen);
+        const auto upominky = [this](qint32 nDen) {
+            auto pUpominky = std::make_shared<CTiskUpominek>(m_pDatabaze->Db());
+            pUpominky->NastavDen(nDen);
+            return pUpominky;
         };
 
-        PripravVypujcku(m_nVypujcka);
         const QString strVypujcka = VExportu(QStringLiteral("vypujcka-%1.pdf").arg(m_nVypujcka));
-        QCOMPARE(tiskni(), strVypujcka);
+        QCOMPARE(tiskni(Vypujcka(m_nVypujcka)), strVypujcka);
         QVERIFY(PocetStranPdf(strVypujcka) >= 2);
-        PripravVypujcku(m_nVypujcka);
-        QCOMPARE(tiskni(), VExportu(QStringLiteral("vypujcka-%1-2.pdf").arg(m_nVypujcka)));
-        Aplikace()->m_nRezimTisku = 2;
-        Aplikace()->TiskProtokoluVraceni().Reset();
-        Aplikace()->TiskProtokoluVraceni().NastavCislo(m_nVraceni);
-        QCOMPARE(tiskni(strJinam + QStringLiteral("/vlastni.pdf")),
+        QCOMPARE(tiskni(Vypujcka(m_nVypujcka)),
+                 VExportu(QStringLiteral("vypujcka-%1-2.pdf").arg(m_nVypujcka)));
+        QCOMPARE(tiskni(Vraceni(), strJinam + QStringLiteral("/vlastni.pdf")),
                  VExportu(QStringLiteral("vraceni-%1.pdf").arg(m_nVraceni)));
 
-        upominky(20240415);
-        QCOMPARE(tiskni(), strJinam + QStringLiteral("/upominky-2024-04-15.pdf"));
-        upominky(20240416);
-        QCOMPARE(tiskni(), strJinam + QStringLiteral("/upominky-2024-04-16.pdf"));
+        QCOMPARE(tiskni(upominky(20240415)), strJinam + QStringLiteral("/upominky-2024-04-15.pdf"));
+        QCOMPARE(tiskni(upominky(20240416)), strJinam + QStringLiteral("/upominky-2024-04-16.pdf"));
         QVERIFY(TextPdf(strJinam + QStringLiteral("/upominky-2024-04-16.pdf"))
                     .contains(QStringLiteral("Upomínka")));
     }
@@ -265,8 +260,7 @@ private Q_SLOTS:
             QFile soubor(strChraneny);
             return soubor.open(QIODevice::ReadOnly) ? soubor.readAll() : QByteArray();
         }();
-        PripravVypujcku(m_nVypujcka);
-        Aplikace()->Tiskarna().setOutputFormat(QPrinter::PdfFormat);
+        Sluzba().Tiskarna().setOutputFormat(QPrinter::PdfFormat);
         CZaznamZprav zpravy;
         bool bZustalOtevren = false;
         PriModalnimDialogu([&](QWidget* pDialog) {
@@ -274,7 +268,7 @@ private Q_SLOTS:
             bZustalOtevren = pDialog->isVisible() && PoleSouboru(pDialog)->text() == strZadany;
             pDialog->close();
         });
-        TiskniProtokol(nullptr, false);
+        Sluzba().Tiskni(Vypujcka(m_nVypujcka), false, nullptr);
         QCOMPARE(zpravy.Cisla(), QList<int>{226});
         QVERIFY(bZustalOtevren);
         QFile soubor(strChraneny);
@@ -292,7 +286,6 @@ private Q_SLOTS:
 
     void tiskovyDialog() {
         QFETCH(bool, bPotvrdit);
-        PripravVypujcku(m_nVypujcka);
         const QString strSoubor = TiskarnaDoSouboru();
         QStringList nabizeneRozsahy{QStringLiteral("no dialog")};
         PriModalnimDialogu([&](QWidget* pDialog) {
@@ -325,7 +318,7 @@ private Q_SLOTS:
                 pDialog->close();
             }
         });
-        TiskniProtokol(nullptr, false);
+        Sluzba().Tiskni(Vypujcka(m_nVypujcka), false, nullptr);
         QCOMPARE(nabizeneRozsahy, QStringList());
         QCOMPARE(QFile::exists(strSoubor), bPotvrdit);
         if (bPotvrdit) {
@@ -336,7 +329,6 @@ private Q_SLOTS:
     // The preview shows the protocol's pages by number; its print button closes it and goes
     // through the program's own print dialog.
     void nahled() {
-        PripravVypujcku(m_nVypujcka);
         const QString strSoubor = TiskarnaDoSouboru();
         int nStranNahledu = -1;
         QString strPocet;
@@ -355,7 +347,7 @@ private Q_SLOTS:
             pNahled->findChild<QAction*>(QStringLiteral("tisk"))->trigger();
         });
         CZaznamZprav zpravy;
-        TiskniProtokol(nullptr, true);
+        Sluzba().Tiskni(Vypujcka(m_nVypujcka), true, nullptr);
         QVERIFY(zpravy.m_zpravy.isEmpty());
         QVERIFY(nStranNahledu >= 2);
         QCOMPARE(strPocet, QStringLiteral("/ %1").arg(nStranNahledu));
@@ -366,35 +358,37 @@ private Q_SLOTS:
     // A protocol that cannot be loaded opens no preview: its message is all.
     void nahledNenalezene() {
         CZaznamZprav zpravy;
-        PripravVypujcku(m_nVypujcka + 100);
         const CStrazDialogu straz([](QDialog* pDialog) { pDialog->reject(); });
-        TiskniProtokol(nullptr, true);
+        Sluzba().Tiskni(Vypujcka(m_nVypujcka + 100), true, nullptr);
         QCOMPARE(zpravy.Cisla(), QList<int>{107});
         QCOMPARE(straz.m_tridy, QStringList());
     }
 
-    // The menu commands: the choice dialog, then the print mode, the number and the print
-    // dialog or the preview; a cancelled choice changes nothing.
+    // The menu commands: the choice dialog, then the chosen protocol with its number to the
+    // print service, which shows the print dialog or the preview; a cancelled choice prints
+    // nothing.
     void prikazy_data() {
         QTest::addColumn<int>("nPrikaz");
         QTest::addColumn<bool>("bPotvrdit");
-        QTest::addColumn<int>("nRezim");
+        QTest::addColumn<bool>("bVraceni");
         QTest::addColumn<QString>("strDalsiOkno");
-        QTest::newRow("tisk výpůjčky") << 32775 << true << 1 << "QPrintDialog";
-        QTest::newRow("náhled výpůjčky") << 32779 << true << 1 << "CNahledTisku";
-        QTest::newRow("tisk vrácení") << 32776 << true << 2 << "QPrintDialog";
-        QTest::newRow("náhled vrácení") << 32780 << true << 2 << "CNahledTisku";
-        QTest::newRow("volba zrušena") << 32775 << false << 0 << "";
+        QTest::newRow("tisk výpůjčky") << 32775 << true << false << "QPrintDialog";
+        QTest::newRow("náhled výpůjčky") << 32779 << true << false << "CNahledTisku";
+        QTest::newRow("tisk vrácení") << 32776 << true << true << "QPrintDialog";
+        QTest::newRow("náhled vrácení") << 32780 << true << true << "CNahledTisku";
+        QTest::newRow("volba zrušena") << 32775 << false << false << "";
     }
 
     void prikazy() {
         QFETCH(int, nPrikaz);
         QFETCH(bool, bPotvrdit);
-        QFETCH(int, nRezim);
+        QFETCH(bool, bVraceni);
         QFETCH(QString, strDalsiOkno);
-        QVERIFY(JePrikazProtokolu(nPrikaz));
-        Aplikace()->m_nRezimTisku = 0;
-        const qint32 nCislo = nRezim == 2 ? m_nVraceni : m_nVypujcka;
+        CTabulkaPrikazu prikazy;
+        PridejPrikazyProtokolu(prikazy, *Aplikace(), nullptr);
+        QVERIFY(prikazy.Obsluhuje(nPrikaz) && prikazy.Povolen(nPrikaz));
+        const CTiskovyDokument* pPredtim = Sluzba().Posledni();
+        const qint32 nCislo = bVraceni ? m_nVraceni : m_nVypujcka;
         QString strOkno;
         PriModalnimDialogu([&](QWidget* pVolba) {
             if (!bPotvrdit) {
@@ -410,32 +404,52 @@ private Q_SLOTS:
             });
             pVolba->findChild<QAbstractButton*>(QStringLiteral("m_pOk"))->click();
         });
-        ProvedPrikazProtokolu(nPrikaz, nullptr);
-        QCOMPARE(Aplikace()->m_nRezimTisku, nRezim);
+        prikazy.Proved(nPrikaz);
         QCOMPARE(strOkno, strDalsiOkno);
+        const CTiskovyDokument* pPosledni = Sluzba().Posledni();
+        if (!bPotvrdit) {
+            QCOMPARE(pPosledni, pPredtim);
+            return;
+        }
+        const auto* pProtokol = bVraceni
+                                    ? static_cast<const CTiskProtokolu*>(
+                                          dynamic_cast<const CTiskProtokoluVraceni*>(pPosledni))
+                                    : dynamic_cast<const CTiskProtokoluVypujcky*>(pPosledni);
+        QVERIFY(pProtokol != nullptr);
+        // Only a run resets the printer, and the cancelled print dialog ran none.
         if (strOkno == QLatin1String("QPrintDialog")) {
-            const qint32 nPripraveno = nRezim == 1 ? Aplikace()->TiskProtokoluVypujcky().Cislo()
-                                                   : Aplikace()->TiskProtokoluVraceni().Cislo();
-            QCOMPARE(nPripraveno, nCislo);
+            QCOMPARE(pProtokol->Cislo(), nCislo);
         }
     }
 
-    // The standard print command prints the document last prepared, though the end of the
-    // run that prepared it has reset the printer, and whatever mode was set since.
+    // The standard print command prints the document last printed, though the end of the run
+    // that printed it has reset it.
     void posledniDokument() {
-        PripravVypujcku(m_nVypujcka);
+        const std::shared_ptr<CTiskProtokoluVypujcky> pVypujcka = Vypujcka(m_nVypujcka);
         QPrinter nahradni(QPrinter::HighResolution);
         nahradni.setOutputFormat(QPrinter::PdfFormat);
         nahradni.setOutputFileName(NovySoubor());
-        QVERIFY(CTiskovaCesta(nullptr).TiskniNa(nahradni));
-        QCOMPARE(Aplikace()->TiskProtokoluVypujcky().Cislo(), -1);
-        Aplikace()->m_nRezimTisku = 2;
+        QVERIFY(Sluzba().TiskniNa(pVypujcka, nahradni));
+        QCOMPARE(pVypujcka->Cislo(), -1);
 
         const QString strSoubor = TiskarnaDoSouboru();
         PriModalnimDialogu([&strSoubor](QWidget* pDialog) { PotvrdDoSouboru(pDialog, strSoubor); });
-        CTiskovaCesta::TiskniPosledni(nullptr);
+        Sluzba().TiskniPosledni(nullptr);
         QVERIFY(TextPdf(strSoubor).contains(QStringLiteral("Protokol o výpůjčce")));
-        QCOMPARE(Aplikace()->m_nRezimTisku, 1);
+        QCOMPARE(Sluzba().Posledni(), pVypujcka.get());
+    }
+
+    // A document whose owner has gone is not printed again.
+    void zapomenutyDokument() {
+        const std::shared_ptr<CTiskovyDokument> pVraceni = Vraceni();
+        QPrinter nahradni(QPrinter::HighResolution);
+        nahradni.setOutputFormat(QPrinter::PdfFormat);
+        nahradni.setOutputFileName(NovySoubor());
+        QVERIFY(Sluzba().TiskniNa(pVraceni, nahradni));
+        Sluzba().Zapomen(Vypujcka(m_nVypujcka).get());
+        QCOMPARE(Sluzba().Posledni(), pVraceni.get());
+        Sluzba().Zapomen(pVraceni.get());
+        QCOMPARE(Sluzba().Posledni(), nullptr);
     }
 };
 

@@ -1,11 +1,11 @@
 #include "PracovniDatabaze.h"
 #include "ZaznamovePlatno.h"
 #include "app/MainFrame.h"
-#include "app/Prikazy.h"
 #include "common/Zpravy.h"
 #include "data/Databaze.h"
 #include "reports/TiskUpominek.h"
 #include "reports/TiskovaCesta.h"
+#include "sluzby/Prikazy.h"
 #include "support/Fixtura.h"
 #include "support/ModalniDialog.h"
 #include "support/TestMain.h"
@@ -66,12 +66,11 @@ class CTestUpominky : public QObject {
     Q_OBJECT
 
     std::unique_ptr<CPracovniDatabaze> m_pDatabaze;
+    std::unique_ptr<CTiskUpominek> m_pTisk;
 
-    static void Priprav(qint32 nDen) {
-        CTiskUpominek& tisk = Aplikace()->TiskUpominek();
-        tisk.Reset();
-        tisk.NastavDen(nDen);
-        Aplikace()->m_nRezimTisku = 3;
+    void Priprav(qint32 nDen) {
+        m_pTisk->Reset();
+        m_pTisk->NastavDen(nDen);
     }
 
 private Q_SLOTS:
@@ -116,15 +115,19 @@ private Q_SLOTS:
         Pujc(db, nChalupa, {u4}, 20240301, 20240314);
         Pujc(db, nChalupa, {u5}, 20240301, -1);
         Pujc(db, nDvorak, {u6}, 20240301, 20240315);
+        m_pTisk = std::make_unique<CTiskUpominek>(db);
     }
-    void cleanupTestCase() { m_pDatabaze.reset(); }
+    void cleanupTestCase() {
+        m_pTisk.reset();
+        m_pDatabaze.reset();
+    }
 
     // Two pages, Hora before Chalupa, each with only its client's overdue books and their
     // days of delay; the day's own due book, the loan without a limit and the returned late
     // loan have none.
     void stranky() {
         Priprav(20240315);
-        CTiskUpominek& tisk = Aplikace()->TiskUpominek();
+        CTiskUpominek& tisk = *m_pTisk;
         CZaznamovePlatno platno(4800, 6600);
         CZaznamZprav zaznam;
         QVERIFY(tisk.ZacniTisk(platno));
@@ -166,7 +169,7 @@ private Q_SLOTS:
         Priprav(20240301);
         CZaznamovePlatno platno(4800, 6600);
         CZaznamZprav zaznam;
-        QVERIFY(!Aplikace()->TiskUpominek().ZacniTisk(platno));
+        QVERIFY(!m_pTisk->ZacniTisk(platno));
         QCOMPARE(zaznam.m_zpravy.size(), 1);
         QCOMPARE(zaznam.m_zpravy.at(0).strText, TextZpravy(ETextZpravy::ZadnaKniha));
 
@@ -190,7 +193,7 @@ private Q_SLOTS:
         QPrinter tiskarna(QPrinter::HighResolution);
         tiskarna.setOutputFormat(QPrinter::PdfFormat);
         tiskarna.setOutputFileName(strSoubor);
-        QVERIFY(CTiskovaCesta(nullptr).TiskniNa(tiskarna));
+        QVERIFY(CTiskovaCesta::TiskniNa(*m_pTisk, tiskarna));
         const QRegularExpressionMatch shoda =
             QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
                 .match(Spust(QStringLiteral("pdfinfo"), {strSoubor}));

@@ -1,5 +1,6 @@
 #include "OvladaniVolby.h"
 #include "PracovniDatabaze.h"
+#include "app/Tesmar2App.h"
 #include "reports/DlgSeznamVraceni.h"
 #include "reports/DlgVyberVraceni.h"
 #include "reports/SeznamProtokolu.h"
@@ -58,7 +59,7 @@ private Q_SLOTS:
     void cleanupTestCase() { m_pDatabaze.reset(); }
 
     void nacteni() {
-        CDlgVyberVraceni dialog;
+        CDlgVyberVraceni dialog(*Aplikace());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         CZaznamZprav zpravy;
@@ -96,7 +97,7 @@ private Q_SLOTS:
     void razeni() {
         QFETCH(int, nSloupec);
         QFETCH(QStringList, nazvy);
-        CDlgVyberVraceni dialog;
+        CDlgVyberVraceni dialog(*Aplikace());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         Nacti(&dialog, QStringLiteral("5"));
@@ -124,7 +125,7 @@ private Q_SLOTS:
         QFETCH(QString, strDo);
         QFETCH(QList<QStringList>, radky);
         QFETCH(QList<int>, zpravy);
-        CDlgSeznamVraceni dialog;
+        CDlgSeznamVraceni dialog(*Aplikace());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         CZaznamZprav zaznam;

@@ -1,5 +1,6 @@
 #include "OvladaniVolby.h"
 #include "PracovniDatabaze.h"
+#include "app/Tesmar2App.h"
 #include "catalogue/DlgDetailKnihy.h"
 #include "reports/DlgSeznamVypujcek.h"
 #include "reports/DlgVyberVypujcky.h"
@@ -69,7 +70,7 @@ private Q_SLOTS:
     void nacteni() {
         QFETCH(QString, strCislo);
         QFETCH(int, nZprava);
-        CDlgVyberVypujcky dialog;
+        CDlgVyberVypujcky dialog(*Aplikace());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         CZaznamZprav zpravy;
@@ -97,7 +98,7 @@ private Q_SLOTS:
     }
 
     void ok() {
-        CDlgVyberVypujcky dialog;
+        CDlgVyberVypujcky dialog(*Aplikace());
         dialog.show();
         CZaznamZprav zpravy;
         // Typed but not loaded: the list is empty.
@@ -125,7 +126,7 @@ private Q_SLOTS:
 
     void detailKnihy() {
         QFETCH(bool, bDvojklik);
-        CDlgVyberVypujcky dialog;
+        CDlgVyberVypujcky dialog(*Aplikace());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         Nacti(&dialog, QString::number(m_nTri));
@@ -159,7 +160,7 @@ private Q_SLOTS:
     void razeni() {
         QFETCH(int, nSloupec);
         QFETCH(QStringList, nazvy);
-        CDlgVyberVypujcky dialog;
+        CDlgVyberVypujcky dialog(*Aplikace());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         Nacti(&dialog, QString::number(m_nTri));
@@ -206,7 +207,7 @@ private Q_SLOTS:
         QFETCH(QString, strDo);
         QFETCH(int, nZprava);
         QFETCH(QString, strFokus);
-        CDlgSeznamVypujcek dialog;
+        CDlgSeznamVypujcek dialog(*Aplikace());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         CZaznamZprav zpravy;
@@ -238,13 +239,13 @@ private Q_SLOTS:
     }
 
     void obdobiZacinaDnes() {
-        CDlgSeznamVypujcek dialog;
+        CDlgSeznamVypujcek dialog(*Aplikace());
         QCOMPARE(Prvek<CZREdit>(&dialog, "m_pOd")->text(), "15. 3.2024");
         QCOMPARE(Prvek<CZREdit>(&dialog, "m_pDo")->text(), "15. 3.2024");
     }
 
     void obdobiOk() {
-        CDlgSeznamVypujcek dialog;
+        CDlgSeznamVypujcek dialog(*Aplikace());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         CZaznamZprav zpravy;
@@ -268,7 +269,7 @@ private Q_SLOTS:
 
     // A period that cannot be read shows the operation's message and starts over from today.
     void obdobiChyba() {
-        CDlgSeznamVypujcek dialog;
+        CDlgSeznamVypujcek dialog(*Aplikace());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         CZaznamZprav zpravy;
@@ -284,7 +285,7 @@ private Q_SLOTS:
 
     // "Nalistovat..." fills in the number picked from the period and loads it.
     void nalistovat() {
-        CDlgVyberVypujcky dialog;
+        CDlgVyberVypujcky dialog(*Aplikace());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         PriModalnimDialogu([](QWidget* pOkno) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/MainFrame.h"
-#include "app/Pohled.h"
+#include "controls/OknoPohledu.h"
 #include "search/Vyhledavani.h"
 
 #include <QLineEdit>
@@ -9,10 +9,10 @@
 #include <QVBoxLayout>
 
 // A stand-in for the report and entry views: notes the requests it is shown for.
-class CZaznamovyPohled : public CPohled {
+class CZaznamovyPohled : public COknoPohledu {
 public:
     CZaznamovyPohled(int nCislo, QWidget* pRodic)
-        : CPohled(pRodic)
+        : COknoPohledu(pRodic)
         , m_nCislo(nCislo)
         , m_pPole(new QLineEdit(this)) {
         (new QVBoxLayout(this))->addWidget(m_pPole);
@@ -34,11 +34,13 @@ public:
 inline CTovarnaPohledu TovarnaSVyhledavanim() {
     CTovarnaPohledu tovarna;
     for (const int nPohled : {PozadavekPohledu::SESTAVA, PozadavekPohledu::ZADAVANI}) {
-        tovarna.Registruj(
-            nPohled, [nPohled](QWidget* pRodic) { return new CZaznamovyPohled(nPohled, pRodic); });
+        tovarna.Registruj(nPohled, [nPohled](CSluzby& /*sluzby*/, QWidget* pRodic) {
+            return new CZaznamovyPohled(nPohled, pRodic);
+        });
     }
-    tovarna.Registruj(PozadavekPohledu::VYHLEDAVANI,
-                      [](QWidget* pRodic) { return new CVyhledavani(pRodic); });
+    tovarna.Registruj(PozadavekPohledu::VYHLEDAVANI, [](CSluzby& sluzby, QWidget* pRodic) {
+        return new CVyhledavani(sluzby, pRodic);
+    });
     return tovarna;
 }
 
@@ -51,5 +53,5 @@ inline CVyhledavani* OtevriVyhledavani(CMainFrame& ram) {
     PozadavekPohledu pozadavek;
     pozadavek.nPohled = PozadavekPohledu::VYHLEDAVANI;
     ram.PrepniPohled(pozadavek);
-    return qobject_cast<CVyhledavani*>(ram.AktivniPohled());
+    return dynamic_cast<CVyhledavani*>(ram.AktivniPohled());
 }

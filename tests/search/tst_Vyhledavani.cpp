@@ -3,14 +3,15 @@
 #include "HledaciRam.h"
 
 #include "app/OknoNapovedy.h"
-#include "app/Prikazy.h"
 #include "app/Tesmar2App.h"
+#include "app/TovarnaPohledu.h"
 #include "catalogue/DlgZruseniVyrazeni.h"
 #include "controls/Seznam.h"
 #include "data/Databaze.h"
 #include "desk/ViewZadavani.h"
 #include "reports/ModelSestavy.h"
 #include "reports/SestavaView.h"
+#include "sluzby/Prikazy.h"
 #include "support/Fixtura.h"
 #include "support/ModalniDialog.h"
 #include "support/PracovniSlozka.h"
@@ -508,7 +509,7 @@ private Q_SLOTS:
     void rozvrzeni() {
         QFETCH(QSize, velikost);
         QFETCH(QPoint, bod);
-        CVyhledavani view;
+        CVyhledavani view(*Aplikace());
         view.resize(velikost);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -570,7 +571,7 @@ private Q_SLOTS:
         m_pRam = std::make_unique<CMainFrame>(nullptr, CTovarnaPohledu::Program());
         CFormular formular(Otevri());
         formular.Stiskni("btnVyhledat");
-        auto* pSestava = qobject_cast<CSestavaView*>(m_pRam->AktivniPohled());
+        auto* pSestava = dynamic_cast<CSestavaView*>(m_pRam->AktivniPohled());
         QVERIFY(pSestava != nullptr);
         QCOMPARE(pSestava->Model().rowCount(), int(std::size(aKnihyHledani)));
         QCOMPARE(pSestava->Nadpis(), QStringLiteral("Výsledek pokročilého vyhledávání"));
@@ -649,15 +650,16 @@ private Q_SLOTS:
     // the form opens its own help.
     void zeZadavaniANapoveda() {
         CTovarnaPohledu tovarna = TovarnaSVyhledavanim();
-        tovarna.Registruj(PozadavekPohledu::ZADAVANI,
-                          [](QWidget* pRodic) { return new CViewZadavani(pRodic); });
+        tovarna.Registruj(PozadavekPohledu::ZADAVANI, [](CSluzby& sluzby, QWidget* pRodic) {
+            return new CViewZadavani(sluzby, StrankyZadavani(), pRodic);
+        });
         m_pRam = std::make_unique<CMainFrame>(nullptr, tovarna);
         m_pRam->show();
         QVERIFY(QTest::qWaitForWindowActive(m_pRam.get()));
         m_pRam->AktualizujPrikazy();
         QVERIFY(m_pRam->Akce(ID_POHLED_VYHLEDAVANI)->isEnabled());
         m_pRam->Proved(ID_POHLED_VYHLEDAVANI);
-        auto* pView = qobject_cast<CVyhledavani*>(m_pRam->AktivniPohled());
+        auto* pView = dynamic_cast<CVyhledavani*>(m_pRam->AktivniPohled());
         QVERIFY(pView != nullptr);
         CFormular formular(pView);
         QCOMPARE(formular.Kategorie()->count(), 3);

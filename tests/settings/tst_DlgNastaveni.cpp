@@ -3,6 +3,7 @@
 #include "Ovladani.h"
 #include "app/Tesmar2App.h"
 #include "settings/DlgNastaveni.h"
+#include "sluzby/Oznameni.h"
 #include "support/OmezeniZapisu.h"
 #include "support/ZaznamZprav.h"
 
@@ -114,7 +115,7 @@ private Q_SLOTS:
         m_nastaveni.nTiskVraceni = 0;
         m_nastaveni.nZobrazeniSestavy = 1;
 
-        CDlgNastaveni dialog(m_nastaveni);
+        CDlgNastaveni dialog(m_nastaveni, Aplikace()->Oznameni());
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Nastavení programu"));
         QCOMPARE(Prvek<QCheckBox>(dialog, "chkHesloPriStartu")->isChecked(), bHesloPriStartu);
         QCOMPARE(Prvek<QCheckBox>(dialog, "chkZamykani")->isChecked(), bZamykani);
@@ -203,7 +204,7 @@ private Q_SLOTS:
         QFETCH(QString, strNove);
         Nastav(bHesloPriStartu, bZamykani);
 
-        CDlgNastaveni dialog(m_nastaveni);
+        CDlgNastaveni dialog(m_nastaveni, Aplikace()->Oznameni());
         Ukaz(dialog);
         Proved(dialog, strAkce);
 
@@ -219,7 +220,7 @@ private Q_SLOTS:
 
     void zmenitZameriHeslo() {
         Nastav(true, false);
-        CDlgNastaveni dialog(m_nastaveni);
+        CDlgNastaveni dialog(m_nastaveni, Aplikace()->Oznameni());
         Ukaz(dialog);
         Proved(dialog, QStringLiteral("M"));
         QCOMPARE(Zamereni(), QStringLiteral("editHeslo"));
@@ -227,7 +228,7 @@ private Q_SLOTS:
 
     void delkaVypujcky() {
         Nastav(false, false);
-        CDlgNastaveni dialog(m_nastaveni);
+        CDlgNastaveni dialog(m_nastaveni, Aplikace()->Oznameni());
         Ukaz(dialog);
         auto* pDny = Prvek<QLineEdit>(dialog, "editDny");
         QCOMPARE(pDny->maxLength(), 6);
@@ -420,9 +421,9 @@ private Q_SLOTS:
         Nastav(bHesloPriStartu, bZamykani);
         const QByteArray puvodni = m_nastaveni.Zaznam();
         CZaznamZprav zpravy;
-        QSignalSpy zmeneno(Aplikace(), &CTesmar2App::NastaveniZmeneno);
+        QSignalSpy zmeneno(&Aplikace()->Oznameni(), &COznameni::NastaveniZmeneno);
 
-        CDlgNastaveni dialog(m_nastaveni);
+        CDlgNastaveni dialog(m_nastaveni, Aplikace()->Oznameni());
         Ukaz(dialog);
         for (QChar akce : strAkce) {
             if (akce == QLatin1Char('O')) {
@@ -483,7 +484,7 @@ private Q_SLOTS:
         const QByteArray puvodni = m_nastaveni.Zaznam();
         CZaznamZprav zpravy;
 
-        CDlgNastaveni dialog(m_nastaveni);
+        CDlgNastaveni dialog(m_nastaveni, Aplikace()->Oznameni());
         Ukaz(dialog);
         for (const char* szPrvek : {"radTiskPujcky0", "radTiskVraceni1", "radOmezovat",
                                     "radNormalni", "chkZamykani", "btnZmenit"}) {
@@ -531,7 +532,7 @@ private Q_SLOTS:
         CNastaveni ocekavane = m_nastaveni;
         CZaznamZprav zpravy;
 
-        CDlgNastaveni dialog(m_nastaveni);
+        CDlgNastaveni dialog(m_nastaveni, Aplikace()->Oznameni());
         Ukaz(dialog);
         QCOMPARE(Prvek<QLineEdit>(dialog, "editDny")->text(), QString::number(nDny));
         const auto zvolena = [&](const char* szPrvek) {
@@ -561,7 +562,7 @@ private Q_SLOTS:
         Nastav(false, false);
         m_nastaveni.nTiskPujcky = 2;
         m_nastaveni.nTiskVraceni = 1;
-        CDlgNastaveni dialog(m_nastaveni);
+        CDlgNastaveni dialog(m_nastaveni, Aplikace()->Oznameni());
         Ukaz(dialog);
         Prvek<QWidget>(dialog, "radTiskPujcky2")->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -579,7 +580,7 @@ private Q_SLOTS:
         Nastav(false, false);
         CZaznamZprav zpravy;
         for (const bool bZapnout : {true, false}) {
-            CDlgNastaveni dialog(m_nastaveni);
+            CDlgNastaveni dialog(m_nastaveni, Aplikace()->Oznameni());
             Ukaz(dialog);
             QCOMPARE(Prvek<QAbstractButton>(dialog, "chkCteckaKodu")->isChecked(), !bZapnout);
             Klikni(dialog, "chkCteckaKodu");
@@ -596,9 +597,9 @@ private Q_SLOTS:
         Nastav(true, false);
         const QByteArray puvodni = m_nastaveni.Zaznam();
         CZaznamZprav zpravy;
-        QSignalSpy zmeneno(Aplikace(), &CTesmar2App::NastaveniZmeneno);
+        QSignalSpy zmeneno(&Aplikace()->Oznameni(), &COznameni::NastaveniZmeneno);
 
-        CDlgNastaveni dialog(m_nastaveni);
+        CDlgNastaveni dialog(m_nastaveni, Aplikace()->Oznameni());
         Ukaz(dialog);
         Klikni(dialog, "radTiskPujcky2");
         Klikni(dialog, "chkHesloPriStartu");
@@ -619,7 +620,7 @@ private Q_SLOTS:
     void stornoNicNemeni() {
         Nastav(false, false);
         const QByteArray puvodni = m_nastaveni.Zaznam();
-        CDlgNastaveni dialog(m_nastaveni);
+        CDlgNastaveni dialog(m_nastaveni, Aplikace()->Oznameni());
         Ukaz(dialog);
         Klikni(dialog, "radTiskPujcky2");
         Klikni(dialog, "btnStorno");

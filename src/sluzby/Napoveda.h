@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class QObject;
 class QWidget;
@@ -14,3 +15,8 @@ void OtevriNapovedu(int nKontext, QWidget* pRodic = nullptr, const QString& strO
 
 // The anchor of a form's section in the help: its class name.
 QString OddilNapovedy(const QObject* pFormular);
+
+// The help window is the application's: it installs it for its run (the screens only name
+// the context). Without one nothing opens. strOddil comes empty when the caller named none.
+using FnNapoveda = std::function<void(int nKontext, QWidget* pRodic, const QString& strOddil)>;
+void NastavNapovedu(FnNapoveda fnNapoveda);
