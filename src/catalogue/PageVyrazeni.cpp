@@ -12,7 +12,6 @@
 #include "controls/Ikony.h"
 #include "controls/KontrolaZnaku.h"
 #include "data/Databaze.h"
-#include "desk/DlgVyberKnihy.h"
 #include "operace/HledaniKnihy.h"
 #include "operace/VyrazeniKnih.h"
 #include "sluzby/Sluzby.h"
@@ -34,65 +33,30 @@ constexpr int nKnihaPujcena = 53;
 } // namespace
 
 CPageVyrazeni::CPageVyrazeni(CSluzby& sluzby, QWidget* pParent)
-    : CPage(sluzby, pParent)
+    : CStrankaPripravenychKnih(sluzby, pParent)
     , m_pUi(std::make_unique<Ui::CPageVyrazeni>()) {
     m_pUi->setupUi(this);
-    m_pUi->seznam->NastavSluzby(sluzby);
     Ui::CPageVyrazeni& ui = *m_pUi;
+    Pripoj({ui.editKodKnihy, ui.editKategorie, ui.seznam, ui.btnOkKnihy, ui.btnNalistovatKnihu,
+            ui.btnPridat, ui.btnOdebrat, ui.btnVyradit, ui.btnStorno, 52,
+            QStringLiteral("Vyberte knihu ze seznamu knih, které je možné vyřadit."),
+            DotazKnihKVyrazeni()});
     ui.editPrirustek->SetResType(ZRE_INT);
     ui.editVyraditDne->SetResType(ZRE_DATE);
-    ui.btnPridat->SetIcon(IKONA_PRIDAT, CxShadeButton::BS_LEFT);
-    ui.btnPridat->SetShade(1, 8, 10, 0, 0);
-    ui.btnOdebrat->SetIcon(IKONA_ODEBRAT, CxShadeButton::BS_RIGHT);
-    ui.btnOdebrat->SetShade(1, 8, 10, 0, 0);
-    ui.btnVyradit->SetIcon(IKONA_OK, CxShadeButton::BS_LEFT);
-    ui.btnVyradit->SetShade(0, 0, 10, 0, 0);
-    ui.btnStorno->SetIcon(IKONA_STORNO, CxShadeButton::BS_LEFT);
-    ui.btnStorno->SetShade(0, 0, 10, 0, 0);
-    for (CxShadeButton* pTlacitko : {ui.btnOkKnihy, ui.btnNalistovatKnihu}) {
-        pTlacitko->SetShade(0, 0, 10, 0, 0);
-    }
     ui.seznam->NastavZahlavi(
         {QStringLiteral("Kód"), QStringLiteral("Název"), QStringLiteral("Autor")});
     ui.seznam->NastavSirkySloupcu({{60, CRazenySeznam::EObsah::Kod}, 300, 120});
 
-    connect(ui.btnOkKnihy, &QPushButton::clicked, this, &CPageVyrazeni::Hledej);
-    connect(ui.btnNalistovatKnihu, &QPushButton::clicked, this, &CPageVyrazeni::Nalistuj);
-    connect(ui.btnPridat, &QPushButton::clicked, this, &CPageVyrazeni::Pridej);
-    connect(ui.btnOdebrat, &QPushButton::clicked, this, &CPageVyrazeni::Odeber);
-    connect(ui.btnVyradit, &QPushButton::clicked, this, &CPageVyrazeni::Vyrad);
-    connect(ui.btnStorno, &QPushButton::clicked, this, [this] {
-        Vymaz(true);
-        m_pUi->editKodKnihy->setFocus();
-    });
     Vymaz(true);
 }
 
 CPageVyrazeni::~CPageVyrazeni() = default;
 
-bool CPageVyrazeni::priAktivaci() {
-    Vymaz(true);
-    m_pUi->editKodKnihy->setFocus();
-    return true;
-}
-
-bool CPageVyrazeni::priDeaktivaci() {
-    Vymaz(true);
-    return true;
-}
-
-bool CPageVyrazeni::PoleEnter(CZREdit* pPole) {
-    if (pPole == m_pUi->editKodKnihy) {
-        Hledej();
-        return true;
-    }
-    return false;
-}
-
 void CPageVyrazeni::ZapomenKnihu() {
     m_nIdKnihy = -1;
     m_nIdKategorie = -1;
     m_nDatumPorizeni = -1;
+    m_strKategorie.clear();
     m_strKod.clear();
     for (QLineEdit* pPole : {static_cast<QLineEdit*>(m_pUi->editPrirustek), m_pUi->editNazev,
                              m_pUi->editAutor, m_pUi->editKategorie}) {
@@ -109,7 +73,7 @@ void CPageVyrazeni::Vymaz(bool bUplne) {
     }
 }
 
-void CPageVyrazeni::Hledej() {
+void CPageVyrazeni::HledejKnihu() {
     Ui::CPageVyrazeni& ui = *m_pUi;
     const QString strKod = Vycisti(ui.editKodKnihy->text());
     ui.editKodKnihy->setText(strKod);
@@ -137,6 +101,7 @@ void CPageVyrazeni::Hledej() {
     }
     m_nIdKnihy = kniha.nIdKnihy;
     m_nIdKategorie = kniha.nIdKategorie;
+    m_strKategorie = kniha.strKategorie;
     m_nDatumPorizeni = kniha.nDatumPorizeni;
     m_strKod = strKod;
     ui.editAutor->setText(kniha.strAutor);
@@ -144,17 +109,6 @@ void CPageVyrazeni::Hledej() {
     ui.editNazev->setText(kniha.strNazev);
     ui.editPrirustek->setText(CeleCislo(kniha.nPrirustek));
     ui.btnPridat->setFocus();
-}
-
-void CPageVyrazeni::Nalistuj() {
-    CDlgVyberKnihy dialog(m_sluzby, this);
-    dialog.m_strVyzva = QStringLiteral("Vyberte knihu ze seznamu knih, které je možné vyřadit.");
-    dialog.m_strSQL = DotazKnihKVyrazeni();
-    if (dialog.exec() != QDialog::Accepted || dialog.m_strKod.isEmpty()) {
-        return;
-    }
-    m_pUi->editKodKnihy->setText(dialog.m_strKod);
-    Hledej();
 }
 
 void CPageVyrazeni::Pridej() {
@@ -205,13 +159,7 @@ void CPageVyrazeni::Pridej() {
     ui.editKodKnihy->setFocus();
 }
 
-void CPageVyrazeni::Odeber() {
-    if (!m_pUi->seznam->OdeberVybrane()) {
-        CZprava(52).Zobraz();
-    }
-}
-
-void CPageVyrazeni::Vyrad() {
+void CPageVyrazeni::Proved() {
     Ui::CPageVyrazeni& ui = *m_pUi;
     CSeznamPripravenychKnih& seznam = *ui.seznam;
     if (seznam.PocetRadku() == 0) {
@@ -254,21 +202,4 @@ void CPageVyrazeni::Vyrad() {
     }
     Vymaz(true);
     ui.editKodKnihy->setFocus();
-}
-
-void CPageVyrazeni::KategorieZmeneny() {
-    QString strNazev;
-    if (m_nIdKnihy != -1 && NaDatabazi(m_sluzby, false, [&](CDatabaze& db) {
-            return ObnovKategoriiKnihy(db, m_nIdKnihy, m_nIdKategorie, strNazev);
-        })) {
-        m_pUi->editKategorie->setText(strNazev);
-    }
-}
-
-bool CPageVyrazeni::KategoriePrejmenovana(int nIdKategorie, const QString& /*strStary*/,
-                                          const QString& strNovy) {
-    if (m_nIdKnihy != -1 && nIdKategorie == m_nIdKategorie) {
-        m_pUi->editKategorie->setText(strNovy);
-    }
-    return true;
 }

@@ -8,13 +8,10 @@
 #include "common/Zpravy.h"
 #include "controls/CekaciKurzor.h"
 #include "controls/KontrolaZnaku.h"
-#include "desk/DlgVyberKnihy.h"
-#include "desk/ProtokolOperace.h"
 #include "desk/SeznamPripravenychKnih.h"
 #include "operace/HledaniKlienta.h"
 #include "reports/TiskProtokoluVraceni.h"
 #include "settings/Nastaveni.h"
-#include "sluzby/SluzbaTisku.h"
 #include "sluzby/Sluzby.h"
 
 #include <QStandardItem>
@@ -31,24 +28,17 @@ QString TextProdleni(qint32 nProdleni) {
 } // namespace
 
 CPageVraceni::CPageVraceni(CSluzby& sluzby, QWidget* pParent)
-    : CPage(sluzby, pParent)
+    : CStrankaPripravenychKnih(sluzby, pParent)
     , m_pUi(std::make_unique<Ui::CPageVraceni>()) {
     m_pUi->setupUi(this);
-    m_pUi->seznam->NastavSluzby(sluzby);
     Ui::CPageVraceni& ui = *m_pUi;
+    Pripoj({ui.editKodKnihy, ui.editKategorie, ui.seznam, ui.btnOkKnihy, ui.btnNalistovatKnihu,
+            ui.btnPridat, ui.btnOdebrat, ui.btnVratit, ui.btnStorno, 76,
+            QStringLiteral("Vyberte knihu ze seznamu knih, které je možné vrátit."),
+            QStringLiteral("SELECT * FROM KNIHY WHERE NOT KNIHY.VYRAZENO AND "
+                           "KNIHY.VYPUJCENO ORDER BY KNIHY.KOD DESC")});
 
     ui.editVratitDne->SetResType(ZRE_DATE);
-
-    ui.btnPridat->SetIcon(138, CxShadeButton::BS_LEFT);
-    ui.btnPridat->SetShade(1, 8, 10, 0, 0);
-    ui.btnOdebrat->SetIcon(139, CxShadeButton::BS_RIGHT);
-    ui.btnOdebrat->SetShade(1, 8, 10, 0, 0);
-    ui.btnVratit->SetIcon(142, CxShadeButton::BS_LEFT);
-    ui.btnVratit->SetShade(0, 0, 10, 0, 0);
-    ui.btnStorno->SetIcon(143, CxShadeButton::BS_LEFT);
-    ui.btnStorno->SetShade(0, 0, 10, 0, 0);
-    ui.btnOkKnihy->SetShade(0, 0, 10, 0, 0);
-    ui.btnNalistovatKnihu->SetShade(0, 0, 10, 0, 0);
 
     ui.seznam->NastavZahlavi({QStringLiteral("Kód"), QStringLiteral("Název"),
                               QStringLiteral("Autor"), QStringLiteral("Prodlení")});
@@ -56,46 +46,13 @@ CPageVraceni::CPageVraceni(CSluzby& sluzby, QWidget* pParent)
     ui.seznam->NastavSirkySloupcu(
         {{60, CRazenySeznam::EObsah::Kod}, 254, 96, {70, CRazenySeznam::EObsah::Cislo}});
 
-    connect(ui.btnOkKnihy, &QPushButton::clicked, this, &CPageVraceni::HledejKnihu);
-    connect(ui.btnNalistovatKnihu, &QPushButton::clicked, this, &CPageVraceni::NalistujKnihu);
-    connect(ui.btnPridat, &QPushButton::clicked, this, &CPageVraceni::Pridej);
-    connect(ui.btnOdebrat, &QPushButton::clicked, this, &CPageVraceni::Odeber);
-    connect(ui.btnVratit, &QPushButton::clicked, this, &CPageVraceni::Vrat);
-    connect(ui.btnStorno, &QPushButton::clicked, this, [this] {
-        Vymaz(true);
-        m_pUi->editKodKnihy->setFocus();
-    });
-
     Vymaz(true);
 }
 
 CPageVraceni::~CPageVraceni() = default;
 
-bool CPageVraceni::priAktivaci() {
-    Vymaz(true);
-    m_pUi->editKodKnihy->setFocus();
-    return true;
-}
-
-bool CPageVraceni::priDeaktivaci() {
-    Vymaz(true);
-    return true;
-}
-
-bool CPageVraceni::PoleEnter(CZREdit* pPole) {
-    if (pPole == m_pUi->editKodKnihy) {
-        HledejKnihu();
-        return true;
-    }
-    return false;
-}
-
-void CPageVraceni::ObnovKlienta(qint32 nIdKlienta, const QString& strKod,
-                                const QString& strPrijmeni, const QString& strJmeno) {
-    if (nIdKlienta == -1 || nIdKlienta != m_nIdKlienta) {
-        return;
-    }
-    m_strKlient = TextKlienta(strKod, strPrijmeni, strJmeno);
+void CPageVraceni::ObnovKlienta(const SKlientPultu& klient) {
+    m_strKlient = TextKlienta(klient.strKod, klient.strPrijmeni, klient.strJmeno);
     m_pUi->editKlient->setText(m_strKlient);
 }
 
@@ -210,19 +167,6 @@ void CPageVraceni::HledejKnihu() {
     ui.btnPridat->setFocus();
 }
 
-void CPageVraceni::NalistujKnihu() {
-    VezmiPole();
-    CDlgVyberKnihy dialog(m_sluzby, this);
-    dialog.m_strVyzva = QStringLiteral("Vyberte knihu ze seznamu knih, které je možné vrátit.");
-    dialog.m_strSQL = QStringLiteral("SELECT * FROM KNIHY WHERE NOT KNIHY.VYRAZENO AND "
-                                     "KNIHY.VYPUJCENO ORDER BY KNIHY.KOD DESC");
-    if (dialog.exec() != QDialog::Accepted || dialog.m_strKod.isEmpty()) {
-        return;
-    }
-    m_pUi->editKodKnihy->setText(dialog.m_strKod);
-    HledejKnihu();
-}
-
 void CPageVraceni::VlozRadek(const QString& strKod, const QString& strNazev,
                              const QString& strAutor, const SRadek& radek) {
     std::vector<std::unique_ptr<QStandardItem>> bunky(4);
@@ -262,38 +206,7 @@ void CPageVraceni::Pridej() {
     m_pUi->editKodKnihy->setFocus();
 }
 
-void CPageVraceni::Odeber() {
-    if (!m_pUi->seznam->OdeberVybrane()) {
-        CZprava(76).Zobraz();
-    }
-}
-
-void CPageVraceni::KategorieZmeneny() {
-    if (m_nIdKnihy != -1 && NaDatabazi(m_sluzby, false, [this](CDatabaze& db) {
-            return ObnovKategoriiKnihy(db, m_nIdKnihy, m_nIdKategorie, m_strKategorie);
-        })) {
-        m_pUi->editKategorie->setText(m_strKategorie);
-    }
-}
-
-bool CPageVraceni::KategoriePrejmenovana(int nIdKategorie, const QString&, const QString& strNovy) {
-    if (m_nIdKnihy != -1 && m_nIdKategorie == nIdKategorie) {
-        m_strKategorie = strNovy;
-        m_pUi->editKategorie->setText(m_strKategorie);
-    }
-    return true;
-}
-
-void CPageVraceni::KlientOpraven(int nIdKlienta) {
-    SKlientPultu klient;
-    if (m_nIdKlienta != -1 && nIdKlienta == m_nIdKlienta &&
-        NaDatabazi(m_sluzby, false,
-                   [&](CDatabaze& db) { return NactiKlienta(db, nIdKlienta, klient); })) {
-        ObnovKlienta(nIdKlienta, klient.strKod, klient.strPrijmeni, klient.strJmeno);
-    }
-}
-
-void CPageVraceni::Vrat() {
+void CPageVraceni::Proved() {
     VezmiPole();
     Ui::CPageVraceni& ui = *m_pUi;
     QList<SVracenaKniha> knihy;
@@ -313,20 +226,8 @@ void CPageVraceni::Vrat() {
     }
     Vymaz(true);
     ui.editKodKnihy->setFocus();
-    NabidniProtokol(nCisloVraceni);
-}
-
-void CPageVraceni::NabidniProtokol(qint32 nCisloVraceni) {
-    if (!TisknoutProtokol(m_sluzby.Nastaveni().nTiskVraceni,
-                          TextZpravy(ETextZpravy::OtazkaTiskVraceni))) {
-        return;
-    }
-    NaDatabazi(m_sluzby, false, [this, nCisloVraceni](CDatabaze& db) {
-        TiskniProtokol(std::make_shared<CTiskProtokoluVraceni>(db, nCisloVraceni));
-        return true;
-    });
-}
-
-void CPageVraceni::TiskniProtokol(std::shared_ptr<CTiskovyDokument> pProtokol) {
-    m_sluzby.Tisk().Tiskni(std::move(pProtokol), false, this);
+    NabidniProtokol(m_sluzby.Nastaveni().nTiskVraceni, TextZpravy(ETextZpravy::OtazkaTiskVraceni),
+                    [nCisloVraceni](CDatabaze& db) {
+                        return std::make_shared<CTiskProtokoluVraceni>(db, nCisloVraceni);
+                    });
 }

@@ -1,13 +1,10 @@
 #pragma once
 
-#include "controls/RodicPole.h"
-#include "desk/Page.h"
+#include "desk/StrankaPripravenychKnih.h"
 #include "operace/VraceniKnih.h"
 
 #include <QString>
 #include <memory>
-
-class CTiskovyDokument;
 
 namespace Ui {
 class CPageVraceni;
@@ -15,7 +12,7 @@ class CPageVraceni;
 
 // The returns page of the desk sheet: the books collected in the list come back on one
 // return date under one return number.
-class CPageVraceni : public CPage, public CRodicPole {
+class CPageVraceni : public CStrankaPripravenychKnih {
     Q_OBJECT
 public:
     explicit CPageVraceni(CSluzby& sluzby, QWidget* pParent = nullptr);
@@ -23,24 +20,6 @@ public:
 
     static QString TitulekStranky() { return QStringLiteral("Vrácení"); }
     QString Titulek() const override { return TitulekStranky(); }
-    bool priAktivaci() override;
-    bool priDeaktivaci() override;
-    void KategorieZmeneny() override;
-    bool KategoriePrejmenovana(int nIdKategorie, const QString& strStary,
-                               const QString& strNovy) override;
-    void KlientOpraven(int nIdKlienta) override;
-    bool PoleEnter(CZREdit* pPole) override;
-    void DataNahrazeny() override { Vymaz(true); }
-
-    // The client registers refresh the client text after editing the client it shows.
-    qint32 IdKlienta() const { return m_nIdKlienta; }
-    void ObnovKlienta(qint32 nIdKlienta, const QString& strKod, const QString& strPrijmeni,
-                      const QString& strJmeno);
-
-protected:
-    // A stored return whose protocol is to be printed: the print service prints it now (print
-    // dialog, then printing).
-    virtual void TiskniProtokol(std::shared_ptr<CTiskovyDokument> pProtokol);
 
 private:
     // One prepared book as the list row holds it: what the return takes, and the days late.
@@ -49,27 +28,24 @@ private:
         qint32 nProdleni;
     };
 
-    void VezmiPole();
+    void VezmiPole() override;
     void ZobrazPole();
-    void Vymaz(bool bUplne);
+    void Vymaz(bool bUplne) override;
     void ZapomenKnihu();
 
-    void HledejKnihu();
-    void NalistujKnihu();
-    void Pridej();
-    void Odeber();
-    void Vrat();
-    void NabidniProtokol(qint32 nCisloVraceni);
+    void HledejKnihu() override;
+    void Pridej() override;
+    // "  Vrátit".
+    void Proved() override;
+    void ObnovKlienta(const SKlientPultu& klient) override;
 
     void VlozRadek(const QString& strKod, const QString& strNazev, const QString& strAutor,
                    const SRadek& radek);
 
     std::unique_ptr<Ui::CPageVraceni> m_pUi;
 
-    // The looked-up book and its loan; the numbers are -1 when none is looked up.
-    qint32 m_nIdKnihy = -1;
-    qint32 m_nIdKlienta = -1;
-    qint32 m_nIdKategorie = -1;
+    // The looked-up book's loan beside what the base keeps of the book and its client; the
+    // numbers are -1 when none is looked up.
     qint32 m_nIdVypujcky = -1;
     qint32 m_nDatumMax = -1;
     qint32 m_nDatumPujcky = -1;
@@ -79,7 +55,6 @@ private:
     QString m_strKodKnihy;
     QString m_strNazev;
     QString m_strAutor;
-    QString m_strKategorie;
     QString m_strKlient;
     QString m_strPujcka;
     QString m_strProdleni;

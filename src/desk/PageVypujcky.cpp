@@ -9,15 +9,12 @@
 #include "controls/CekaciKurzor.h"
 #include "controls/KontrolaZnaku.h"
 #include "desk/DlgVyberKlienta.h"
-#include "desk/DlgVyberKnihy.h"
-#include "desk/ProtokolOperace.h"
 #include "desk/SeznamPripravenychKnih.h"
 #include "operace/HledaniKlienta.h"
 #include "operace/HledaniKnihy.h"
 #include "reports/TiskProtokoluVypujcky.h"
 #include "settings/Nastaveni.h"
 #include "sluzby/PrepinacPohledu.h"
-#include "sluzby/SluzbaTisku.h"
 #include "sluzby/Sluzby.h"
 
 #include <QAction>
@@ -34,25 +31,19 @@ constexpr int nPrikazNovyKlient = 32799;
 } // namespace
 
 CPageVypujcky::CPageVypujcky(CSluzby& sluzby, QWidget* pParent)
-    : CPage(sluzby, pParent)
+    : CStrankaPripravenychKnih(sluzby, pParent)
     , m_pUi(std::make_unique<Ui::CPageVypujcky>()) {
     m_pUi->setupUi(this);
-    m_pUi->seznam->NastavSluzby(sluzby);
     Ui::CPageVypujcky& ui = *m_pUi;
+    Pripoj({ui.editKodKnihy, ui.editKategorie, ui.seznam, ui.btnOkKnihy, ui.btnNalistovatKnihu,
+            ui.btnPridat, ui.btnOdebrat, ui.btnPujcit, ui.btnStorno, 52,
+            QStringLiteral("Vyberte knihu ze seznamu knih, které je možné vypůjčit."),
+            QStringLiteral("SELECT * FROM KNIHY WHERE NOT KNIHY.VYRAZENO AND NOT "
+                           "KNIHY.VYPUJCENO ORDER BY KNIHY.KOD DESC")});
 
     ui.editVratitDo->SetResType(ZRE_DATE);
     ui.editPujcitDne->SetResType(ZRE_DATE);
-
-    ui.btnPridat->SetIcon(138, CxShadeButton::BS_LEFT);
-    ui.btnPridat->SetShade(1, 8, 10, 0, 0);
-    ui.btnOdebrat->SetIcon(139, CxShadeButton::BS_RIGHT);
-    ui.btnOdebrat->SetShade(1, 8, 10, 0, 0);
-    ui.btnPujcit->SetIcon(142, CxShadeButton::BS_LEFT);
-    ui.btnPujcit->SetShade(0, 0, 10, 0, 0);
-    ui.btnStorno->SetIcon(143, CxShadeButton::BS_LEFT);
-    ui.btnStorno->SetShade(0, 0, 10, 0, 0);
-    for (CxShadeButton* pTlacitko : {ui.btnOkKnihy, ui.btnNalistovatKnihu, ui.btnOkKlienta,
-                                     ui.btnNalistovatKlienta, ui.btnNovyKlient}) {
+    for (CxShadeButton* pTlacitko : {ui.btnOkKlienta, ui.btnNalistovatKlienta, ui.btnNovyKlient}) {
         pTlacitko->SetShade(0, 0, 10, 0, 0);
     }
 
@@ -61,21 +52,12 @@ CPageVypujcky::CPageVypujcky(CSluzby& sluzby, QWidget* pParent)
     ui.seznam->NastavSirkySloupcu(
         {{60, CRazenySeznam::EObsah::Kod}, 254, 96, {70, CRazenySeznam::EObsah::Datum}});
 
-    connect(ui.btnOkKnihy, &QPushButton::clicked, this, &CPageVypujcky::HledejKnihu);
-    connect(ui.btnNalistovatKnihu, &QPushButton::clicked, this, &CPageVypujcky::NalistujKnihu);
-    connect(ui.btnPridat, &QPushButton::clicked, this, &CPageVypujcky::Pridej);
-    connect(ui.btnOdebrat, &QPushButton::clicked, this, &CPageVypujcky::Odeber);
     connect(ui.btnOkKlienta, &QPushButton::clicked, this, &CPageVypujcky::HledejKlienta);
     connect(ui.btnNalistovatKlienta, &QPushButton::clicked, this, &CPageVypujcky::NalistujKlienta);
     connect(ui.btnNovyKlient, &QPushButton::clicked, this, &CPageVypujcky::NovyKlient);
     // Whatever switches the box (a click, Space, a screen reader's own toggle), the date field
     // follows it.
     connect(ui.chkVratitDo, &QCheckBox::toggled, this, &CPageVypujcky::PrepniVratitDo);
-    connect(ui.btnPujcit, &QPushButton::clicked, this, &CPageVypujcky::Pujc);
-    connect(ui.btnStorno, &QPushButton::clicked, this, [this] {
-        Vymaz(true);
-        m_pUi->editKodKnihy->setFocus();
-    });
 
     Vymaz(true);
     ObnovNovyKlient();
@@ -84,20 +66,13 @@ CPageVypujcky::CPageVypujcky(CSluzby& sluzby, QWidget* pParent)
 CPageVypujcky::~CPageVypujcky() = default;
 
 bool CPageVypujcky::priAktivaci() {
-    Vymaz(true);
+    const bool bVstoupeno = CStrankaPripravenychKnih::priAktivaci();
     ObnovNovyKlient();
-    m_pUi->editKodKnihy->setFocus();
-    return true;
-}
-
-bool CPageVypujcky::priDeaktivaci() {
-    Vymaz(true);
-    return true;
+    return bVstoupeno;
 }
 
 bool CPageVypujcky::PoleEnter(CZREdit* pPole) {
-    if (pPole == m_pUi->editKodKnihy) {
-        HledejKnihu();
+    if (CStrankaPripravenychKnih::PoleEnter(pPole)) {
         return true;
     }
     if (pPole == m_pUi->editKodKlienta) {
@@ -106,7 +81,7 @@ bool CPageVypujcky::PoleEnter(CZREdit* pPole) {
     }
     // With a scanner the loan is books, the client, and one Enter here.
     if (pPole == m_pUi->editPujcitDne && m_sluzby.Nastaveni().bCteckaKodu != 0) {
-        Pujc();
+        Proved();
         return true;
     }
     return false;
@@ -238,19 +213,6 @@ void CPageVypujcky::HledejKnihu() {
     m_pUi->btnPridat->setFocus();
 }
 
-void CPageVypujcky::NalistujKnihu() {
-    VezmiPole();
-    CDlgVyberKnihy dialog(m_sluzby, this);
-    dialog.m_strVyzva = QStringLiteral("Vyberte knihu ze seznamu knih, které je možné vypůjčit.");
-    dialog.m_strSQL = QStringLiteral("SELECT * FROM KNIHY WHERE NOT KNIHY.VYRAZENO AND NOT "
-                                     "KNIHY.VYPUJCENO ORDER BY KNIHY.KOD DESC");
-    if (dialog.exec() != QDialog::Accepted || dialog.m_strKod.isEmpty()) {
-        return;
-    }
-    m_pUi->editKodKnihy->setText(dialog.m_strKod);
-    HledejKnihu();
-}
-
 void CPageVypujcky::VlozRadek(const QString& strKod, const QString& strNazev,
                               const QString& strAutor, const SRadek& radek) {
     std::vector<std::unique_ptr<QStandardItem>> bunky(4);
@@ -299,12 +261,6 @@ void CPageVypujcky::Pridej() {
     }
     Vymaz(false);
     m_pUi->editKodKnihy->setFocus();
-}
-
-void CPageVypujcky::Odeber() {
-    if (!m_pUi->seznam->OdeberVybrane()) {
-        CZprava(52).Zobraz();
-    }
 }
 
 void CPageVypujcky::HledejKlienta() {
@@ -395,30 +351,7 @@ void CPageVypujcky::NastaveniZmeneno() {
     ZobrazPole();
 }
 
-void CPageVypujcky::KategorieZmeneny() {
-    if (m_nIdKnihy != -1 && NaDatabazi(m_sluzby, false, [this](CDatabaze& db) {
-            return ObnovKategoriiKnihy(db, m_nIdKnihy, m_nIdKategorie, m_strKategorie);
-        })) {
-        m_pUi->editKategorie->setText(m_strKategorie);
-    }
-}
-
-bool CPageVypujcky::KategoriePrejmenovana(int nIdKategorie, const QString&,
-                                          const QString& strNovy) {
-    if (m_nIdKnihy != -1 && m_nIdKategorie == nIdKategorie) {
-        m_strKategorie = strNovy;
-        m_pUi->editKategorie->setText(m_strKategorie);
-    }
-    return true;
-}
-
-void CPageVypujcky::KlientOpraven(int nIdKlienta) {
-    SKlientPultu klient;
-    if (m_nIdKlienta == -1 || nIdKlienta != m_nIdKlienta ||
-        !NaDatabazi(m_sluzby, false,
-                    [&](CDatabaze& db) { return NactiKlienta(db, nIdKlienta, klient); })) {
-        return;
-    }
+void CPageVypujcky::ObnovKlienta(const SKlientPultu& klient) {
     VezmiPole();
     m_strKodKlienta = klient.strKod;
     m_strHledanyKlient = klient.strKod;
@@ -432,7 +365,7 @@ void CPageVypujcky::KlientOdstranen(int nIdKlienta) {
     }
 }
 
-void CPageVypujcky::Pujc() {
+void CPageVypujcky::Proved() {
     VezmiPole();
     Ui::CPageVypujcky& ui = *m_pUi;
     QDate datumPujcky; // stays invalid when the field holds no valid date
@@ -450,7 +383,11 @@ void CPageVypujcky::Pujc() {
     if (nZprava == 0) {
         Vymaz(true);
         ui.editKodKnihy->setFocus();
-        NabidniProtokol(nCisloVypujcky);
+        NabidniProtokol(m_sluzby.Nastaveni().nTiskPujcky,
+                        TextZpravy(ETextZpravy::OtazkaTiskVypujcky),
+                        [nCisloVypujcky](CDatabaze& db) {
+                            return std::make_shared<CTiskProtokoluVypujcky>(db, nCisloVypujcky);
+                        });
         return;
     }
     CZprava(nZprava).Zobraz();
@@ -478,21 +415,6 @@ void CPageVypujcky::Pujc() {
         ui.editPujcitDne->setFocus();
         break;
     }
-}
-
-void CPageVypujcky::NabidniProtokol(qint32 nCisloVypujcky) {
-    if (!TisknoutProtokol(m_sluzby.Nastaveni().nTiskPujcky,
-                          TextZpravy(ETextZpravy::OtazkaTiskVypujcky))) {
-        return;
-    }
-    NaDatabazi(m_sluzby, false, [this, nCisloVypujcky](CDatabaze& db) {
-        TiskniProtokol(std::make_shared<CTiskProtokoluVypujcky>(db, nCisloVypujcky));
-        return true;
-    });
-}
-
-void CPageVypujcky::TiskniProtokol(std::shared_ptr<CTiskovyDokument> pProtokol) {
-    m_sluzby.Tisk().Tiskni(std::move(pProtokol), false, this);
 }
 
 void CPageVypujcky::KlientPridan(int nIdKlienta, const QString& strKod, const QString& strPrijmeni,
