@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/NacteniProtokolu.h"
+#include "reports/RozmeryPlatna.h"
 #include "reports/TiskovyDokument.h"
 
 #include <QList>
@@ -57,7 +58,6 @@ protected:
     virtual QStringList Bunky(int nRadek) const = 0;
 
 private:
-    int Radky(double dRadku) const { return static_cast<int>(dRadku * m_nVyskaRadku); }
     void KresliHlavicku();
     void KresliPaticku();
     void KresliRadky();
@@ -66,10 +66,7 @@ private:
     qint32 m_nCislo = -1;
     CPlatno* m_pPlatno = nullptr;
     QList<int> m_sirky;
-    int m_nPrumernaSirka = 0;
-    int m_nVyskaRadku = 0;
-    int m_nSirkaStranky = 0;
-    int m_nVyskaStranky = 0;
+    SRozmeryPlatna m_rozmery;
     int m_nPocetStran = 0;
     int m_nStrana = 0;
     int m_nDalsiRadek = 0;
