@@ -20,8 +20,10 @@ constexpr int nJedenRadek = Qt::TextSingleLine;
 
 } // namespace
 
-CTiskProtokolu::CTiskProtokolu(SRozvrh rozvrh)
-    : m_rozvrh(std::move(rozvrh)) {}
+CTiskProtokolu::CTiskProtokolu(CDatabaze& db, SRozvrh rozvrh, qint32 nCislo)
+    : m_db(db)
+    , m_rozvrh(std::move(rozvrh))
+    , m_nCislo(nCislo) {}
 
 void CTiskProtokolu::Reset() {
     m_nCislo = -1;
@@ -33,7 +35,7 @@ void CTiskProtokolu::Reset() {
     m_nDalsiRadek = 0;
     m_nY = 0;
     m_nRadkuNaStranu = 0;
-    ZapomenData();
+    m_texty = {};
 }
 
 void CTiskProtokolu::NastavCislo(qint32 nCislo) {
@@ -68,12 +70,12 @@ bool CTiskProtokolu::Nacti() {
     m_nDalsiRadek = 0;
     m_nRadkuNaStranu = 0;
     m_nY = m_rozmery.Radky(m_rozvrh.dPrvniRadek);
-    ZapomenData();
+    m_texty = {};
 
-    const int nZprava =
-        NactiSeZpravou([this] { return NactiData(m_nCislo); }, m_rozvrh.nZpravaNenalezeno);
+    const int nZprava = NactiSeZpravou([this] { return m_rozvrh.fnNacti(m_db, m_nCislo, m_texty); },
+                                       m_rozvrh.nZpravaNenalezeno);
     if (nZprava != 0) {
-        ZapomenData();
+        m_texty = {};
         CZprava(nZprava).Zobraz();
         return false;
     }
@@ -122,7 +124,7 @@ void CTiskProtokolu::KresliHlavicku() {
     const SPismo predchoziPismo = platno.VyberPismo(pismoNadpis);
     const int nDvojtecka = platno.RozmerTextu(m_rozvrh.strMiraPopisku).width();
     const int nHodnota = nDvojtecka + 4 * m_rozmery.nPrumernaSirka;
-    const QStringList hodnoty = Hodnoty();
+    const QStringList hodnoty = QStringList{QString::number(m_nCislo)} + m_texty.hodnoty;
     const int nPasu = static_cast<int>(m_rozvrh.popisky.size());
     for (int i = 0; i < nPasu; ++i) {
         const int nHorni = m_rozmery.Radky(dHranicePopisku[i]);
@@ -204,4 +206,16 @@ void CTiskProtokolu::KresliRadky() {
         }
     }
     platno.VyberPismo(predchoziPismo);
+}
+
+QStringList CTiskProtokolu::Bunky(int nRadek) const {
+    QStringList bunky;
+    for (const SBunkaProtokolu& bunka : m_texty.radky.at(nRadek).bunky) {
+        bunky.append(bunka.strText);
+    }
+    return bunky;
+}
+
+QString CTiskProtokolu::JmenoSouboru() const {
+    return m_rozvrh.strJmenoSouboru.arg(m_nCislo);
 }
