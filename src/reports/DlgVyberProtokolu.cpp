@@ -8,14 +8,18 @@
 #include "controls/xShadeButton.h"
 #include "reports/SeznamProtokolu.h"
 #include "sluzby/Napoveda.h"
+#include "sluzby/Sluzby.h"
 
 #include <QAbstractButton>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QShortcut>
 
-CDlgVyberProtokolu::CDlgVyberProtokolu(CSluzby& sluzby, QWidget* pParent)
+CDlgVyberProtokolu::CDlgVyberProtokolu(CSluzby& sluzby, FnNactiTextyProtokolu fnNacti,
+                                       QWidget* pParent)
     : QDialog(pParent)
-    , m_sluzby(sluzby) {
+    , m_sluzby(sluzby)
+    , m_fnNacti(fnNacti) {
     new QShortcut(QKeySequence::HelpContents, this, this, [this] { OtevriNapovedu(8, this); });
 }
 
@@ -45,6 +49,27 @@ bool CDlgVyberProtokolu::PoleEnter(CZREdit* pPole) {
     }
     Nacti();
     return true;
+}
+
+ENacteniProtokolu CDlgVyberProtokolu::Zobraz(qint32 nCislo) {
+    STextyProtokolu texty;
+    const ENacteniProtokolu vysledek = m_fnNacti(m_sluzby.Databaze(), nCislo, texty);
+    if (vysledek != ENacteniProtokolu::Nacteno) {
+        return vysledek;
+    }
+    for (const STextyProtokolu::SRadek& radek : std::as_const(texty.radky)) {
+        m_ovladace.pSeznam->PridejRadek(radek.bunky, radek.nIdKnihy);
+    }
+    for (int i = 0; i < m_ovladace.texty.size(); ++i) {
+        m_ovladace.texty.at(i)->setText(texty.hodnoty.value(i));
+    }
+    return ENacteniProtokolu::Nacteno;
+}
+
+void CDlgVyberProtokolu::VymazTexty() {
+    for (QLineEdit* pText : std::as_const(m_ovladace.texty)) {
+        pText->clear();
+    }
 }
 
 void CDlgVyberProtokolu::Vymaz() {

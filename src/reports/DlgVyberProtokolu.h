@@ -2,6 +2,9 @@
 
 #include "controls/RodicPole.h"
 #include "reports/NacteniProtokolu.h"
+#include "reports/TextyProtokolu.h"
+
+#include <QList>
 
 #include <QDialog>
 
@@ -9,6 +12,7 @@ class CSeznamProtokolu;
 class CSluzby;
 class CxShadeButton;
 class QAbstractButton;
+class QLineEdit;
 
 // What the loan and the return choice dialogs share: a protocol number is typed and loaded
 // with the small "OK" (or Enter in the field), the dialog shows what it holds, and "OK"
@@ -34,26 +38,29 @@ protected:
         CSeznamProtokolu* pSeznam;
         CxShadeButton* pOk;
         CxShadeButton* pStorno;
+        QList<QLineEdit*> texty; // where the protocol's values stand, in their order
     };
 
-    CDlgVyberProtokolu(CSluzby& sluzby, QWidget* pParent);
+    // fnNacti reads the kind of protocol the dialog chooses from.
+    CDlgVyberProtokolu(CSluzby& sluzby, FnNactiTextyProtokolu fnNacti, QWidget* pParent);
     // After the form is set up.
     void Pripoj(const SOvladace& ovladace);
 
-    // Shows protocol nCislo in the texts and the list, the books in ascending order of their
-    // identifiers (the book identifier is each row's data). Database and memory failures may
-    // be thrown.
-    virtual ENacteniProtokolu Zobraz(qint32 nCislo) = 0;
-    virtual void VymazTexty() = 0;
     // Runs the period list; the picked number, or -1 when it was cancelled.
     virtual qint32 Nalistuj() = 0;
 
     CSluzby& m_sluzby;
 
 private:
+    // Shows protocol nCislo in the texts and the list, the books in ascending order of their
+    // identifiers (the book identifier is each row's data). Database and memory failures may
+    // be thrown.
+    ENacteniProtokolu Zobraz(qint32 nCislo);
+    void VymazTexty();
     void Nacti();
     void Vymaz();
     void Nalistovat();
 
+    FnNactiTextyProtokolu m_fnNacti;
     SOvladace m_ovladace{};
 };

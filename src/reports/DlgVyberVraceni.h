@@ -18,8 +18,6 @@ public:
     ~CDlgVyberVraceni() override;
 
 protected:
-    ENacteniProtokolu Zobraz(qint32 nCislo) override;
-    void VymazTexty() override;
     qint32 Nalistuj() override;
 
 private:

@@ -9,6 +9,9 @@ struct SRozmeryPlatna {
     int nVyskaRadku = 0;
     int nSirkaStranky = 0;
     int nVyskaStranky = 0;
+
+    // So many lines of the body font, in device units (the layouts place their bands by lines).
+    int Radky(double dRadku) const { return static_cast<int>(dRadku * nVyskaRadku); }
 };
 
 // Measures the body font on the canvas and gives the canvas back its font as it was.

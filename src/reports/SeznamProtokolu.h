@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desk/RazenySeznam.h"
+#include "reports/TextyProtokolu.h"
 
 #include <QList>
 #include <QString>
@@ -18,10 +19,7 @@ public:
         Qt::Alignment zarovnani = Qt::AlignLeft;
     };
     // A cell: its text and, in a number or date column, the value it sorts by.
-    struct SBunka {
-        QString strText;
-        qint64 nKlic = 0;
-    };
+    using SBunka = SBunkaProtokolu;
 
     explicit CSeznamProtokolu(QWidget* pParent = nullptr);
 

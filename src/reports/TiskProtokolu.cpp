@@ -20,23 +20,22 @@ constexpr int nJedenRadek = Qt::TextSingleLine;
 
 } // namespace
 
-CTiskProtokolu::CTiskProtokolu(SRozvrh rozvrh)
-    : m_rozvrh(std::move(rozvrh)) {}
+CTiskProtokolu::CTiskProtokolu(CDatabaze& db, SRozvrh rozvrh, qint32 nCislo)
+    : m_db(db)
+    , m_rozvrh(std::move(rozvrh))
+    , m_nCislo(nCislo) {}
 
 void CTiskProtokolu::Reset() {
     m_nCislo = -1;
     m_pPlatno = nullptr;
     m_sirky.clear();
-    m_nPrumernaSirka = 0;
-    m_nVyskaRadku = 0;
-    m_nSirkaStranky = 0;
-    m_nVyskaStranky = 0;
+    m_rozmery = {};
     m_nPocetStran = 0;
     m_nStrana = 0;
     m_nDalsiRadek = 0;
     m_nY = 0;
     m_nRadkuNaStranu = 0;
-    ZapomenData();
+    m_texty = {};
 }
 
 void CTiskProtokolu::NastavCislo(qint32 nCislo) {
@@ -52,11 +51,7 @@ std::function<void()> CTiskProtokolu::Priprava() {
 
 void CTiskProtokolu::NastavPlatno(CPlatno& platno) {
     m_pPlatno = &platno;
-    const SRozmeryPlatna rozmery = ZmerPlatno(platno);
-    m_nPrumernaSirka = rozmery.nPrumernaSirka;
-    m_nVyskaRadku = rozmery.nVyskaRadku;
-    m_nSirkaStranky = rozmery.nSirkaStranky;
-    m_nVyskaStranky = rozmery.nVyskaStranky;
+    m_rozmery = ZmerPlatno(platno);
 }
 
 bool CTiskProtokolu::ZacniTisk(CPlatno& platno) {
@@ -68,34 +63,35 @@ bool CTiskProtokolu::Nacti() {
     CCekaciKurzor kurzor;
     m_sirky.clear();
     for (const int nProcent : std::as_const(m_rozvrh.procentaSloupcu)) {
-        m_sirky.append(static_cast<int>(nProcent * (m_nSirkaStranky * 0.01)));
+        m_sirky.append(static_cast<int>(nProcent * (m_rozmery.nSirkaStranky * 0.01)));
     }
     m_nPocetStran = 1;
     m_nStrana = 0;
     m_nDalsiRadek = 0;
     m_nRadkuNaStranu = 0;
-    m_nY = Radky(m_rozvrh.dPrvniRadek);
-    ZapomenData();
+    m_nY = m_rozmery.Radky(m_rozvrh.dPrvniRadek);
+    m_texty = {};
 
-    const int nZprava =
-        NactiSeZpravou([this] { return NactiData(m_nCislo); }, m_rozvrh.nZpravaNenalezeno);
+    const int nZprava = NactiSeZpravou([this] { return m_rozvrh.fnNacti(m_db, m_nCislo, m_texty); },
+                                       m_rozvrh.nZpravaNenalezeno);
     if (nZprava != 0) {
-        ZapomenData();
+        m_texty = {};
         CZprava(nZprava).Zobraz();
         return false;
     }
 
     // The same rule as the drawing, so that page p starts at row (p - 1) * rows per page.
-    const int nZacatek = Radky(m_rozvrh.dPrvniRadek);
+    const int nZacatek = m_rozmery.Radky(m_rozvrh.dPrvniRadek);
     int nY = nZacatek;
     int nNaStrance = 0;
     for (int nRadek = 0; nRadek < PocetRadku(); ++nRadek) {
-        if (nNaStrance > 0 && m_nVyskaStranky - nY <= m_rozvrh.nRezervaDole * m_nVyskaRadku) {
+        if (nNaStrance > 0 &&
+            m_rozmery.nVyskaStranky - nY <= m_rozvrh.nRezervaDole * m_rozmery.nVyskaRadku) {
             ++m_nPocetStran;
             nY = nZacatek;
             nNaStrance = 0;
         }
-        nY += m_nVyskaRadku;
+        nY += m_rozmery.nVyskaRadku;
         ++nNaStrance;
         if (m_nPocetStran == 1) {
             ++m_nRadkuNaStranu;
@@ -106,7 +102,7 @@ bool CTiskProtokolu::Nacti() {
 
 void CTiskProtokolu::PripravStranku(int nStrana) {
     m_nStrana = nStrana - 1;
-    m_nY = Radky(m_rozvrh.dPrvniRadek);
+    m_nY = m_rozmery.Radky(m_rozvrh.dPrvniRadek);
     m_nDalsiRadek = m_nRadkuNaStranu * (nStrana - 1);
 }
 
@@ -121,18 +117,18 @@ void CTiskProtokolu::KresliStranku() {
 
 void CTiskProtokolu::KresliHlavicku() {
     CPlatno& platno = *m_pPlatno;
-    const int nW = m_nSirkaStranky;
-    KresliRamovanyTitul(platno, nW, 3 * m_nVyskaRadku, m_rozvrh.strTitul);
+    const int nW = m_rozmery.nSirkaStranky;
+    KresliRamovanyTitul(platno, nW, 3 * m_rozmery.nVyskaRadku, m_rozvrh.strTitul);
 
     const SPero predchoziPero = platno.VyberPero(SPero{});
     const SPismo predchoziPismo = platno.VyberPismo(pismoNadpis);
     const int nDvojtecka = platno.RozmerTextu(m_rozvrh.strMiraPopisku).width();
-    const int nHodnota = nDvojtecka + 4 * m_nPrumernaSirka;
-    const QStringList hodnoty = Hodnoty();
+    const int nHodnota = nDvojtecka + 4 * m_rozmery.nPrumernaSirka;
+    const QStringList hodnoty = QStringList{QString::number(m_nCislo)} + m_texty.hodnoty;
     const int nPasu = static_cast<int>(m_rozvrh.popisky.size());
     for (int i = 0; i < nPasu; ++i) {
-        const int nHorni = Radky(dHranicePopisku[i]);
-        const int nDolni = Radky(dHranicePopisku[i + 1]);
+        const int nHorni = m_rozmery.Radky(dHranicePopisku[i]);
+        const int nDolni = m_rozmery.Radky(dHranicePopisku[i + 1]);
         const int nZarovnani = Qt::AlignLeft | Qt::AlignVCenter | nJedenRadek;
         platno.Text({4, nHorni, nW - 4, nDolni}, m_rozvrh.popisky.at(i), nZarovnani);
         platno.Text({nDvojtecka, nHorni, nW - 4, nDolni}, QStringLiteral(":"), nZarovnani);
@@ -140,14 +136,14 @@ void CTiskProtokolu::KresliHlavicku() {
     }
 
     int nX = 0;
-    const int nNadpisyHorni = Radky(m_rozvrh.dNadpisySloupcu);
-    const int nNadpisyDolni = Radky(m_rozvrh.dPrvniRadek);
+    const int nNadpisyHorni = m_rozmery.Radky(m_rozvrh.dNadpisySloupcu);
+    const int nNadpisyDolni = m_rozmery.Radky(m_rozvrh.dPrvniRadek);
     for (int i = 0; i < m_sirky.size(); ++i) {
         platno.Text({nX, nNadpisyHorni, nW, nNadpisyDolni}, m_rozvrh.nadpisySloupcu.at(i),
                     Qt::AlignLeft | Qt::AlignTop | nJedenRadek);
         nX += m_sirky.at(i);
     }
-    const int nLinka = Radky(m_rozvrh.dLinkaHlavicky);
+    const int nLinka = m_rozmery.Radky(m_rozvrh.dLinkaHlavicky);
     for (int i = 0; i < 5; ++i) {
         platno.Cara(0, nLinka + i, nW, nLinka + i);
     }
@@ -158,16 +154,16 @@ void CTiskProtokolu::KresliHlavicku() {
 
 void CTiskProtokolu::KresliPaticku() {
     CPlatno& platno = *m_pPlatno;
-    const int nW = m_nSirkaStranky;
-    const int nH = m_nVyskaStranky;
+    const int nW = m_rozmery.nSirkaStranky;
+    const int nH = m_rozmery.nVyskaStranky;
     const SPismo predchoziPismo = platno.VyberPismo(pismoNadpis);
     if (m_rozvrh.bPodpis) {
-        platno.Text({0, nH - 4 * m_nVyskaRadku, nW, nH - 2 * m_nVyskaRadku},
+        platno.Text({0, nH - 4 * m_rozmery.nVyskaRadku, nW, nH - 2 * m_rozmery.nVyskaRadku},
                     QStringLiteral("Podpis klienta:"), Qt::AlignLeft | Qt::AlignTop | nJedenRadek);
     }
 
     platno.VyberPismo(pismoTitul);
-    const int nHorni = nH - 2 * m_nVyskaRadku;
+    const int nHorni = nH - 2 * m_rozmery.nVyskaRadku;
     platno.Text(
         {0, nHorni, nW, nH},
         QStringLiteral("Zpracováno programem TESMAR 2.0 dne %1").arg(DatumNaText(CHodiny::Dnes())),
@@ -178,7 +174,7 @@ void CTiskProtokolu::KresliPaticku() {
                 Qt::AlignRight | Qt::AlignTop | nJedenRadek);
 
     const SPero predchoziPero = platno.VyberPero(SPero{});
-    const int nLinka = nH - Radky(2.4);
+    const int nLinka = nH - m_rozmery.Radky(2.4);
     for (int i = 0; i < 5; ++i) {
         platno.Cara(0, nLinka + i, nW, nLinka + i);
     }
@@ -196,18 +192,30 @@ void CTiskProtokolu::KresliRadky() {
         for (int i = 0; i < nSloupcu; ++i) {
             const bool bPosledni = i == nSloupcu - 1;
             const int nPravy = bPosledni && m_rozvrh.bPosledniSloupecDoKraje
-                                   ? m_nSirkaStranky
-                                   : nX + m_sirky.at(i) - m_nPrumernaSirka;
-            platno.Text({nX, m_nY, nPravy, m_nY + m_nVyskaRadku}, bunky.value(i),
+                                   ? m_rozmery.nSirkaStranky
+                                   : nX + m_sirky.at(i) - m_rozmery.nPrumernaSirka;
+            platno.Text({nX, m_nY, nPravy, m_nY + m_rozmery.nVyskaRadku}, bunky.value(i),
                         Qt::AlignLeft | Qt::AlignTop | nJedenRadek);
             nX += m_sirky.at(i);
         }
-        m_nY += m_nVyskaRadku;
+        m_nY += m_rozmery.nVyskaRadku;
         ++m_nDalsiRadek;
-        if (m_nVyskaStranky - m_nY <= m_rozvrh.nRezervaDole * m_nVyskaRadku) {
-            m_nY = Radky(m_rozvrh.dPrvniRadek);
+        if (m_rozmery.nVyskaStranky - m_nY <= m_rozvrh.nRezervaDole * m_rozmery.nVyskaRadku) {
+            m_nY = m_rozmery.Radky(m_rozvrh.dPrvniRadek);
             break;
         }
     }
     platno.VyberPismo(predchoziPismo);
+}
+
+QStringList CTiskProtokolu::Bunky(int nRadek) const {
+    QStringList bunky;
+    for (const SBunkaProtokolu& bunka : m_texty.radky.at(nRadek).bunky) {
+        bunky.append(bunka.strText);
+    }
+    return bunky;
+}
+
+QString CTiskProtokolu::JmenoSouboru() const {
+    return m_rozvrh.strJmenoSouboru.arg(m_nCislo);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "reports/NacteniProtokolu.h"
+#include "reports/RozmeryPlatna.h"
+#include "reports/TextyProtokolu.h"
 #include "reports/TiskovyDokument.h"
 
 #include <QList>
@@ -8,9 +10,12 @@
 #include <QStringList>
 #include <QtGlobal>
 
+class CDatabaze;
+
 // The page both protocols share: a framed title, labelled values, column headings over a
 // rule, the rows, and a footer with the date and the page number over a rule. Vertical
-// positions are given in line heights of the body font.
+// positions are given in line heights of the body font. The layout and the texts of each kind
+// come from its descriptor; the protocol is read from the database when it is printed.
 class CTiskProtokolu : public CTiskovyDokument {
 public:
     // Forgets the number and anything loaded.
@@ -30,6 +35,8 @@ public:
     void KresliStranku() override;
     void UkonciTisk() override { Reset(); }
     std::function<void()> Priprava() override;
+    // The descriptor's name with the protocol's number ("vypujcka-12.pdf").
+    QString JmenoSouboru() const override;
 
 protected:
     struct SRozvrh {
@@ -45,31 +52,27 @@ protected:
         bool bPodpis;                 // the client signs the protocol
         bool bPosledniSloupecDoKraje; // the last column is not kept off the page edge
         int nZpravaNenalezeno;        // no protocol has the number
+        FnNactiTextyProtokolu fnNacti; // the values after the number, and the rows
+        QString strJmenoSouboru;       // the file a print to a file proposes, %1 the number
     };
 
-    explicit CTiskProtokolu(SRozvrh rozvrh);
-
-    // Reads the rows for the number. Database and memory failures may be thrown.
-    virtual ENacteniProtokolu NactiData(qint32 nCislo) = 0;
-    virtual void ZapomenData() = 0;
-    virtual int PocetRadku() const = 0;
-    virtual QStringList Hodnoty() const = 0;
-    virtual QStringList Bunky(int nRadek) const = 0;
+    CTiskProtokolu(CDatabaze& db, SRozvrh rozvrh, qint32 nCislo);
 
 private:
-    int Radky(double dRadku) const { return static_cast<int>(dRadku * m_nVyskaRadku); }
     void KresliHlavicku();
     void KresliPaticku();
     void KresliRadky();
 
+    int PocetRadku() const { return static_cast<int>(m_texty.radky.size()); }
+    QStringList Bunky(int nRadek) const;
+
+    CDatabaze& m_db;
     SRozvrh m_rozvrh;
+    STextyProtokolu m_texty;
     qint32 m_nCislo = -1;
     CPlatno* m_pPlatno = nullptr;
     QList<int> m_sirky;
-    int m_nPrumernaSirka = 0;
-    int m_nVyskaRadku = 0;
-    int m_nSirkaStranky = 0;
-    int m_nVyskaStranky = 0;
+    SRozmeryPlatna m_rozmery;
     int m_nPocetStran = 0;
     int m_nStrana = 0;
     int m_nDalsiRadek = 0;

@@ -27,10 +27,7 @@ void CTiskSestavy::Reset() {
     m_pPlatno = nullptr;
     m_sirkySeznamu.clear();
     m_sirky.clear();
-    m_nPrumernaSirka = 0;
-    m_nVyskaRadku = 0;
-    m_nSirkaStranky = 0;
-    m_nVyskaStranky = 0;
+    m_rozmery = {};
     m_nPocetRadku = 0;
     m_nPocetStran = 0;
     m_nStrana = 0;
@@ -52,11 +49,7 @@ std::function<void()> CTiskSestavy::Priprava() {
 
 void CTiskSestavy::NastavPlatno(CPlatno& platno) {
     m_pPlatno = &platno;
-    const SRozmeryPlatna rozmery = ZmerPlatno(platno);
-    m_nPrumernaSirka = rozmery.nPrumernaSirka;
-    m_nVyskaRadku = rozmery.nVyskaRadku;
-    m_nSirkaStranky = rozmery.nSirkaStranky;
-    m_nVyskaStranky = rozmery.nVyskaStranky;
+    m_rozmery = ZmerPlatno(platno);
 }
 
 bool CTiskSestavy::ZacniTisk(CPlatno& platno) {
@@ -71,8 +64,8 @@ bool CTiskSestavy::ZacniTisk(CPlatno& platno) {
         std::accumulate(sirky.cbegin(), sirky.cend(), 0) <= 0) {
         sirky = CModelSestavy::SirkyPriVytvoreni();
     }
-    const double dMeritko =
-        static_cast<double>(m_nSirkaStranky) / std::accumulate(sirky.cbegin(), sirky.cend(), 0);
+    const double dMeritko = static_cast<double>(m_rozmery.nSirkaStranky) /
+                            std::accumulate(sirky.cbegin(), sirky.cend(), 0);
     m_sirky.clear();
     for (const int nSirka : std::as_const(sirky)) {
         m_sirky.append(static_cast<int>(nSirka * dMeritko));
@@ -85,33 +78,33 @@ bool CTiskSestavy::ZacniTisk(CPlatno& platno) {
 
 // The drawing's own rule, so that page p always starts at row rows-per-page * (p - 1).
 void CTiskSestavy::SpoctiStrany() {
-    const int nZacatek = 4 * m_nVyskaRadku;
+    const int nZacatek = 4 * m_rozmery.nVyskaRadku;
     int nY = nZacatek;
     bool bPrvniStrana = true;
     bool bPrvniNaStrance = true;
     m_nPocetStran = 1;
     m_nRadkuNaStranu = 0;
     for (int nRadek = 0; nRadek < m_nPocetRadku; ++nRadek) {
-        if (!bPrvniNaStrance && m_nVyskaStranky - nY <= 3 * m_nVyskaRadku) {
+        if (!bPrvniNaStrance && m_rozmery.nVyskaStranky - nY <= 3 * m_rozmery.nVyskaRadku) {
             ++m_nPocetStran;
             bPrvniStrana = false;
             nY = nZacatek;
         }
-        nY += m_nVyskaRadku;
+        nY += m_rozmery.nVyskaRadku;
         bPrvniNaStrance = false;
         if (bPrvniStrana) {
             ++m_nRadkuNaStranu;
         }
     }
     // The summary goes to a page of its own when the last page has no room for it.
-    if (m_nVyskaStranky - nY <= 4 * m_nVyskaRadku) {
+    if (m_rozmery.nVyskaStranky - nY <= 4 * m_rozmery.nVyskaRadku) {
         ++m_nPocetStran;
     }
 }
 
 void CTiskSestavy::PripravStranku(int nStrana) {
     m_nStrana = nStrana - 1;
-    m_nY = 4 * m_nVyskaRadku;
+    m_nY = 4 * m_rozmery.nVyskaRadku;
     m_nDalsiRadek = m_nRadkuNaStranu * (nStrana - 1);
 }
 
@@ -131,9 +124,9 @@ void CTiskSestavy::KresliStranku() {
 
 void CTiskSestavy::KresliPaticku() {
     CPlatno& platno = *m_pPlatno;
-    const int nW = m_nSirkaStranky;
-    const int nH = m_nVyskaStranky;
-    const int nHorni = nH - 2 * m_nVyskaRadku;
+    const int nW = m_rozmery.nSirkaStranky;
+    const int nH = m_rozmery.nVyskaStranky;
+    const int nHorni = nH - 2 * m_rozmery.nVyskaRadku;
     platno.VyberPismo(pismoTitul);
 
     const QString strStrana =
@@ -157,8 +150,8 @@ void CTiskSestavy::KresliPaticku() {
 
 void CTiskSestavy::KresliHlavicku() {
     CPlatno& platno = *m_pPlatno;
-    const int nW = m_nSirkaStranky;
-    const int nDolni = 4 * m_nVyskaRadku;
+    const int nW = m_rozmery.nSirkaStranky;
+    const int nDolni = 4 * m_rozmery.nVyskaRadku;
     platno.VyberPismo(pismoTitul);
     platno.Text({0, 0, nW, nDolni}, m_strNadpis, Qt::AlignHCenter | Qt::AlignTop | nJedenRadek);
     const int nVyskaX = platno.RozmerTextu(QStringLiteral("X")).height();
@@ -188,15 +181,15 @@ void CTiskSestavy::KresliRadky() {
             const bool bCena = i == CModelSestavy::CENA;
             // Texts stop one average character short of the next column; the price is
             // right-aligned to its column's edge.
-            const int nPravy = nX + m_sirky.at(i) - (bCena ? 0 : m_nPrumernaSirka);
-            platno.Text({nX, m_nY, nPravy, m_nY + m_nVyskaRadku}, bunky.at(i),
+            const int nPravy = nX + m_sirky.at(i) - (bCena ? 0 : m_rozmery.nPrumernaSirka);
+            platno.Text({nX, m_nY, nPravy, m_nY + m_rozmery.nVyskaRadku}, bunky.at(i),
                         (bCena ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop | nJedenRadek);
             nX += m_sirky.at(i);
         }
-        m_nY += m_nVyskaRadku;
+        m_nY += m_rozmery.nVyskaRadku;
         ++m_nDalsiRadek;
-        if (m_nVyskaStranky - m_nY <= 3 * m_nVyskaRadku) {
-            m_nY = 4 * m_nVyskaRadku;
+        if (m_rozmery.nVyskaStranky - m_nY <= 3 * m_rozmery.nVyskaRadku) {
+            m_nY = 4 * m_rozmery.nVyskaRadku;
             break;
         }
     }
@@ -206,6 +199,7 @@ void CTiskSestavy::KresliSouhrn() {
     CPlatno& platno = *m_pPlatno;
     platno.VyberPismo(pismoNadpis);
     m_nY += platno.RozmerTextu(QStringLiteral("X")).height();
-    platno.Text({0, m_nY, m_nSirkaStranky, m_nVyskaStranky - 2 * m_nVyskaRadku}, m_strSouhrn,
-                Qt::AlignHCenter | Qt::AlignTop | nJedenRadek);
+    platno.Text(
+        {0, m_nY, m_rozmery.nSirkaStranky, m_rozmery.nVyskaStranky - 2 * m_rozmery.nVyskaRadku},
+        m_strSouhrn, Qt::AlignHCenter | Qt::AlignTop | nJedenRadek);
 }

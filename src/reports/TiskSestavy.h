@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/RozmeryPlatna.h"
 #include "reports/TiskovyDokument.h"
 
 #include <QList>
@@ -55,10 +56,7 @@ private:
     QList<int> m_sirkySeznamu;
     QString m_strJmenoSouboru = QStringLiteral("sestava.pdf");
     QList<int> m_sirky;
-    int m_nPrumernaSirka = 0;
-    int m_nVyskaRadku = 0;
-    int m_nSirkaStranky = 0;
-    int m_nVyskaStranky = 0;
+    SRozmeryPlatna m_rozmery;
     int m_nPocetRadku = 0;
     int m_nPocetStran = 0;
     int m_nStrana = 0;

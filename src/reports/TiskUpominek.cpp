@@ -47,10 +47,7 @@ void CTiskUpominek::Reset() {
     m_strany.clear();
     m_pPlatno = nullptr;
     m_sirky.clear();
-    m_nVyskaRadku = 0;
-    m_nPrumernaSirka = 0;
-    m_nSirkaStranky = 0;
-    m_nVyskaStranky = 0;
+    m_rozmery = {};
     m_nStrana = 0;
 }
 
@@ -92,19 +89,16 @@ QList<std::pair<QString, QString>> CTiskUpominek::Udaje(const SUpominka& upomink
 // Below the data, the request, a blank line, the column headings and their rule.
 int CTiskUpominek::ZacatekKnih(const SUpominka& upominka) const {
     const double dUdaje = dPrvniUdaj + dVyskaUdaje * static_cast<double>(Udaje(upominka).size());
-    return Radky(dUdaje + 1.0 + static_cast<double>(std::size(aTextUpominky)) + 1.0 + 1.5);
+    return m_rozmery.Radky(dUdaje + 1.0 + static_cast<double>(std::size(aTextUpominky)) + 1.0 +
+                           1.5);
 }
 
 bool CTiskUpominek::ZacniTisk(CPlatno& platno) {
     m_pPlatno = &platno;
-    const SRozmeryPlatna rozmery = ZmerPlatno(platno);
-    m_nPrumernaSirka = rozmery.nPrumernaSirka;
-    m_nVyskaRadku = rozmery.nVyskaRadku;
-    m_nSirkaStranky = rozmery.nSirkaStranky;
-    m_nVyskaStranky = rozmery.nVyskaStranky;
+    m_rozmery = ZmerPlatno(platno);
     m_sirky.clear();
     for (const int nProcent : aProcentaSloupcu) {
-        m_sirky.append(static_cast<int>(nProcent * (m_nSirkaStranky * 0.01)));
+        m_sirky.append(static_cast<int>(nProcent * (m_rozmery.nSirkaStranky * 0.01)));
     }
     if (!Nacti()) {
         return false;
@@ -112,8 +106,9 @@ bool CTiskUpominek::ZacniTisk(CPlatno& platno) {
     m_strany.clear();
     for (int nUpominka = 0; nUpominka < m_upominky.size(); ++nUpominka) {
         const SUpominka& upominka = m_upominky.at(nUpominka);
-        const int nMisto = m_nVyskaStranky - ZacatekKnih(upominka) - nRezervaDole * m_nVyskaRadku;
-        const int nNaStranu = std::max(1, nMisto / std::max(1, m_nVyskaRadku));
+        const int nMisto =
+            m_rozmery.nVyskaStranky - ZacatekKnih(upominka) - nRezervaDole * m_rozmery.nVyskaRadku;
+        const int nNaStranu = std::max(1, nMisto / std::max(1, m_rozmery.nVyskaRadku));
         const int nKnih = static_cast<int>(upominka.knihy.size());
         for (int nPrvni = 0; nPrvni < nKnih; nPrvni += nNaStranu) {
             m_strany.append({nUpominka, nPrvni, std::min(nNaStranu, nKnih - nPrvni)});
@@ -129,18 +124,18 @@ void CTiskUpominek::PripravStranku(int nStrana) {
 
 void CTiskUpominek::KresliHlavicku(const SUpominka& upominka, int& nY) {
     CPlatno& platno = *m_pPlatno;
-    const int nW = m_nSirkaStranky;
-    KresliRamovanyTitul(platno, nW, 3 * m_nVyskaRadku, QStringLiteral("Upomínka"));
+    const int nW = m_rozmery.nSirkaStranky;
+    KresliRamovanyTitul(platno, nW, 3 * m_rozmery.nVyskaRadku, QStringLiteral("Upomínka"));
 
     const SPismo predchoziPismo = platno.VyberPismo(pismoNadpis);
     const SPero predchoziPero = platno.VyberPero(SPero{});
     const int nDvojtecka = platno.RozmerTextu(QStringLiteral("Kód klienta XX")).width();
-    const int nHodnota = nDvojtecka + 4 * m_nPrumernaSirka;
+    const int nHodnota = nDvojtecka + 4 * m_rozmery.nPrumernaSirka;
     const QList<std::pair<QString, QString>> udaje = Udaje(upominka);
     double dHorni = dPrvniUdaj;
     for (const auto& [strPopisek, strHodnota] : udaje) {
-        const int nHorni = Radky(dHorni);
-        const int nDolni = Radky(dHorni + dVyskaUdaje);
+        const int nHorni = m_rozmery.Radky(dHorni);
+        const int nDolni = m_rozmery.Radky(dHorni + dVyskaUdaje);
         if (!strPopisek.isEmpty()) {
             platno.Text({4, nHorni, nW - 4, nDolni}, strPopisek, nVlevo);
             platno.Text({nDvojtecka, nHorni, nW - 4, nDolni}, QStringLiteral(":"), nVlevo);
@@ -150,24 +145,24 @@ void CTiskUpominek::KresliHlavicku(const SUpominka& upominka, int& nY) {
     }
 
     platno.VyberPismo(pismoTelo);
-    nY = Radky(dHorni + 1.0);
+    nY = m_rozmery.Radky(dHorni + 1.0);
     for (const char* szRadek : aTextUpominky) {
         if (*szRadek != '\0') {
-            platno.Text({4, nY, nW - 4, nY + m_nVyskaRadku}, QString::fromUtf8(szRadek),
+            platno.Text({4, nY, nW - 4, nY + m_rozmery.nVyskaRadku}, QString::fromUtf8(szRadek),
                         Qt::AlignLeft | Qt::AlignTop | nJedenRadek);
         }
-        nY += m_nVyskaRadku;
+        nY += m_rozmery.nVyskaRadku;
     }
 
     platno.VyberPismo(pismoNadpis);
-    nY += m_nVyskaRadku;
+    nY += m_rozmery.nVyskaRadku;
     int nX = 0;
     for (int i = 0; i < m_sirky.size(); ++i) {
-        platno.Text({nX, nY, nW, nY + m_nVyskaRadku}, QString::fromUtf8(aNadpisySloupcu[i]),
+        platno.Text({nX, nY, nW, nY + m_rozmery.nVyskaRadku}, QString::fromUtf8(aNadpisySloupcu[i]),
                     Qt::AlignLeft | Qt::AlignTop | nJedenRadek);
         nX += m_sirky.at(i);
     }
-    const int nLinka = nY + m_nVyskaRadku + m_nVyskaRadku / 4;
+    const int nLinka = nY + m_rozmery.nVyskaRadku + m_rozmery.nVyskaRadku / 4;
     for (int i = 0; i < 5; ++i) {
         platno.Cara(0, nLinka + i, nW, nLinka + i);
     }
@@ -194,13 +189,13 @@ void CTiskUpominek::KresliStranku() {
                                 CisloNaText(kniha.nDatumMax), QString::number(kniha.nProdleni)};
         int nX = 0;
         for (int i = 0; i < nSloupcu; ++i) {
-            const int nPravy =
-                i == nSloupcu - 1 ? m_nSirkaStranky : nX + m_sirky.at(i) - m_nPrumernaSirka;
-            platno.Text({nX, nY, nPravy, nY + m_nVyskaRadku}, bunky.value(i),
+            const int nPravy = i == nSloupcu - 1 ? m_rozmery.nSirkaStranky
+                                                 : nX + m_sirky.at(i) - m_rozmery.nPrumernaSirka;
+            platno.Text({nX, nY, nPravy, nY + m_rozmery.nVyskaRadku}, bunky.value(i),
                         Qt::AlignLeft | Qt::AlignTop | nJedenRadek);
             nX += m_sirky.at(i);
         }
-        nY += m_nVyskaRadku;
+        nY += m_rozmery.nVyskaRadku;
     }
     platno.VyberPismo(predchoziPismo);
 }

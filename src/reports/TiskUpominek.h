@@ -1,6 +1,7 @@
 #pragma once
 
 #include "operace/ObsahUpominek.h"
+#include "reports/RozmeryPlatna.h"
 #include "reports/TiskovyDokument.h"
 
 #include <QList>
@@ -43,7 +44,6 @@ private:
         int nKnih;
     };
 
-    int Radky(double dRadku) const { return static_cast<int>(dRadku * m_nVyskaRadku); }
     QList<std::pair<QString, QString>> Udaje(const SUpominka& upominka) const;
     int ZacatekKnih(const SUpominka& upominka) const;
     void KresliHlavicku(const SUpominka& upominka, int& nY);
@@ -54,9 +54,6 @@ private:
     QList<SStrana> m_strany;
     CPlatno* m_pPlatno = nullptr;
     QList<int> m_sirky;
-    int m_nVyskaRadku = 0;
-    int m_nPrumernaSirka = 0;
-    int m_nSirkaStranky = 0;
-    int m_nVyskaStranky = 0;
+    SRozmeryPlatna m_rozmery;
     int m_nStrana = 0;
 };
