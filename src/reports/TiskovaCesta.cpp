@@ -167,7 +167,7 @@ void CTiskovaCesta::Tiskni() {
     Beh(m_dokument, tiskarna);
 }
 
-void CTiskovaCesta::Nahled() {
+bool CTiskovaCesta::Nahled() {
     CTiskovyDokument* pDokument = &m_dokument;
     const std::function<void()> fnPriprava = pDokument->Priprava();
 
@@ -178,7 +178,7 @@ void CTiskovaCesta::Nahled() {
         const bool bNacteno = pDokument->ZacniTisk(mereni);
         pDokument->UkonciTisk();
         if (!bNacteno) {
-            return;
+            return false;
         }
     }
 
@@ -202,11 +202,7 @@ void CTiskovaCesta::Nahled() {
         nahled.accept();
     });
     nahled.exec();
-    // The print button prints what the preview showed, prepared again after its last run.
-    if (bTisknout) {
-        fnPriprava();
-        Tiskni();
-    }
+    return bTisknout;
 }
 
 bool CTiskovaCesta::TiskniNa(CTiskovyDokument& dokument, QPrinter& tiskarna) {

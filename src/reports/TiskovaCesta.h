@@ -13,9 +13,9 @@ public:
     // The print command: the print dialog (all pages, no selection or page range), then the
     // pages. Cancelling the dialog prints nothing.
     void Tiskni();
-    // The preview command: the preview window, which draws the same pages; its print button
-    // closes it and prints the same document as Tiskni does.
-    void Nahled();
+    // The preview command: the preview window, which draws the same pages. True when its print
+    // button closed it: the document is to be printed as Tiskni prints it.
+    bool Nahled();
     // The pages of a document on a printer the caller has set up, without a dialog. False when
     // nothing was printed (its data could not be loaded).
     static bool TiskniNa(CTiskovyDokument& dokument, QPrinter& tiskarna);
