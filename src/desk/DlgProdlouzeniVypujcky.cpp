@@ -7,6 +7,7 @@
 #include "controls/Ikony.h"
 #include "controls/KontrolaZnaku.h"
 #include "desk/DlgVyberKnihy.h"
+#include "operace/VraceniKnih.h"
 #include "settings/Nastaveni.h"
 #include "sluzby/Napoveda.h"
 #include "sluzby/Sluzby.h"
@@ -118,8 +119,7 @@ bool CDlgProdlouzeniVypujcky::Najdi() {
 void CDlgProdlouzeniVypujcky::Nalistuj() {
     CDlgVyberKnihy dialog(m_sluzby, this);
     dialog.m_strVyzva = QStringLiteral("Vyberte knihu ze seznamu vypůjčených knih.");
-    dialog.m_strSQL = QStringLiteral("SELECT * FROM KNIHY WHERE KNIHY.VYPUJCENO AND NOT "
-                                     "KNIHY.VYRAZENO ORDER BY KNIHY.KOD DESC");
+    dialog.m_strSQL = DotazVypujcenychKnih();
     if (dialog.exec() == QDialog::Accepted) {
         m_pUi->m_pKod->setText(dialog.m_strKod);
         Najdi();

@@ -3,6 +3,7 @@
 #include "common/Zpravy.h"
 #include "controls/Seznam.h"
 #include "desk/ModelDotazu.h"
+#include "operace/HledaniKlienta.h"
 #include "sluzby/Sluzby.h"
 #include "ui_DlgVyberKlienta.h"
 
@@ -31,13 +32,7 @@ bool CDlgVyberKlienta::Napln() {
     m_nIndex = -1;
     // The surnames come descending: the list shows them ascending.
     return NaplnSeznam(
-        [this] {
-            Model().Napln(&m_sluzby.Databaze(),
-                          QStringLiteral(
-                              "SELECT * FROM LIDE WHERE LIDE.UKAZOVAT ORDER BY LIDE.PRIJMENI DESC"),
-                          {}, true);
-        },
-        18, 17);
+        [this] { Model().Napln(&m_sluzby.Databaze(), DotazKlientuKVyberu(), {}, true); }, 18, 17);
 }
 
 void CDlgVyberKlienta::NaOK() {

@@ -35,8 +35,7 @@ CPageVraceni::CPageVraceni(CSluzby& sluzby, QWidget* pParent)
     Pripoj({ui.editKodKnihy, ui.editKategorie, ui.seznam, ui.btnOkKnihy, ui.btnNalistovatKnihu,
             ui.btnPridat, ui.btnOdebrat, ui.btnVratit, ui.btnStorno, 76,
             QStringLiteral("Vyberte knihu ze seznamu knih, které je možné vrátit."),
-            QStringLiteral("SELECT * FROM KNIHY WHERE NOT KNIHY.VYRAZENO AND "
-                           "KNIHY.VYPUJCENO ORDER BY KNIHY.KOD DESC")});
+            DotazVypujcenychKnih()});
 
     ui.editVratitDne->SetResType(ZRE_DATE);
 

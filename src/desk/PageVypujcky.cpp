@@ -38,8 +38,7 @@ CPageVypujcky::CPageVypujcky(CSluzby& sluzby, QWidget* pParent)
     Pripoj({ui.editKodKnihy, ui.editKategorie, ui.seznam, ui.btnOkKnihy, ui.btnNalistovatKnihu,
             ui.btnPridat, ui.btnOdebrat, ui.btnPujcit, ui.btnStorno, 52,
             QStringLiteral("Vyberte knihu ze seznamu knih, které je možné vypůjčit."),
-            QStringLiteral("SELECT * FROM KNIHY WHERE NOT KNIHY.VYRAZENO AND NOT "
-                           "KNIHY.VYPUJCENO ORDER BY KNIHY.KOD DESC")});
+            DotazKnihKPujceni()});
 
     ui.editVratitDo->SetResType(ZRE_DATE);
     ui.editPujcitDne->SetResType(ZRE_DATE);

@@ -51,3 +51,7 @@ bool NactiKlienta(CDatabaze& db, qint32 nIdKlienta, SKlientPultu& klient) {
         return false;
     }
 }
+
+QString DotazKlientuKVyberu() {
+    return QStringLiteral("SELECT * FROM LIDE WHERE LIDE.UKAZOVAT ORDER BY LIDE.PRIJMENI DESC");
+}

@@ -25,3 +25,7 @@ int HledejKlientaPodleKodu(CDatabaze& db, const QString& strKod, bool bJenAktivn
 // nothing changed, when the client cannot be read, database failures included: the page then
 // shows what it showed.
 bool NactiKlienta(CDatabaze& db, qint32 nIdKlienta, SKlientPultu& klient);
+
+// The clients the client list offers to pick: those shown, surnames descending (the list shows
+// them ascending).
+QString DotazKlientuKVyberu();

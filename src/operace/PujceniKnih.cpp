@@ -102,3 +102,8 @@ int PujcKnihy(CDatabaze& db, qint32 nIdKlienta, const QDate& datumPujcky,
         return nChybaDatabaze;
     }
 }
+
+QString DotazKnihKPujceni() {
+    return QStringLiteral("SELECT * FROM KNIHY WHERE NOT KNIHY.VYRAZENO AND NOT "
+                          "KNIHY.VYPUJCENO ORDER BY KNIHY.KOD DESC");
+}

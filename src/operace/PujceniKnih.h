@@ -24,3 +24,7 @@ int LzePujcit(CDatabaze& db, qint32 nIdKnihy);
 // stores nothing, and the loan number is not used up.
 int PujcKnihy(CDatabaze& db, qint32 nIdKlienta, const QDate& datumPujcky,
               const QList<SKnihaKPujceni>& knihy, qint32& nCisloVypujcky);
+
+// The books the loans page offers to pick: neither discarded nor lent, codes descending (the
+// list shows them ascending).
+QString DotazKnihKPujceni();

@@ -130,3 +130,8 @@ int VratKnihy(CDatabaze& db, const QList<SVracenaKniha>& knihy, qint32& nCisloVr
         return nChybaDatabaze;
     }
 }
+
+QString DotazVypujcenychKnih() {
+    return QStringLiteral("SELECT * FROM KNIHY WHERE NOT KNIHY.VYRAZENO AND "
+                          "KNIHY.VYPUJCENO ORDER BY KNIHY.KOD DESC");
+}

@@ -43,3 +43,7 @@ int HledejKnihuKVraceni(CDatabaze& db, const QString& strKod, const QDate& datum
 // 72 when a loan row or a book is missing or the database failed: nothing is stored then, and
 // the return number is not used up.
 int VratKnihy(CDatabaze& db, const QList<SVracenaKniha>& knihy, qint32& nCisloVraceni);
+
+// The lent books, which the returns page and the renewal offer to pick (a discarded book is
+// never lent), codes descending (the list shows them ascending).
+QString DotazVypujcenychKnih();

@@ -152,26 +152,16 @@ void CTiskovaCesta::Tiskni() {
     Beh(m_dokument, tiskarna);
 }
 
-void CTiskovaCesta::Nahled() {
+bool CTiskovaCesta::Nahled() {
     CTiskovyDokument* pDokument = &m_dokument;
     const std::function<void()> fnPriprava = pDokument->Priprava();
-
-    bool bTisknout = false;
-    {
-        CNahledTisku nahled(Tiskarna(), *pDokument, fnPriprava, m_pRodic);
-        // A document that cannot be loaded opens no window: its message has been shown.
-        if (!nahled.Zacni()) {
-            return;
-        }
-        nahled.exec();
-        bTisknout = nahled.TiskPozadovan();
+    CNahledTisku nahled(Tiskarna(), *pDokument, fnPriprava, m_pRodic);
+    // A document that cannot be loaded opens no window: its message has been shown.
+    if (!nahled.Zacni()) {
+        return false;
     }
-    // The window has ended its run (which forgets the document's preparation) before the
-    // print command prepares it again.
-    if (bTisknout) {
-        fnPriprava();
-        Tiskni();
-    }
+    nahled.exec();
+    return nahled.TiskPozadovan();
 }
 
 bool CTiskovaCesta::TiskniNa(CTiskovyDokument& dokument, QPrinter& tiskarna) {

@@ -14,8 +14,9 @@ public:
     // pages. Cancelling the dialog prints nothing.
     void Tiskni();
     // The preview command: the preview window, which draws the same pages as they come into
-    // view; its print button closes it and prints the same document as Tiskni does.
-    void Nahled();
+    // view. True when its print button closed it: the document is to be printed as Tiskni
+    // prints it.
+    bool Nahled();
     // The pages of a document on a printer the caller has set up, without a dialog. False when
     // nothing was printed (its data could not be loaded).
     static bool TiskniNa(CTiskovyDokument& dokument, QPrinter& tiskarna);

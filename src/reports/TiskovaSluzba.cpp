@@ -30,10 +30,11 @@ void CTiskovaSluzba::Tiskni(std::shared_ptr<CTiskovyDokument> pDokument, bool bN
     }
     Zapamatuj(pDokument);
     CTiskovaCesta cesta(pRodic, Tiskarna(), *pDokument);
-    if (bNahled) {
-        cesta.Nahled();
-    } else {
+    if (!bNahled) {
         cesta.Tiskni();
+    } else if (cesta.Nahled()) {
+        // The preview's print button prints what it showed, as the standard print command does.
+        TiskniPosledni(pRodic);
     }
 }
 

@@ -1,18 +1,12 @@
+#include "support/Proces.h"
 #include "support/TestMain.h"
 
-#include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-struct SBeh {
-    int nKod = -1;
-    QString strVystup;
-    QString strChyby;
-};
 
 // The program as a terminal without a display runs it: nothing to connect to, and no
 // platform chosen for it.
@@ -21,18 +15,8 @@ SBeh Spust(const QStringList& argumenty) {
     for (const char* szPromenna : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         prostredi.remove(QString::fromLatin1(szPromenna));
     }
-    QTemporaryDir slozka;
-    QProcess proces;
-    proces.setProcessEnvironment(prostredi);
-    proces.setWorkingDirectory(slozka.path());
-    proces.start(QStringLiteral(TESMAR_PROGRAM), argumenty);
-    if (!proces.waitForFinished(30000) || proces.exitStatus() != QProcess::NormalExit) {
-        proces.kill();
-        proces.waitForFinished();
-        return {};
-    }
-    return {proces.exitCode(), QString::fromUtf8(proces.readAllStandardOutput()),
-            QString::fromUtf8(proces.readAllStandardError())};
+    const QTemporaryDir slozka;
+    return SpustProgram(QStringLiteral(TESMAR_PROGRAM), argumenty, 30000, prostredi, slozka.path());
 }
 
 } // namespace

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "../desk/OvladaniStranky.h"
-#include "../desk/StavDatabaze.h"
 #include "app/Tesmar2App.h"
 #include "common/Hodiny.h"
 #include "data/KontrolaDat.h"
 #include "desk/Page.h"
 #include "desk/Sheet.h"
 #include "support/Fixtura.h"
+#include "support/OvladaniStranky.h"
 #include "support/PracovniSlozka.h"
 #include "support/Psani.h"
+#include "support/StavDatabaze.h"
 #include "support/ZaznamZprav.h"
 
 #include <QAbstractItemView>

@@ -1,5 +1,3 @@
-#include "OvladaniStranky.h"
-#include "StavDatabaze.h"
 #include "app/Tesmar2App.h"
 #include "catalogue/DlgDetailKnihy.h"
 #include "common/Hodiny.h"
@@ -9,9 +7,12 @@
 #include "reports/TiskProtokoluVraceni.h"
 #include "support/Fixtura.h"
 #include "support/ModalniDialog.h"
+#include "support/OvladaniStranky.h"
 #include "support/PracovniSlozka.h"
 #include "support/Psani.h"
+#include "support/StavDatabaze.h"
 #include "support/TestMain.h"
+#include "support/ZaznamTisku.h"
 #include "support/ZaznamZprav.h"
 
 #include "desk/RazenySeznam.h"
@@ -22,24 +23,8 @@
 
 namespace {
 
-constexpr qint32 nZadnyProtokol = -99;
-
-// The page with its print of the protocol replaced by a note of what it asked to print.
-class CStrankaVraceni : public CPageVraceni {
-public:
-    using CPageVraceni::CPageVraceni;
-
-    int m_nTisku = 0;
-    // The number of the last protocol handed to print; -1 for another kind of document.
-    qint32 m_nProtokol = nZadnyProtokol;
-
-protected:
-    void TiskniProtokol(std::shared_ptr<CTiskovyDokument> pProtokol) override {
-        ++m_nTisku;
-        const auto* pTisk = dynamic_cast<const CTiskProtokoluVraceni*>(pProtokol.get());
-        m_nProtokol = pTisk != nullptr ? pTisk->Cislo() : -1;
-    }
-};
+using CStrankaVraceni = CZaznamTisku<CPageVraceni, CTiskProtokoluVraceni>;
+constexpr qint32 nZadnyProtokol = CStrankaVraceni::nZadnyProtokol;
 
 } // namespace
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "../desk/StavDatabaze.h"
 #include "support/PracovniSlozka.h"
+#include "support/StavDatabaze.h"
 
 #include <QStringList>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "KnihyHledani.h"
 #include "ZakladRegistru.h"
 #include "operace/DotazVyhledavani.h"
+#include "support/KnihyHledani.h"
 #include "support/TestMain.h"
 
 #include <QTest>

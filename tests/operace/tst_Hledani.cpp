@@ -1,8 +1,8 @@
-#include "../reports/Poskozeni.h"
 #include "data/Databaze.h"
 #include "operace/HledaniKlienta.h"
 #include "operace/HledaniKnihy.h"
 #include "support/Fixtura.h"
+#include "support/Poskozeni.h"
 #include "support/PracovniSlozka.h"
 #include "support/TestMain.h"
 

@@ -1,7 +1,7 @@
-#include "../desk/StavDatabaze.h"
 #include "operace/KontrolaKnihy.h"
 #include "support/Fixtura.h"
 #include "support/PracovniSlozka.h"
+#include "support/StavDatabaze.h"
 #include "support/TestMain.h"
 
 #include <QTest>

@@ -1,9 +1,9 @@
-#include "../desk/StavDatabaze.h"
-#include "../registers/SledovaniZapisu.h"
 #include "data/KontrolaDat.h"
 #include "operace/NovaKniha.h"
 #include "support/Fixtura.h"
 #include "support/PracovniSlozka.h"
+#include "support/SledovaniZapisu.h"
+#include "support/StavDatabaze.h"
 #include "support/TestMain.h"
 
 #include <QTest>

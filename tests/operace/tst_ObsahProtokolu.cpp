@@ -1,9 +1,9 @@
-#include "../reports/Poskozeni.h"
 #include "data/Databaze.h"
 #include "data/DatabazovaChyba.h"
 #include "operace/ObsahVraceni.h"
 #include "operace/ObsahVypujcky.h"
 #include "support/Fixtura.h"
+#include "support/Poskozeni.h"
 #include "support/PracovniSlozka.h"
 #include "support/TestMain.h"
 
@@ -11,18 +11,7 @@
 #include <memory>
 #include <new>
 
-namespace {
-
-// A return row as the returns page writes it.
-void Vrat(CDatabaze& db, qint32 nCislo, qint32 nKniha, qint32 nKlient, qint32 nDatumVraceni,
-          qint32 nDatumMax, qint32 nDatumPujcky, bool bOmezovat) {
-    db.Proved(QStringLiteral("INSERT INTO VRACENI (ID_VRACENI_VRACENI, ID_KNIHY_VRACENI, "
-                             "ID_LIDE_VRACENI, DATUM_VRACENI, DATUM_VRACENI_MAX, DATUM_PUJCKY, "
-                             "OMEZOVAT) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-              {nCislo, nKniha, nKlient, nDatumVraceni, nDatumMax, nDatumPujcky, bOmezovat});
-}
-
-} // namespace
+namespace {} // namespace
 
 // What the loan and return protocols and their choice dialogs read. Novák (K001) borrowed
 // Babička alone, and Hora and Chata without a limit, in the order opposite to their
@@ -73,9 +62,9 @@ void CTestObsahProtokolu::initTestCase() {
                                         .strNazev = QString::fromUtf8(szNazev)}));
     }
     m_nBezLimitu = Pujc(db, m_nNovak, {m_knihy.at(1), m_knihy.at(0)}, 20240311, -1);
-    Vrat(db, 5, m_knihy.at(1), nMala, 20240401, 20240322, 20240301, true);
-    Vrat(db, 5, m_knihy.at(0), m_nNovak, 20240401, 20240330, 20240215, true);
-    Vrat(db, 5, m_knihy.at(2), m_nNovak, 20240401, -1, 20240305, false);
+    ZapisVraceni(db, 5, m_knihy.at(1), nMala, 20240401, 20240322, 20240301, true);
+    ZapisVraceni(db, 5, m_knihy.at(0), m_nNovak, 20240401, 20240330, 20240215, true);
+    ZapisVraceni(db, 5, m_knihy.at(2), m_nNovak, 20240401, -1, 20240305, false);
 }
 
 void CTestObsahProtokolu::cleanupTestCase() {
@@ -151,7 +140,7 @@ void CTestObsahProtokolu::prodleni() {
 
     const qint32 nCislo = ++m_nDalsiCislo;
     const qint32 nKniha = PridejKnihu(Db(), {.strKod = QStringLiteral("P%1").arg(nCislo)});
-    Vrat(Db(), nCislo, nKniha, m_nNovak, nDatumVraceni, nDatumMax, 20240101, bOmezovat);
+    ZapisVraceni(Db(), nCislo, nKniha, m_nNovak, nDatumVraceni, nDatumMax, 20240101, bOmezovat);
     SObsahVraceni obsah;
     QCOMPARE(NactiVraceni(Db(), nCislo, obsah), ENacteniProtokolu::Nacteno);
     QCOMPARE(obsah.knihy.value(0).nProdleni, nProdleni);
@@ -190,8 +179,8 @@ void CTestObsahProtokolu::chyby() {
     if (bVypujcka) {
         nCislo = Pujc(db, nKlient, {nDruha, nKniha}, 20240301, -1);
     } else {
-        Vrat(db, nCislo, nDruha, nKlient, 20240305, 20240401, 20240301, true);
-        Vrat(db, nCislo, nKniha, nKlient, 20240305, 20240401, 20240301, true);
+        ZapisVraceni(db, nCislo, nDruha, nKlient, 20240305, 20240401, 20240301, true);
+        ZapisVraceni(db, nCislo, nKniha, nKlient, 20240305, 20240401, 20240301, true);
     }
     if (strPoskozeni == QLatin1String("zadna")) {
         nCislo += 1000;

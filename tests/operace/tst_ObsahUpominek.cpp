@@ -1,7 +1,7 @@
-#include "../reports/Poskozeni.h"
 #include "data/Databaze.h"
 #include "operace/ObsahUpominek.h"
 #include "support/Fixtura.h"
+#include "support/Poskozeni.h"
 #include "support/PracovniSlozka.h"
 #include "support/TestMain.h"
 

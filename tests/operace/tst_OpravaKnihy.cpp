@@ -1,10 +1,10 @@
-#include "../desk/StavDatabaze.h"
-#include "../registers/SledovaniZapisu.h"
 #include "data/KontrolaDat.h"
 #include "data/SetKnihy.h"
 #include "operace/OpravaKnihy.h"
 #include "support/Fixtura.h"
 #include "support/PracovniSlozka.h"
+#include "support/SledovaniZapisu.h"
+#include "support/StavDatabaze.h"
 #include "support/TestMain.h"
 
 #include <QTest>

@@ -1,9 +1,9 @@
-#include "../desk/StavDatabaze.h"
-#include "../reports/Poskozeni.h"
 #include "data/Databaze.h"
 #include "operace/VraceniKnih.h"
 #include "support/Fixtura.h"
+#include "support/Poskozeni.h"
 #include "support/PracovniSlozka.h"
+#include "support/StavDatabaze.h"
 #include "support/TestMain.h"
 
 #include <QTest>

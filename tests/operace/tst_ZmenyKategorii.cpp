@@ -1,7 +1,7 @@
-#include "../registers/SledovaniZapisu.h"
 #include "ZakladRegistru.h"
 #include "operace/ZmenyKategorii.h"
 #include "support/Fixtura.h"
+#include "support/SledovaniZapisu.h"
 #include "support/TestMain.h"
 
 #include <QTest>

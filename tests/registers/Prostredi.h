@@ -1,12 +1,12 @@
 #pragma once
 
-#include "../desk/StavDatabaze.h"
 #include "app/Tesmar2App.h"
 #include "app/TovarnaPohledu.h"
 #include "common/Hodiny.h"
 #include "desk/Sheet.h"
 #include "desk/ViewZadavani.h"
 #include "support/PracovniSlozka.h"
+#include "support/StavDatabaze.h"
 #include "support/ZaznamZprav.h"
 
 #include <QTest>

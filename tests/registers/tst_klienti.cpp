@@ -1,6 +1,5 @@
 #include "OvladaniRegistru.h"
 #include "Prostredi.h"
-#include "SledovaniZapisu.h"
 #include "app/OknoNapovedy.h"
 #include "app/Tesmar2App.h"
 #include "controls/ZREdit.h"
@@ -12,6 +11,7 @@
 #include "registers/DlgOdstraneniKlienta.h"
 #include "sluzby/Prikazy.h"
 #include "support/Fixtura.h"
+#include "support/SledovaniZapisu.h"
 #include "support/TestMain.h"
 
 #include <QCheckBox>

@@ -1,12 +1,12 @@
 #include "OvladaniRegistru.h"
 #include "Prostredi.h"
-#include "SledovaniZapisu.h"
 #include "app/Tesmar2App.h"
 #include "controls/Seznam.h"
 #include "controls/xShadeButton.h"
 #include "registers/DlgPresunKategorie.h"
 #include "registers/SeznamRadku.h"
 #include "support/Fixtura.h"
+#include "support/SledovaniZapisu.h"
 #include "support/TestMain.h"
 
 #include <QAccessible>

@@ -18,16 +18,6 @@ namespace {
 
 constexpr qint32 nDen = 20240315; // the day the overdue reports count to
 
-// The book comes back: its loan rows are returned and it is present again.
-void Vrat(CDatabaze& db, qint32 nKniha) {
-    db.Proved(QStringLiteral("UPDATE VYPUJCKY SET VRACENO = 1, DATUM_VRACENI = 20240201 WHERE "
-                             "ID_KNIHY_VYPUJCKY = ?"),
-              {nKniha});
-    db.Proved(QStringLiteral("UPDATE KNIHY SET VYPUJCENO = 0, ID_LIDE_KNIHY = -1, "
-                             "ID_VYPUJCKY_KNIHY = -1 WHERE ID_KNIHY_KNIHY = ?"),
-              {nKniha});
-}
-
 QStringList Kody(const CModelSestavy& model) {
     QStringList kody;
     for (int i = 0; i < model.rowCount(); ++i) {
@@ -81,20 +71,20 @@ private Q_SLOTS:
         Pujc(db, m_novak.nId, {k[3]}, 20240301, nDen);     // due on the day: not yet
         // Once overdue with Novák and back; now with Malá until May.
         Pujc(db, m_novak.nId, {k[4]}, 20231201, 20240101);
-        Vrat(db, k[4]);
+        VratKnihu(db, k[4]);
         Pujc(db, m_mala.nId, {k[4]}, 20240301, 20240501);
         Pujc(db, m_mala.nId, {k[5]}, 20240301, 20240310);
         // Novák borrowed it once; it has been discarded since.
         Pujc(db, m_novak.nId, {k[6]}, 20240101, 20240110);
-        Vrat(db, k[6]);
+        VratKnihu(db, k[6]);
         db.Proved(QStringLiteral("UPDATE KNIHY SET VYRAZENO = 1 WHERE ID_KNIHY_KNIHY = ?"), {k[6]});
         // Twice to Novák, the second time without a limit.
         Pujc(db, m_novak.nId, {k[7]}, 20240101, 20240110);
-        Vrat(db, k[7]);
+        VratKnihu(db, k[7]);
         Pujc(db, m_novak.nId, {k[7]}, 20240201, -1);
         // The removed client's only loan, long returned.
         Pujc(db, m_stary.nId, {k[8]}, 20230101, 20230201);
-        Vrat(db, k[8]);
+        VratKnihu(db, k[8]);
     }
 
     void cleanupTestCase() { m_pDatabaze.reset(); }

@@ -11,13 +11,13 @@
 #include "sluzby/Prikazy.h"
 #include "support/Fixtura.h"
 #include "support/OmezeniZapisu.h"
+#include "support/Proces.h"
 #include "support/TestMain.h"
 #include "support/ZaznamZprav.h"
 
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 #include <memory>
@@ -71,15 +71,6 @@ QList<QStringList> PrectiCsv(QString strText) {
         }
     }
     return zaznamy;
-}
-
-QString Spust(const QString& strProgram, const QStringList& argumenty) {
-    QProcess proces;
-    proces.start(strProgram, argumenty);
-    if (!proces.waitForFinished(30000)) {
-        return {};
-    }
-    return QString::fromUtf8(proces.readAllStandardOutput());
 }
 
 } // namespace

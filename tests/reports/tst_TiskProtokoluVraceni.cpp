@@ -1,9 +1,9 @@
-#include "Poskozeni.h"
 #include "PracovniDatabaze.h"
 #include "ZaznamovePlatno.h"
 #include "reports/PismaTisku.h"
 #include "reports/TiskProtokoluVraceni.h"
 #include "support/Fixtura.h"
+#include "support/Poskozeni.h"
 #include "support/TestMain.h"
 #include "support/ZaznamZprav.h"
 
@@ -24,20 +24,6 @@ constexpr int nPrvniRadek = 292; // trunc(12.7 lh)
 
 constexpr int nLeva = int(Qt::AlignLeft | Qt::AlignVCenter) | Qt::TextSingleLine;
 constexpr int nNahore = int(Qt::AlignLeft | Qt::AlignTop) | Qt::TextSingleLine;
-
-// A return row as the returns page writes it.
-void Vrat(CDatabaze& db, qint32 nCislo, qint32 nKniha, qint32 nKlient, qint32 nDatumVraceni,
-          qint32 nDatumMax, qint32 nDatumPujcky, bool bOmezovat) {
-    QSqlQuery dotaz(db.Spojeni());
-    dotaz.prepare(QStringLiteral(
-        "INSERT INTO VRACENI (ID_VRACENI_VRACENI, ID_KNIHY_VRACENI, ID_LIDE_VRACENI, "
-        "DATUM_VRACENI, DATUM_VRACENI_MAX, DATUM_PUJCKY, OMEZOVAT) VALUES (?, ?, ?, ?, ?, ?, ?)"));
-    for (const QVariant& hodnota :
-         QVariantList{nCislo, nKniha, nKlient, nDatumVraceni, nDatumMax, nDatumPujcky, bOmezovat}) {
-        dotaz.addBindValue(hodnota);
-    }
-    QVERIFY2(dotaz.exec(), qPrintable(dotaz.lastError().text()));
-}
 
 } // namespace
 
@@ -71,14 +57,14 @@ private Q_SLOTS:
             db, {.strKod = QStringLiteral("A1"), .strNazev = QStringLiteral("Babička")});
         const qint32 nDruha = PridejKnihu(
             db, {.strKod = QStringLiteral("A2"), .strNazev = QStringLiteral("Krakatit")});
-        Vrat(db, 1, nDruha, m_nMala, 20240305, 20240224, 20240110, true);
-        Vrat(db, 1, nPrvni, m_nNovak, 20240305, 20240401, 20240105, true);
+        ZapisVraceni(db, 1, nDruha, m_nMala, 20240305, 20240224, 20240110, true);
+        ZapisVraceni(db, 1, nPrvni, m_nNovak, 20240305, 20240401, 20240105, true);
 
         // Return 3: 23 books whose codes fall as their identifiers rise.
         for (int i = 0; i < 23; ++i) {
             const QString strKod = QStringLiteral("V%1").arg(99 - i);
-            Vrat(db, 3, PridejKnihu(db, {.strKod = strKod}), m_nNovak, 20240306, -1, 20240301,
-                 false);
+            ZapisVraceni(db, 3, PridejKnihu(db, {.strKod = strKod}), m_nNovak, 20240306, -1,
+                         20240301, false);
             m_kodyVelke.append(strKod);
         }
         m_pTisk = std::make_unique<CTiskProtokoluVraceni>(db);
@@ -194,7 +180,7 @@ private Q_SLOTS:
         CDatabaze& db = m_pDatabaze->Db();
         const qint32 nCislo = ++m_nDalsiCislo;
         const qint32 nKniha = PridejKnihu(db, {.strKod = QStringLiteral("P%1").arg(nCislo)});
-        Vrat(db, nCislo, nKniha, m_nNovak, nDatumVraceni, nDatumMax, 20240101, bOmezovat);
+        ZapisVraceni(db, nCislo, nKniha, m_nNovak, nDatumVraceni, nDatumMax, 20240101, bOmezovat);
         QCOMPARE(Texty(Vytiskni(nCislo).value(0), nPrvniRadek).value(5), strProdleni);
     }
 
@@ -237,7 +223,7 @@ private Q_SLOTS:
         const qint32 nKniha = PridejKnihu(db, {.strKod = QStringLiteral("C-") + strPoskozeni});
         const qint32 nCislo = ++m_nDalsiCislo;
         if (strPoskozeni != QLatin1String("vraceni")) {
-            Vrat(db, nCislo, nKniha, nKlient, 20240305, 20240401, 20240301, true);
+            ZapisVraceni(db, nCislo, nKniha, nKlient, 20240305, 20240401, 20240301, true);
         }
         QVERIFY(Poskod(db, strPoskozeni, nKlient, nKniha, QStringLiteral("LIDE")));
 

@@ -1,9 +1,9 @@
-#include "Poskozeni.h"
 #include "PracovniDatabaze.h"
 #include "ZaznamovePlatno.h"
 #include "reports/PismaTisku.h"
 #include "reports/TiskProtokoluVypujcky.h"
 #include "support/Fixtura.h"
+#include "support/Poskozeni.h"
 #include "support/TestMain.h"
 #include "support/ZaznamZprav.h"
 

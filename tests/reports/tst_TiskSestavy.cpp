@@ -7,10 +7,10 @@
 #include "reports/TiskSestavy.h"
 #include "reports/TiskovaCesta.h"
 #include "support/Fixtura.h"
+#include "support/Proces.h"
 #include "support/TestMain.h"
 
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 #include <memory>
@@ -25,13 +25,6 @@ constexpr int a = 9;
 // The first n books, listed by ascending codes.
 const QString strVyber =
     QStringLiteral("SELECT * FROM KNIHY WHERE KNIHY.ID_KNIHY_KNIHY <= ? ORDER BY KNIHY.KOD DESC");
-
-QString Spust(const QString& strProgram, const QStringList& argumenty) {
-    QProcess proces;
-    proces.start(strProgram, argumenty);
-    return proces.waitForFinished(30000) ? QString::fromUtf8(proces.readAllStandardOutput())
-                                         : QString();
-}
 
 // The codes printed on a page: the texts of the first column's rectangles in the rows.
 QStringList KodyStranky(const SStranka& stranka) {

@@ -10,6 +10,7 @@
 #include "sluzby/TabulkaPrikazu.h"
 #include "support/Fixtura.h"
 #include "support/ModalniDialog.h"
+#include "support/Proces.h"
 #include "support/StrazDialogu.h"
 #include "support/TestMain.h"
 #include "support/ZaznamZprav.h"
@@ -23,7 +24,6 @@
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -34,15 +34,6 @@
 namespace {
 
 constexpr int nKnih = 70; // more than one A4 page holds
-
-QString Spust(const QString& strProgram, const QStringList& argumenty) {
-    QProcess proces;
-    proces.start(strProgram, argumenty);
-    if (!proces.waitForFinished(30000)) {
-        return {};
-    }
-    return QString::fromUtf8(proces.readAllStandardOutput());
-}
 
 int PocetStranPdf(const QString& strSoubor) {
     const QRegularExpressionMatch shoda = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))

@@ -8,26 +8,17 @@
 #include "sluzby/Prikazy.h"
 #include "support/Fixtura.h"
 #include "support/ModalniDialog.h"
+#include "support/Proces.h"
 #include "support/TestMain.h"
 #include "support/ZaznamZprav.h"
 
 #include <QLineEdit>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 #include <memory>
 
 namespace {
-
-QString Spust(const QString& strProgram, const QStringList& argumenty) {
-    QProcess proces;
-    proces.start(strProgram, argumenty);
-    if (!proces.waitForFinished(30000)) {
-        return {};
-    }
-    return QString::fromUtf8(proces.readAllStandardOutput());
-}
 
 // The texts of one page, top to bottom, left to right.
 QStringList TextyStranky(const QList<SKresba>& kresby) {

@@ -1,6 +1,6 @@
-#include "../operace/KnihyHledani.h"
 #include "Formular.h"
 #include "HledaciRam.h"
+#include "support/KnihyHledani.h"
 
 #include "app/OknoNapovedy.h"
 #include "app/Tesmar2App.h"

@@ -127,6 +127,23 @@ QString JmenoZakazu(const QString& strTabulka, const QString& strUdalost) {
 
 } // namespace
 
+void ZapisVraceni(CDatabaze& db, qint32 nCislo, qint32 nKniha, qint32 nKlient, qint32 nDatumVraceni,
+                  qint32 nDatumMax, qint32 nDatumPujcky, bool bOmezovat) {
+    db.Proved(QStringLiteral("INSERT INTO VRACENI (ID_VRACENI_VRACENI, ID_KNIHY_VRACENI, "
+                             "ID_LIDE_VRACENI, DATUM_VRACENI, DATUM_VRACENI_MAX, DATUM_PUJCKY, "
+                             "OMEZOVAT) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+              {nCislo, nKniha, nKlient, nDatumVraceni, nDatumMax, nDatumPujcky, bOmezovat});
+}
+
+void VratKnihu(CDatabaze& db, qint32 nKniha) {
+    db.Proved(QStringLiteral("UPDATE VYPUJCKY SET VRACENO = 1, DATUM_VRACENI = 20240201 WHERE "
+                             "ID_KNIHY_VYPUJCKY = ?"),
+              {nKniha});
+    db.Proved(QStringLiteral("UPDATE KNIHY SET VYPUJCENO = 0, ID_LIDE_KNIHY = -1, "
+                             "ID_VYPUJCKY_KNIHY = -1 WHERE ID_KNIHY_KNIHY = ?"),
+              {nKniha});
+}
+
 void ZakazZapis(CDatabaze& db, const QString& strTabulka, const QString& strUdalost) {
     db.Proved(QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS %1 BEFORE %2 ON %3 "
                              "BEGIN SELECT RAISE(ABORT, 'x'); END")

@@ -26,6 +26,13 @@ qint32 PridejKnihu(CDatabaze& db, const SKniha& kniha);
 qint32 Pujc(CDatabaze& db, qint32 nKlient, const QList<qint32>& knihy, qint32 nDatumPujcky,
             qint32 nDatumMax);
 
+// A return row as the returns page writes it (nDatumMax -1: the loan had no limit).
+void ZapisVraceni(CDatabaze& db, qint32 nCislo, qint32 nKniha, qint32 nKlient, qint32 nDatumVraceni,
+                  qint32 nDatumMax, qint32 nDatumPujcky, bool bOmezovat);
+// The book comes back on 1.2.2024 without a return row: its loan rows are returned and it is
+// present again.
+void VratKnihu(CDatabaze& db, qint32 nKniha);
+
 // A temporary trigger that makes every statement of the kind on the table fail
 // ("INSERT", "UPDATE" or "DELETE"), for rollback tests; gone with the connection.
 void ZakazZapis(CDatabaze& db, const QString& strTabulka, const QString& strUdalost);

@@ -3,12 +3,12 @@
 #include "data/RozsireniSqlite.h"
 #include "support/Fixtura.h"
 #include "support/PracovniSlozka.h"
+#include "support/Proces.h"
 #include "support/TestMain.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,21 +37,8 @@ private Q_SLOTS:
 
 namespace {
 
-struct SBeh {
-    int nKod = -1;
-    QString strVystup;
-    QString strChyby;
-};
-
 SBeh Spust(const QStringList& argumenty) {
-    QProcess proces;
-    proces.start(QStringLiteral(TESMAR_DB_PROGRAM), argumenty);
-    if (!proces.waitForFinished(120000) || proces.exitStatus() != QProcess::NormalExit) {
-        proces.kill();
-        return {};
-    }
-    return {proces.exitCode(), QString::fromUtf8(proces.readAllStandardOutput()),
-            QString::fromUtf8(proces.readAllStandardError())};
+    return SpustProgram(QStringLiteral(TESMAR_DB_PROGRAM), argumenty, 120000);
 }
 
 QString Obsah(const QString& strSlozka) {
