@@ -1,8 +1,8 @@
 #include "backup/KontrolaObsahu.h"
 
 #include "data/DatabazovaChyba.h"
-#include "data/RozsireniSqlite.h"
 #include "data/Schema.h"
+#include "data/sqlite/RozsireniSqlite.h"
 
 #include <QFile>
 #include <sqlite3.h>

@@ -4,6 +4,7 @@
 #include "data/SetKnihy.h"
 #include "support/Fixtura.h"
 #include "support/PracovniSlozka.h"
+#include "support/StrojSqlite.h"
 #include "support/TestMain.h"
 
 #include <QSqlQuery>
@@ -373,10 +374,11 @@ void TestRecordSet::dlouhyPruchodVidiZmenyJinudy() {
         } else if (i == 140) {
             db.Vrat();
         } else if (i == 200) {
-            QSqlQuery(db.Spojeni()).exec("BEGIN");
-            QSqlQuery(db.Spojeni()).exec("UPDATE KATEGORIE SET NAZEV = 'x' WHERE NAZEV = 'K260'");
+            QSqlQuery(StrojSqlite(db).Spojeni()).exec("BEGIN");
+            QSqlQuery(StrojSqlite(db).Spojeni())
+                .exec("UPDATE KATEGORIE SET NAZEV = 'x' WHERE NAZEV = 'K260'");
         } else if (i == 240) {
-            QSqlQuery(db.Spojeni()).exec("ROLLBACK");
+            QSqlQuery(StrojSqlite(db).Spojeni()).exec("ROLLBACK");
         }
     }
     QStringList ocekavane;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "data/Databaze.h"
+#include "data/DatabazovaChyba.h"
+#include "data/Dialekt.h"
 
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QStringList>
 #include <QVariantList>
 
@@ -11,17 +11,18 @@
 
 // The rows of the query, each as its column values; empty when the query fails.
 inline QList<QVariantList> Dotaz(CDatabaze& db, const QString& strSQL) {
-    QSqlQuery dotaz(db.Spojeni());
     QList<QVariantList> radky;
-    if (!dotaz.exec(strSQL)) {
-        return radky;
-    }
-    while (dotaz.next()) {
-        QVariantList radek;
-        for (int i = 0; i < dotaz.record().count(); ++i) {
-            radek.append(dotaz.value(i));
+    try {
+        const std::unique_ptr<CPrikazStroje> pDotaz = db.Priprav(strSQL);
+        while (pDotaz->Krok()) {
+            QVariantList radek;
+            for (int i = 0; i < pDotaz->PocetSloupcu(); ++i) {
+                radek.append(pDotaz->Hodnota(i));
+            }
+            radky.append(radek);
         }
-        radky.append(radek);
+    } catch (const CDatabazovaChyba&) {
+        return {};
     }
     return radky;
 }
@@ -36,7 +37,8 @@ inline QStringList Snimek(CDatabaze& db) {
     QStringList snimek;
     for (const char* szTabulka : {"KNIHY", "LIDE", "KATEGORIE", "VYPUJCKY", "VRACENI", "IDS"}) {
         for (const QVariantList& radek :
-             Dotaz(db, QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(szTabulka))) {
+             Dotaz(db, QStringLiteral("SELECT * FROM %1 ORDER BY %2")
+                           .arg(QLatin1String(szTabulka), db.Dialekt().KlicRadku()))) {
             QStringList hodnoty;
             for (const QVariant& hodnota : radek) {
                 hodnoty.append(hodnota.toString());

@@ -17,6 +17,7 @@
 #include "support/OmezeniZapisu.h"
 #include "support/PracovniSlozka.h"
 #include "support/Psani.h"
+#include "support/StrojSqlite.h"
 #include "support/TestMain.h"
 #include "support/ZaznamZprav.h"
 
@@ -131,7 +132,7 @@ void CTestPageVypujcky::init() {
         m_knihy[strKod] = PridejKnihu(db, kniha);
     }
     Pujc(db, m_nKlient, {m_knihy["PUJCENA"]}, 20050201, -1);
-    QSqlQuery(db.Spojeni())
+    QSqlQuery(StrojSqlite(db).Spojeni())
         .exec(QStringLiteral("UPDATE KNIHY SET VYRAZENO = 1 WHERE KOD = 'VYRAZENA'"));
 
     m_pZpravy = std::make_unique<CZaznamZprav>();
@@ -656,7 +657,8 @@ void CTestPageVypujcky::detail_knihy_ze_seznamu() {
 
 void CTestPageVypujcky::kategorie_se_obnovi() {
     Hledej("A1");
-    QVERIFY(QSqlQuery(m_pSlozka->Db().Spojeni()).exec("UPDATE KATEGORIE SET NAZEV = 'Poezie'"));
+    QVERIFY(QSqlQuery(StrojSqlite(m_pSlozka->Db()).Spojeni())
+                .exec("UPDATE KATEGORIE SET NAZEV = 'Poezie'"));
     m_pStranka->KategorieZmeneny();
     QCOMPARE(Pole<QLineEdit>("editKategorie")->text(), QStringLiteral("Poezie"));
     QCOMPARE(Pole<QLineEdit>("editNazev")->text(), QStringLiteral("Titul A1"));

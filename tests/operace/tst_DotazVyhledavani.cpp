@@ -176,11 +176,11 @@ private Q_SLOTS:
         QString strSQL;
         QVariantList aHodnoty;
         CDotazVyhledavani().Sestav(strSQL, aHodnoty);
-        QSqlQuery dotaz(m_z.Db().Spojeni());
-        QVERIFY(dotaz.exec(strSQL));
+        const std::unique_ptr<CPrikazStroje> pDotaz = m_z.Db().Priprav(strSQL);
         QStringList kody;
-        while (dotaz.next()) {
-            kody.append(dotaz.value(QStringLiteral("KOD")).toString());
+        // KOD is the fifth column of KNIHY.
+        while (pDotaz->Krok()) {
+            kody.append(pDotaz->Text(4));
         }
         QStringList serazene = kody;
         std::sort(serazene.begin(), serazene.end(), std::greater<>());

@@ -1,6 +1,7 @@
 #include "ZakladRegistru.h"
 #include "operace/ProtokolyObdobi.h"
 #include "support/Fixtura.h"
+#include "support/StrojSqlite.h"
 #include "support/TestMain.h"
 
 #include <QSqlQuery>
@@ -55,7 +56,7 @@ private Q_SLOTS:
         m_nJedna = Pujc(db, nMala, {knihy[3]}, 20240312, 20240412);
 
         // Return 5 on 1 April with three books, return 6 on 5 April with one.
-        QSqlQuery dotaz(db.Spojeni());
+        QSqlQuery dotaz(StrojSqlite(db).Spojeni());
         dotaz.prepare(QStringLiteral(
             "INSERT INTO VRACENI (ID_VRACENI_VRACENI, ID_KNIHY_VRACENI, ID_LIDE_VRACENI, "
             "DATUM_VRACENI, DATUM_VRACENI_MAX, DATUM_PUJCKY, OMEZOVAT) VALUES (?, ?, ?, ?, ?, ?, "

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Databaze.h"
+#include "support/StrojSqlite.h"
 
 #include <QSqlQuery>
 #include <QStringList>
@@ -22,13 +23,13 @@ public:
                            .arg(strTabulka, QLatin1String(szUdalost)));
             }
         }
-        sqlite3_commit_hook(m_db.Handle(), &CSledovaniZapisu::PriPotvrzeni, this);
-        sqlite3_rollback_hook(m_db.Handle(), &CSledovaniZapisu::PriVraceni, this);
+        sqlite3_commit_hook(StrojSqlite(m_db).Handle(), &CSledovaniZapisu::PriPotvrzeni, this);
+        sqlite3_rollback_hook(StrojSqlite(m_db).Handle(), &CSledovaniZapisu::PriVraceni, this);
         m_nPotvrzeni = 0;
     }
     ~CSledovaniZapisu() {
-        sqlite3_commit_hook(m_db.Handle(), nullptr, nullptr);
-        sqlite3_rollback_hook(m_db.Handle(), nullptr, nullptr);
+        sqlite3_commit_hook(StrojSqlite(m_db).Handle(), nullptr, nullptr);
+        sqlite3_rollback_hook(StrojSqlite(m_db).Handle(), nullptr, nullptr);
         for (const QString& strTabulka : m_tabulky) {
             for (const char* szUdalost : {"INSERT", "UPDATE", "DELETE"}) {
                 Proved(QStringLiteral("DROP TRIGGER IF EXISTS temp.SLEDUJ_%1_%2")
@@ -41,7 +42,7 @@ public:
 
     // Rows written to the table since the start.
     int Zapisu(const QString& strTabulka) {
-        QSqlQuery dotaz(m_db.Spojeni());
+        QSqlQuery dotaz(StrojSqlite(m_db).Spojeni());
         dotaz.prepare(QStringLiteral("SELECT COUNT(*) FROM temp.ZAPISY WHERE TABULKA = ?"));
         dotaz.addBindValue(strTabulka);
         return dotaz.exec() && dotaz.next() ? dotaz.value(0).toInt() : -1;
@@ -59,7 +60,7 @@ private:
         ++static_cast<CSledovaniZapisu*>(pSledovani)->m_nVraceni;
     }
     void Proved(const QString& strSQL) {
-        QSqlQuery dotaz(m_db.Spojeni());
+        QSqlQuery dotaz(StrojSqlite(m_db).Spojeni());
         if (!dotaz.exec(strSQL)) {
             qFatal("CSledovaniZapisu: %s", qPrintable(strSQL));
         }

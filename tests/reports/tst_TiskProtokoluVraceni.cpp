@@ -4,6 +4,7 @@
 #include "reports/PismaTisku.h"
 #include "reports/TiskProtokoluVraceni.h"
 #include "support/Fixtura.h"
+#include "support/StrojSqlite.h"
 #include "support/TestMain.h"
 #include "support/ZaznamZprav.h"
 
@@ -28,7 +29,7 @@ constexpr int nNahore = int(Qt::AlignLeft | Qt::AlignTop) | Qt::TextSingleLine;
 // A return row as the returns page writes it.
 void Vrat(CDatabaze& db, qint32 nCislo, qint32 nKniha, qint32 nKlient, qint32 nDatumVraceni,
           qint32 nDatumMax, qint32 nDatumPujcky, bool bOmezovat) {
-    QSqlQuery dotaz(db.Spojeni());
+    QSqlQuery dotaz(StrojSqlite(db).Spojeni());
     dotaz.prepare(QStringLiteral(
         "INSERT INTO VRACENI (ID_VRACENI_VRACENI, ID_KNIHY_VRACENI, ID_LIDE_VRACENI, "
         "DATUM_VRACENI, DATUM_VRACENI_MAX, DATUM_PUJCKY, OMEZOVAT) VALUES (?, ?, ?, ?, ?, ?, ?)"));

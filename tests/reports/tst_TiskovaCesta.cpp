@@ -6,6 +6,7 @@
 #include "reports/TiskovaCesta.h"
 #include "support/Fixtura.h"
 #include "support/ModalniDialog.h"
+#include "support/StrojSqlite.h"
 #include "support/TestMain.h"
 #include "support/ZaznamZprav.h"
 
@@ -106,7 +107,7 @@ private Q_SLOTS:
         const qint32 nKlient = PridejKlienta(db, QStringLiteral("K001"), QStringLiteral("Jiří"),
                                              QStringLiteral("Šťastný"));
         QList<qint32> knihy;
-        QSqlQuery dotaz(db.Spojeni());
+        QSqlQuery dotaz(StrojSqlite(db).Spojeni());
         dotaz.prepare(QStringLiteral(
             "INSERT INTO VRACENI (ID_VRACENI_VRACENI, ID_KNIHY_VRACENI, ID_LIDE_VRACENI, "
             "DATUM_VRACENI, DATUM_VRACENI_MAX, DATUM_PUJCKY, OMEZOVAT) "

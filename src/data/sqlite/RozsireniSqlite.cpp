@@ -1,4 +1,4 @@
-#include "data/RozsireniSqlite.h"
+#include "data/sqlite/RozsireniSqlite.h"
 
 #include "data/DatabazovaChyba.h"
 
