@@ -14,6 +14,7 @@
 #include "data/Databaze.h"
 #include "data/DatabazovaChyba.h"
 #include "data/Schema.h"
+#include "data/sqlite/DialektSqlite.h"
 #include "data/sqlite/PrikazSqlite.h"
 #include "data/sqlite/RozsireniSqlite.h"
 #include "operace/DotazVyhledavani.h"
@@ -98,7 +99,7 @@ std::vector<SHledani> Hledani(qint32 nKlient) {
 qint64 Program(sqlite3* pDb, const CDotazVyhledavani& kriteria) {
     QString strSQL;
     QVariantList hodnoty;
-    kriteria.Sestav(strSQL, hodnoty);
+    kriteria.Sestav(CDialektSqlite(), strSQL, hodnoty);
     CPrikazSqlite prikaz(pDb, strSQL);
     prikaz.Svaz(hodnoty);
     qint64 nSoucet = 0;
@@ -206,7 +207,7 @@ int main(int argc, char** argv) {
         for (const SHledani& h : hledani) {
             QString strSQL;
             QVariantList hodnoty;
-            h.kriteria.Sestav(strSQL, hodnoty);
+            h.kriteria.Sestav(CDialektSqlite(), strSQL, hodnoty);
             std::vector<double> program;
             std::vector<double> stroj;
             qint64 nProgram = 0;
@@ -269,7 +270,7 @@ int main(int argc, char** argv) {
             }
             QString strSQL;
             QVariantList hodnoty;
-            h.kriteria.Sestav(strSQL, hodnoty);
+            h.kriteria.Sestav(CDialektSqlite(), strSQL, hodnoty);
             std::vector<double> cesky;
             std::vector<double> vestaveny;
             qint64 nVysledek = 0;

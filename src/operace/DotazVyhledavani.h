@@ -5,6 +5,8 @@
 #include <QVariantList>
 #include <optional>
 
+class CDialekt;
+
 // The criteria of an advanced search, as the form's validation took them, and the one query
 // over KNIHY they make. Every value is bound; the text holds only placeholders.
 class CDotazVyhledavani {
@@ -38,7 +40,7 @@ public:
     // In the order of the form's list; a book must carry every one as a whole keyword.
     QStringList m_KlicovaSlova;
 
-    // "SELECT KNIHY.* FROM KNIHY WHERE 1 AND ... ORDER BY KNIHY.KOD DESC" and its values in
-    // the order of the placeholders.
-    void Sestav(QString& strSQL, QVariantList& aHodnoty) const;
+    // "SELECT KNIHY.* FROM KNIHY WHERE TRUE AND ... ORDER BY KNIHY.KOD DESC" and its values in
+    // the order of the placeholders, in the dialect of the engine it is to run on.
+    void Sestav(const CDialekt& dialekt, QString& strSQL, QVariantList& aHodnoty) const;
 };

@@ -18,7 +18,7 @@ int VlozKnihu(CDatabaze& db, const SHodnotyKnihy& hodnoty, qint32& nId) {
     try {
         CTransakce transakce(db);
         CSetKnihy knihy(&db);
-        knihy.Open(QStringLiteral("SELECT * FROM KNIHY WHERE 0"));
+        knihy.Open(QStringLiteral("SELECT * FROM KNIHY WHERE FALSE"));
         knihy.AddNew();
         knihy.m_ID_KNIHY_KNIHY = VezmiCislo(db, ECitac::Knihy);
         ZapisDoSetu(hodnoty, knihy);

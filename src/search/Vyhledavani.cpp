@@ -11,6 +11,7 @@
 #include "controls/CekaciKurzor.h"
 #include "controls/Ikony.h"
 #include "controls/KontrolaZnaku.h"
+#include "data/Databaze.h"
 #include "desk/DatabazeAplikace.h"
 #include "desk/DlgVyberKlienta.h"
 #include "desk/PrikazyUprav.h"
@@ -352,7 +353,7 @@ bool CVyhledavani::Vyhledej() {
 void CVyhledavani::PredejDotaz() {
     PozadavekPohledu pozadavek;
     pozadavek.nPohled = PozadavekPohledu::SESTAVA;
-    m_Dotaz.Sestav(pozadavek.strSQL, pozadavek.aHodnoty);
+    m_Dotaz.Sestav(DatabazeAplikace().Dialekt(), pozadavek.strSQL, pozadavek.aHodnoty);
     pozadavek.strNadpis = strNadpisVysledku;
     pozadavek.nDruhSestavy = 0;
     Vymaz(true);

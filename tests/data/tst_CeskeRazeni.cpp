@@ -174,7 +174,7 @@ void TestCeskeRazeni::najdiPoChybeDatabaze() {
     QCOMPARE(kategorie.NajdiNazev("x"), -3);
 }
 
-TESMAR_TEST(TestCeskeRazeni)
+TESMAR_TEST_SOUBORU(TestCeskeRazeni)
 #include "tst_CeskeRazeni.moc"
 
 // like() keeps a pattern for the run of its statement: the same statement run again with

@@ -109,5 +109,5 @@ void TestSchema::odmitneExistujiciSoubor() {
     QCOMPARE(f.readAll(), puvodni);
 }
 
-TESMAR_TEST(TestSchema)
+TESMAR_TEST_SOUBORU(TestSchema)
 #include "tst_Schema.moc"

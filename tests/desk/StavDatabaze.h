@@ -3,6 +3,7 @@
 #include "data/Databaze.h"
 #include "data/DatabazovaChyba.h"
 #include "data/Dialekt.h"
+#include "data/Schema.h"
 
 #include <QStringList>
 #include <QVariantList>
@@ -32,18 +33,34 @@ inline qint32 Cislo(CDatabaze& db, const QString& strSQL) {
     return Dotaz(db, strSQL).value(0).value(0).toInt();
 }
 
-// Every row of every table, to show that a failed operation left nothing behind.
+// The program's columns of the table, in order, for a select list: "SELECT *" would bring the
+// server's hidden row key too.
+inline QString SloupceTabulky(const QString& strTabulka) {
+    QStringList sloupce;
+    for (const STabulka& tabulka : PopisTabulek()) {
+        for (const SSloupec& sloupec : tabulka.sloupce) {
+            if (tabulka.strJmeno == strTabulka) {
+                sloupce.append(sloupec.strJmeno);
+            }
+        }
+    }
+    return sloupce.join(QStringLiteral(", "));
+}
+
+// Every row of every table, with the program's columns in order, to show that a failed
+// operation left nothing behind.
 inline QStringList Snimek(CDatabaze& db) {
     QStringList snimek;
-    for (const char* szTabulka : {"KNIHY", "LIDE", "KATEGORIE", "VYPUJCKY", "VRACENI", "IDS"}) {
-        for (const QVariantList& radek :
-             Dotaz(db, QStringLiteral("SELECT * FROM %1 ORDER BY %2")
-                           .arg(QLatin1String(szTabulka), db.Dialekt().KlicRadku()))) {
+    for (const STabulka& tabulka : PopisTabulek()) {
+        const QString strTabulka = tabulka.strJmeno;
+        for (const QVariantList& radek : Dotaz(
+                 db, QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+                         .arg(SloupceTabulky(strTabulka), strTabulka, db.Dialekt().KlicRadku()))) {
             QStringList hodnoty;
             for (const QVariant& hodnota : radek) {
                 hodnoty.append(hodnota.toString());
             }
-            snimek.append(QLatin1String(szTabulka) + ": " + hodnoty.join('|'));
+            snimek.append(strTabulka + ": " + hodnoty.join('|'));
         }
     }
     return snimek;

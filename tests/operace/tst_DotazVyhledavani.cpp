@@ -161,8 +161,8 @@ private Q_SLOTS:
         pripad.fnKriteria(dotaz, m_knihovna);
         QString strSQL;
         QVariantList aHodnoty{QStringLiteral("z minula")};
-        dotaz.Sestav(strSQL, aHodnoty);
-        QVERIFY(strSQL.startsWith(QLatin1String("SELECT KNIHY.* FROM KNIHY WHERE 1 ")));
+        dotaz.Sestav(m_z.Db().Dialekt(), strSQL, aHodnoty);
+        QVERIFY(strSQL.startsWith(QLatin1String("SELECT KNIHY.* FROM KNIHY WHERE TRUE ")));
         QVERIFY(strSQL.endsWith(QLatin1String("  ORDER BY KNIHY.KOD DESC")));
         QCOMPARE(strSQL.count(QLatin1Char('?')), aHodnoty.size());
         QCOMPARE(strSQL.count(QLatin1String("ESCAPE '\\'")), strSQL.count(QLatin1Char('\'')) / 2);
@@ -175,7 +175,7 @@ private Q_SLOTS:
     void poradiPodleKoduSestupne() {
         QString strSQL;
         QVariantList aHodnoty;
-        CDotazVyhledavani().Sestav(strSQL, aHodnoty);
+        CDotazVyhledavani().Sestav(m_z.Db().Dialekt(), strSQL, aHodnoty);
         const std::unique_ptr<CPrikazStroje> pDotaz = m_z.Db().Priprav(strSQL);
         QStringList kody;
         // KOD is the fifth column of KNIHY.

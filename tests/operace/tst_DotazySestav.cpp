@@ -14,10 +14,10 @@ constexpr qint32 nDen = 20240315; // the day the overdue reports count to
 
 // The book comes back: its loan rows are returned and it is present again.
 void Vrat(CDatabaze& db, qint32 nKniha) {
-    db.Proved(QStringLiteral("UPDATE VYPUJCKY SET VRACENO = 1, DATUM_VRACENI = 20240201 WHERE "
+    db.Proved(QStringLiteral("UPDATE VYPUJCKY SET VRACENO = TRUE, DATUM_VRACENI = 20240201 WHERE "
                              "ID_KNIHY_VYPUJCKY = ?"),
               {nKniha});
-    db.Proved(QStringLiteral("UPDATE KNIHY SET VYPUJCENO = 0, ID_LIDE_KNIHY = -1, "
+    db.Proved(QStringLiteral("UPDATE KNIHY SET VYPUJCENO = FALSE, ID_LIDE_KNIHY = -1, "
                              "ID_VYPUJCKY_KNIHY = -1 WHERE ID_KNIHY_KNIHY = ?"),
               {nKniha});
 }
@@ -77,7 +77,8 @@ private Q_SLOTS:
         // Novák borrowed it once; it has been discarded since.
         Pujc(db, m_novak.nId, {k[6]}, 20240101, 20240110);
         Vrat(db, k[6]);
-        db.Proved(QStringLiteral("UPDATE KNIHY SET VYRAZENO = 1 WHERE ID_KNIHY_KNIHY = ?"), {k[6]});
+        db.Proved(QStringLiteral("UPDATE KNIHY SET VYRAZENO = TRUE WHERE ID_KNIHY_KNIHY = ?"),
+                  {k[6]});
         // Twice to Novák, the second time without a limit.
         Pujc(db, m_novak.nId, {k[7]}, 20240101, 20240110);
         Vrat(db, k[7]);

@@ -1,10 +1,8 @@
 #include "ZakladRegistru.h"
 #include "operace/ProtokolyObdobi.h"
 #include "support/Fixtura.h"
-#include "support/StrojSqlite.h"
 #include "support/TestMain.h"
 
-#include <QSqlQuery>
 #include <QTest>
 
 class CTestProtokolyObdobi : public QObject {
@@ -56,8 +54,7 @@ private Q_SLOTS:
         m_nJedna = Pujc(db, nMala, {knihy[3]}, 20240312, 20240412);
 
         // Return 5 on 1 April with three books, return 6 on 5 April with one.
-        QSqlQuery dotaz(StrojSqlite(db).Spojeni());
-        dotaz.prepare(QStringLiteral(
+        const std::unique_ptr<CPrikazStroje> pVloz = db.Priprav(QStringLiteral(
             "INSERT INTO VRACENI (ID_VRACENI_VRACENI, ID_KNIHY_VRACENI, ID_LIDE_VRACENI, "
             "DATUM_VRACENI, DATUM_VRACENI_MAX, DATUM_PUJCKY, OMEZOVAT) VALUES (?, ?, ?, ?, ?, ?, "
             "?)"));
@@ -68,10 +65,7 @@ private Q_SLOTS:
             {6, knihy[3], nMala, 20240405, 20240420, 20240402, 1},
         };
         for (const QVariantList& radek : radky) {
-            for (const QVariant& hodnota : radek) {
-                dotaz.addBindValue(hodnota);
-            }
-            QVERIFY(dotaz.exec());
+            pVloz->Proved(radek);
         }
     }
     void cleanup() { m_z.Zrus(); }

@@ -78,8 +78,9 @@ SVracenaKniha CTestVraceni::Radek(const QString& strKod, const QDate& datum) {
 void CTestVraceni::Poskod(const QString& strPoskozeni) {
     CDatabaze& db = Db();
     if (strPoskozeni == QLatin1String("vyrazena")) {
-        db.Proved(QStringLiteral("UPDATE KNIHY SET VYRAZENO = 1, DATUM_VYRAZENI = 20050301 WHERE "
-                                 "KOD = 'B4'"));
+        db.Proved(
+            QStringLiteral("UPDATE KNIHY SET VYRAZENO = TRUE, DATUM_VYRAZENI = 20050301 WHERE "
+                           "KOD = 'B4'"));
     } else if (strPoskozeni == QLatin1String("kategorie")) {
         db.Proved(QStringLiteral("DELETE FROM KATEGORIE"));
     } else if (strPoskozeni == QLatin1String("klient")) {
@@ -194,7 +195,8 @@ void CTestVraceni::vraceni_knih_ruznych_klientu_jednim_cislem() {
     };
     QCOMPARE(Dotaz(Db(), QStringLiteral("SELECT ID_VRACENI_VRACENI, ID_KNIHY_VRACENI, "
                                         "ID_LIDE_VRACENI, DATUM_VRACENI, DATUM_VRACENI_MAX, "
-                                        "DATUM_PUJCKY, OMEZOVAT FROM VRACENI ORDER BY rowid")),
+                                        "DATUM_PUJCKY, OMEZOVAT FROM VRACENI ORDER BY %1")
+                             .arg(Db().Dialekt().KlicRadku())),
              ocekavane);
     QCOMPARE(Dotaz(Db(), QStringLiteral("SELECT VRACENO, DATUM_VRACENI FROM VYPUJCKY")),
              (QList<QVariantList>{{1, 20050310}, {1, 20050310}, {1, 20050310}}));

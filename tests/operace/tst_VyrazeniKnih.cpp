@@ -53,7 +53,7 @@ void CTestVyrazeniKnih::init() {
     }
     m_nKlient = PridejKlienta(Db(), "K1", "Jan", "Novák");
     Pujc(Db(), m_nKlient, {m_knihy["PUJCENA"]}, 20050201, -1);
-    Db().Proved(QStringLiteral("UPDATE KNIHY SET VYRAZENO = 1, DATUM_VYRAZENI = 20040101 "
+    Db().Proved(QStringLiteral("UPDATE KNIHY SET VYRAZENO = TRUE, DATUM_VYRAZENI = 20040101 "
                                "WHERE KOD = 'STARA'"));
 }
 
@@ -85,7 +85,7 @@ void CTestVyrazeniKnih::vyrazeni_na_datum() {
     const QStringList pred = Snimek(Db());
     CSledovaniZapisu zapisy(Db(), {"KNIHY"});
     QCOMPARE(VyradKnihu(Db(), m_knihy["A1"], 20050302), 0);
-    QCOMPARE(zapisy.m_nPotvrzeni, 1);
+    QCOMPARE(zapisy.Potvrzeni(), 1);
     QCOMPARE(zapisy.Zapisu(QStringLiteral("KNIHY")), 1);
     QCOMPARE(Stav(QStringLiteral("A1")), QStringLiteral("1|20050302|0"));
     QCOMPARE(Stav(QStringLiteral("B2")), QStringLiteral("0|-1|0"));

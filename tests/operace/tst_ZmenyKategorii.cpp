@@ -49,7 +49,7 @@ private Q_SLOTS:
         PridejKnihu(db, {"B1", "Báseň", "Autor", m_nPoezie});
         PridejKnihu(db, {"S1", "Stará kniha", "Autor", nStara});
         PridejKnihu(db, {"V1", "Pryč", "Autor", nVyrazene});
-        db.Proved("UPDATE KNIHY SET VYRAZENO = 1 WHERE KOD IN ('S1', 'V1')");
+        db.Proved("UPDATE KNIHY SET VYRAZENO = TRUE WHERE KOD IN ('S1', 'V1')");
     }
     void cleanup() { m_z.Zrus(); }
 
@@ -182,10 +182,10 @@ private Q_SLOTS:
         QCOMPARE(KodyKategorie(m_nPoezie), QStringList({"A1", "A3"}));
         QCOMPARE(KodyKategorie(m_nRomany), QStringList({"A2", "A4", "B1"}));
         QCOMPARE(zapisy.Zapisu("KNIHY"), 3);
-        QCOMPARE(zapisy.m_nPotvrzeni, 1);
+        QCOMPARE(zapisy.Potvrzeni(), 1);
         QCOMPARE(PresunKnihy(m_z.Db(), {}), 0);
         QCOMPARE(zapisy.Zapisu("KNIHY"), 3);
-        QCOMPARE(zapisy.m_nVraceni, 0);
+        QCOMPARE(zapisy.Vraceni(), 0);
     }
 
     void presun_chyba_data() {
@@ -196,8 +196,7 @@ private Q_SLOTS:
     // A failure at the second book writes nothing, the first book included.
     void presun_chyba() {
         QFETCH(bool, bChybiKniha);
-        m_z.Db().Proved("CREATE TEMP TRIGGER DRUHA BEFORE UPDATE ON KNIHY WHEN OLD.KOD = 'A3' "
-                        "BEGIN SELECT RAISE(ABORT, 'x'); END");
+        ZakazZapis(m_z.Db(), "KNIHY", "UPDATE", "OLD.KOD = 'A3'");
         const QStringList pred = m_z.Stav();
         const qint32 nDruha = bChybiKniha ? 9999 : Kniha("A3");
         QCOMPARE(PresunKnihy(m_z.Db(), {{Kniha("A1"), m_nPoezie}, {nDruha, m_nPoezie}}), 34);

@@ -53,7 +53,7 @@ void CTestZruseniVyrazeni::init() {
                                             .nKategorie = nZrusena,
                                             .nDatumPorizeni = 20010203});
     }
-    Db().Proved(QStringLiteral("UPDATE KNIHY SET VYRAZENO = 1, DATUM_VYRAZENI = 20040506 "
+    Db().Proved(QStringLiteral("UPDATE KNIHY SET VYRAZENO = TRUE, DATUM_VYRAZENI = 20040506 "
                                "WHERE KOD <> 'SKLAD'"));
 }
 
@@ -96,7 +96,7 @@ void CTestZruseniVyrazeni::zruseni_vrati_knihu_do_kategorie() {
     const QString strV2 = Radek(m_knihy["V2"]);
     CSledovaniZapisu zapisy(Db(), {"KNIHY"});
     QCOMPARE(ZrusVyrazeni(Db(), m_knihy["V1"], m_nPoezie), 0);
-    QCOMPARE(zapisy.m_nPotvrzeni, 1);
+    QCOMPARE(zapisy.Potvrzeni(), 1);
     QCOMPARE(Radek(m_knihy["V1"]), ocekavane.join(u'|'));
     QCOMPARE(Radek(m_knihy["V2"]), strV2);
     QCOMPARE(ZkontrolujData(Db()), QStringList());

@@ -42,9 +42,16 @@ CStrojSqlite::CStrojSqlite(const QString& strCesta) {
         }
         m_pHandle = *static_cast<sqlite3* const*>(handle.constData());
         m_pPrikazy = std::make_unique<CZasobnikPrikazu>(m_pHandle);
-        // Any rollback, also one the engine makes itself after an error.
+        // A rollback the engine makes itself after an error; those the program asks for
+        // through ProvedPrimo it counts already.
         sqlite3_rollback_hook(
-            m_pHandle, [](void* pStroj) { static_cast<CStrojSqlite*>(pStroj)->ZapocitejVraceni(); },
+            m_pHandle,
+            [](void* pStroj) {
+                auto* pSqlite = static_cast<CStrojSqlite*>(pStroj);
+                if (!pSqlite->m_bPrimo) {
+                    pSqlite->ZapocitejVraceni();
+                }
+            },
             this);
         m_strCesta = strCesta;
         RegistrujRozsireni(m_pHandle);
@@ -105,8 +112,10 @@ void CStrojSqlite::ProvedPrimo(const QString& strSQL) {
 
 void CStrojSqlite::ProvedPrimo(const char* szSQL) {
     char* szChyba = nullptr;
-    if (const int nKod = sqlite3_exec(m_pHandle, szSQL, nullptr, nullptr, &szChyba);
-        nKod != SQLITE_OK) {
+    m_bPrimo = true;
+    const int nKod = sqlite3_exec(m_pHandle, szSQL, nullptr, nullptr, &szChyba);
+    m_bPrimo = false;
+    if (nKod != SQLITE_OK) {
         const QString strChyba = QString::fromUtf8(szChyba != nullptr ? szChyba : "?");
         sqlite3_free(szChyba);
         const int nZakladni = nKod & 0xff;

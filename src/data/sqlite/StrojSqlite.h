@@ -48,4 +48,6 @@ private:
     sqlite3* m_pHandle = nullptr;
     CDialektSqlite m_dialekt;
     std::unique_ptr<CZasobnikPrikazu> m_pPrikazy;
+    // While ProvedPrimo runs: a rollback then is the program's own.
+    bool m_bPrimo = false;
 };
