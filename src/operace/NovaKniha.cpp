@@ -4,6 +4,7 @@
 #include "data/DatabazovaChyba.h"
 #include "data/Identifikatory.h"
 #include "data/SetKnihy.h"
+#include "operace/KontrolaKnihy.h"
 
 int NavrhniPrirustekKnihy(CDatabaze& db, qint32& nPrirustek) {
     try {
@@ -33,7 +34,9 @@ int VlozKnihu(CDatabaze& db, const SHodnotyKnihy& hodnoty, qint32& nId) {
         transakce.Potvrd();
         nId = nNova;
         return 0;
-    } catch (const CDatabazovaChyba&) {
-        return 34;
+    } catch (const CDatabazovaChyba& chyba) {
+        return chyba.Druh() == CDatabazovaChyba::EDruh::Jedinecnost
+                   ? ZpravaDuplicity(db, {}, hodnoty.strKod, hodnoty.nPrirustek, 34)
+                   : 34;
     }
 }

@@ -62,6 +62,7 @@ private Q_SLOTS:
     void hledani_knihy_data();
     void hledani_knihy();
     void chyba_databaze_pri_pujcce_vraci_vse();
+    void kniha_vypujcena_jinde_pri_pujcce();
     void pujcka_nad_limit_velikosti_souboru();
     void pujcka_ctenkou_kodu();
     void vratit_do_sleduje_stav_prepinace();
@@ -434,6 +435,26 @@ void CTestPageVypujcky::chyba_databaze_pri_pujcce_vraci_vse() {
                  .size(),
              3);
     QCOMPARE(Aplikace()->TiskProtokoluVypujcky().Cislo(), nCitac);
+}
+
+// A book another desk lent since it was put into the list: the page's message for a lent book,
+// nothing of the loan stored, the list kept for the operator to take the book out.
+void CTestPageVypujcky::kniha_vypujcena_jinde_pri_pujcce() {
+    Aplikace()->m_Nastaveni.nTiskPujcky = 0;
+    QVERIFY(Pridej("A1"));
+    QVERIFY(Pridej("A2"));
+    ZvolKlienta("K1");
+    NastavText("editPujcitDne", "2.3.2005");
+    Pujc(m_pSlozka->Db(), m_nKlient, {m_knihy["A2"]}, 20050301, -1);
+    const QStringList pred = Snimek();
+
+    Pole<QPushButton>("btnPujcit")->click();
+
+    QCOMPARE(m_pZpravy->Cisla(), QList<int>{62});
+    QCOMPARE(Snimek(), pred);
+    QCOMPARE(m_pStranka->m_nTisku, 0);
+    QCOMPARE(Seznam()->PocetRadku(), 2);
+    QCOMPARE(QApplication::focusWidget(), KodKnihy());
 }
 
 // A file-size limit makes the loan's first journal write fail: the ordinary message, nothing

@@ -144,8 +144,12 @@ void CTestPujceni::pravidla_data() {
     QTest::newRow("bez klienta") << QStringList{"A1"} << QList<int>{} << prvni << "" << 63;
     QTest::newRow("odstraněný klient") << QStringList{"A1"} << QList<int>{} << prvni << "K9" << 64;
     QTest::newRow("neznámý klient") << QStringList{"A1"} << QList<int>{} << prvni << "K7" << 64;
+    // Lent since it was prepared, by this desk or another: the page's own message, and the
+    // book prepared before it is not lent either.
     QTest::newRow("kniha mezitím vypůjčená")
-        << QStringList{"A1", "PUJCENA"} << QList<int>{} << prvni << "K1" << 59;
+        << QStringList{"A1", "PUJCENA"} << QList<int>{} << prvni << "K1" << 62;
+    QTest::newRow("kniha mezitím vyřazená")
+        << QStringList{"A1", "VYRAZENA"} << QList<int>{} << prvni << "K1" << 59;
     QTest::newRow("kniha mezitím smazaná")
         << QStringList{"A1", "SMAZANA"} << QList<int>{} << prvni << "K1" << 59;
 }

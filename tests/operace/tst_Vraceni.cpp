@@ -27,6 +27,7 @@ private Q_SLOTS:
     void chyba_databaze_vraci_vse_data();
     void chyba_databaze_vraci_vse();
     void chybejici_vypujcka_vraci_vse();
+    void vracena_mezitim_vraci_vse();
 
 private:
     CDatabaze& Db() { return m_pSlozka->Db(); }
@@ -264,6 +265,23 @@ void CTestVraceni::chybejici_vypujcka_vraci_vse() {
     qint32 nCislo = -7;
     QCOMPARE(VratKnihy(Db(), knihy, nCislo), 72);
     QCOMPARE(Snimek(Db()), pred);
+    QVERIFY(!Db().JeTransakce());
+}
+
+// A book another desk took back since it was prepared gives the page's message for a book not
+// lent; nothing of this return is kept, the book returned before it in the list included.
+void CTestVraceni::vracena_mezitim_vraci_vse() {
+    const QDate dnes(2005, 3, 10);
+    const QList<SVracenaKniha> knihy{Radek("B1", dnes), Radek("B2", dnes)};
+    qint32 nJinde = -1;
+    QCOMPARE(VratKnihy(Db(), {Radek("B2", dnes)}, nJinde), 0);
+    const qint32 nCitac = Citac();
+    const QStringList pred = Snimek(Db());
+    qint32 nCislo = -7;
+    QCOMPARE(VratKnihy(Db(), knihy, nCislo), 75);
+    QCOMPARE(nCislo, -7);
+    QCOMPARE(Snimek(Db()), pred);
+    QCOMPARE(Citac(), nCitac);
     QVERIFY(!Db().JeTransakce());
 }
 

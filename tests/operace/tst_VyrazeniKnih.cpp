@@ -102,22 +102,25 @@ void CTestVyrazeniKnih::vyrazeni_na_datum() {
 void CTestVyrazeniKnih::vyrazeni_odmita_data() {
     QTest::addColumn<QString>("strKod");
     QTest::addColumn<bool>("bZakazZapisu");
-    QTest::newRow("půjčená mezitím") << "PUJCENA" << false;
-    QTest::newRow("už vyřazená") << "STARA" << false;
-    QTest::newRow("smazaná mezitím") << "" << false;
-    QTest::newRow("zápis selže") << "A1" << true;
+    QTest::addColumn<int>("nZprava");
+    // Lent since it was put into the list, by this desk or another: the page's own message.
+    QTest::newRow("půjčená mezitím") << "PUJCENA" << false << 53;
+    QTest::newRow("už vyřazená") << "STARA" << false << 47;
+    QTest::newRow("smazaná mezitím") << "" << false << 47;
+    QTest::newRow("zápis selže") << "A1" << true << 47;
 }
 
 // A book that may not or cannot be discarded is left as it is, and so is everything else.
 void CTestVyrazeniKnih::vyrazeni_odmita() {
     QFETCH(QString, strKod);
     QFETCH(bool, bZakazZapisu);
+    QFETCH(int, nZprava);
     const qint32 nIdKnihy = m_knihy.value(strKod, m_knihy["STARA"] + 100);
     if (bZakazZapisu) {
         ZakazZapis(Db(), QStringLiteral("KNIHY"), QStringLiteral("UPDATE"));
     }
     const QStringList pred = Snimek(Db());
-    QCOMPARE(VyradKnihu(Db(), nIdKnihy, 20050302), 47);
+    QCOMPARE(VyradKnihu(Db(), nIdKnihy, 20050302), nZprava);
     QCOMPARE(Snimek(Db()), pred);
 }
 
