@@ -3,8 +3,11 @@
 #include "app/MainFrame.h"
 #include "app/PozadavekPohledu.h"
 #include "app/Prikazy.h"
+#include "app/Tesmar2App.h"
 #include "backup/DlgExportDat.h"
 #include "backup/DlgImportDat.h"
+#include "common/Zpravy.h"
+#include "data/Databaze.h"
 #include "desk/Sheet.h"
 #include "desk/ViewZadavani.h"
 
@@ -13,6 +16,14 @@ bool JePrikazZalohy(int nId) {
 }
 
 bool ProvedPrikazZalohy(int nId, QWidget* pRodic) {
+    // Both copy the working folder's database file, which a library on a server does not have:
+    // what they would copy is not the library.
+    const CTesmar2App* pAplikace = Aplikace();
+    if (JePrikazZalohy(nId) && pAplikace != nullptr && pAplikace->m_pDB != nullptr &&
+        pAplikace->m_pDB->IsOpen() && !pAplikace->m_pDB->JeSoubor()) {
+        CZprava(nId == ID_EXPORT_DAT ? 265 : 266).Zobraz();
+        return false;
+    }
     if (nId == ID_EXPORT_DAT) {
         CDlgExportDat dialog(pRodic);
         return dialog.exec() == QDialog::Accepted && !dialog.AplikaceKonci();

@@ -53,6 +53,10 @@ QString CDatabaze::Cesta() const {
     return m_strCesta;
 }
 
+bool CDatabaze::JeSoubor() const {
+    return dynamic_cast<const CStrojSqlite*>(m_pStroj.get()) != nullptr;
+}
+
 CStroj& CDatabaze::Stroj() const {
     if (m_pStroj == nullptr) {
         throw CDatabazovaChyba(QStringLiteral("Databáze není otevřena."));

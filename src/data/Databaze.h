@@ -30,6 +30,8 @@ public:
     bool IsOpen() const;
     // The file, or the server's address without its password.
     QString Cesta() const;
+    // The database is the one file that a backup copies and a restore replaces.
+    bool JeSoubor() const;
     // Only while open.
     CStroj& Stroj() const;
     const CDialekt& Dialekt() const { return Stroj().Dialekt(); }
