@@ -5,6 +5,7 @@
 #include "data/Databaze.h"
 #include "data/DatabazovaChyba.h"
 #include "data/Schema.h"
+#include "data/sqlite/StrojSqlite.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -60,7 +61,7 @@ CKnihovnaMereni::CKnihovnaMereni(int argc, char** argv)
         strSoubor = QDir(strSlozka).filePath(QString::fromLatin1(strSouborDatabaze));
     }
     m_pDb->Open(strSoubor);
-    g_pDb = m_pDb->Handle();
+    g_pDb = HandleSqlite(*m_pDb);
     m_strPopis = QStringLiteral("%1 knih, %2 klientů, %3 MB souboru, %4 běhů, medián v ms")
                      .arg(m_pDb->Hodnota(QStringLiteral("SELECT COUNT(*) FROM KNIHY")).toInt())
                      .arg(m_pDb->Hodnota(QStringLiteral("SELECT COUNT(*) FROM LIDE")).toInt())
@@ -78,7 +79,11 @@ CKnihovnaMereni::CKnihovnaMereni(int argc, char** argv)
 CKnihovnaMereni::~CKnihovnaMereni() = default;
 
 sqlite3* CKnihovnaMereni::Handle() const {
-    return m_pDb->Handle();
+    return HandleSqlite(*m_pDb);
+}
+
+sqlite3* HandleSqlite(CDatabaze& db) {
+    return dynamic_cast<CStrojSqlite&>(db.Stroj()).Handle();
 }
 
 namespace {

@@ -13,6 +13,9 @@ class QTemporaryDir;
 struct sqlite3;
 struct sqlite3_stmt;
 
+// The SQLite handle of the program's connection to a file, for the engine's side of a measure.
+sqlite3* HandleSqlite(CDatabaze& db);
+
 // The library: "--slozka DIR" uses DIR/Tesmar.mdb as `tesmar-db demo` made it; otherwise
 // "--knih N" (default 200000) books are generated in a temporary folder with the same code.
 // "--behu R" (default 7) runs of each measure.

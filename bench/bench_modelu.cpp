@@ -10,7 +10,6 @@
 
 #include "data/Databaze.h"
 #include "data/VzorLike.h"
-#include "data/ZasobnikPrikazu.h"
 #include "desk/ModelDotazu.h"
 #include "operace/DotazySestav.h"
 #include "operace/SeznamSestavy.h"
@@ -369,9 +368,10 @@ int main(int argc, char** argv) {
             db.Hodnota(QStringLiteral("SELECT ID_KATEGORIE_KNIHY FROM KNIHY GROUP BY 1 ORDER BY "
                                       "COUNT(*) DESC LIMIT 1"))
                 .toInt();
-        CPrikaz dotaz = db.Prikazy().Vezmi(
-            QStringLiteral("SELECT ID_KNIHY_KNIHY, KOD, NAZEV FROM KNIHY WHERE "
-                           "ID_KATEGORIE_KNIHY = ? AND NOT VYRAZENO ORDER BY KOD"));
+        const std::unique_ptr<CPrikazStroje> pPrikazDotaz =
+            db.Priprav(QStringLiteral("SELECT ID_KNIHY_KNIHY, KOD, NAZEV FROM KNIHY WHERE "
+                                      "ID_KATEGORIE_KNIHY = ? AND NOT VYRAZENO ORDER BY KOD"));
+        CPrikazStroje& dotaz = *pPrikazDotaz;
         dotaz.Svaz({nKategorie});
         while (dotaz.Krok()) {
             const qint32 nId = static_cast<qint32>(dotaz.Cislo(0));

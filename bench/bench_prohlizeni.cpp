@@ -3,14 +3,16 @@
 // the same result read straight from the same connection with the engine's own statements.
 // Prints medians over several runs and their ratio, and how much memory the page's set holds.
 
+#include "Mereni.h"
+
 #include "UkazkovaKnihovna.h"
 
 #include "app/Tesmar2App.h"
 #include "catalogue/PageProhlizeni.h"
 #include "data/Databaze.h"
 #include "data/DatabazovaChyba.h"
-#include "data/Prikaz.h"
 #include "data/Schema.h"
+#include "data/sqlite/PrikazSqlite.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -72,22 +74,22 @@ qint64 PametKB() {
 class CPrimeCteni {
 public:
     explicit CPrimeCteni(CDatabaze& db)
-        : m_kategorie(db.Handle(),
+        : m_kategorie(HandleSqlite(db),
                       QStringLiteral("SELECT * FROM KATEGORIE WHERE ID_KATEGORIE_KATEGORIE = ?"))
-        , m_klient(db.Handle(), QStringLiteral("SELECT * FROM LIDE WHERE ID_LIDE_LIDE = ?")) {}
+        , m_klient(HandleSqlite(db), QStringLiteral("SELECT * FROM LIDE WHERE ID_LIDE_LIDE = ?")) {}
 
     // Reads the current row of the statement as the page would show it; its book number.
-    qint64 Zobraz(CPrikaz& kniha) {
+    qint64 Zobraz(CPrikazSqlite& kniha) {
         for (int i = 0; i < kniha.PocetSloupcu(); ++i) {
             m_hodnoty.append(kniha.Hodnota(i));
         }
-        m_kategorie.SvazCislo(kniha.Cislo(1));
+        m_kategorie.SvazCislo(1, kniha.Cislo(1));
         if (m_kategorie.Krok()) {
             m_hodnoty.append(m_kategorie.Text(1));
             m_kategorie.Reset();
         }
         if (kniha.Cislo(2) != -1) {
-            m_klient.SvazCislo(kniha.Cislo(2));
+            m_klient.SvazCislo(1, kniha.Cislo(2));
             if (m_klient.Krok()) {
                 m_hodnoty.append(m_klient.Text(1));
                 m_klient.Reset();
@@ -98,8 +100,8 @@ public:
     }
 
 private:
-    CPrikaz m_kategorie;
-    CPrikaz m_klient;
+    CPrikazSqlite m_kategorie;
+    CPrikazSqlite m_klient;
     QVariantList m_hodnoty;
 };
 
@@ -134,9 +136,10 @@ int main(int argc, char** argv) {
         CPrimeCteni prime(db);
         qint64 nPrimoPosledni = -1;
         const double dVstupPrimo = Median([&] {
-            CPrikaz posledni(db.Handle(),
-                             QStringLiteral("SELECT * FROM KNIHY WHERE NOT KNIHY.VYRAZENO ORDER BY "
-                                            "KNIHY.PRIRUSTEK DESC LIMIT 1"));
+            CPrikazSqlite posledni(
+                HandleSqlite(db),
+                QStringLiteral("SELECT * FROM KNIHY WHERE NOT KNIHY.VYRAZENO ORDER BY "
+                               "KNIHY.PRIRUSTEK DESC LIMIT 1"));
             if (posledni.Krok()) {
                 nPrimoPosledni = prime.Zobraz(posledni);
             }
@@ -163,25 +166,27 @@ int main(int argc, char** argv) {
         int nKrokuPrimo = 0;
         const double dPohybPrimo = Median([&] {
             nKrokuPrimo = 0;
-            CPrikaz zpet(db.Handle(),
-                         QStringLiteral("SELECT * FROM KNIHY WHERE NOT KNIHY.VYRAZENO AND "
-                                        "KNIHY.PRIRUSTEK < ? ORDER BY KNIHY.PRIRUSTEK DESC "
-                                        "LIMIT 1 OFFSET %1")
-                             .arg(nKrok - 1));
-            CPrikaz vpred(db.Handle(),
-                          QStringLiteral("SELECT * FROM KNIHY WHERE NOT KNIHY.VYRAZENO AND "
-                                         "KNIHY.PRIRUSTEK > ? ORDER BY KNIHY.PRIRUSTEK "
-                                         "LIMIT 1 OFFSET %1")
-                              .arg(nKrok - 1));
-            CPrikaz prvni(db.Handle(), QStringLiteral("SELECT * FROM KNIHY WHERE NOT "
-                                                      "KNIHY.VYRAZENO ORDER BY KNIHY.PRIRUSTEK "
-                                                      "LIMIT 1"));
-            CPrikaz posledni(db.Handle(), QStringLiteral("SELECT * FROM KNIHY WHERE NOT "
-                                                         "KNIHY.VYRAZENO ORDER BY "
-                                                         "KNIHY.PRIRUSTEK DESC LIMIT 1"));
-            const auto fnJdi = [&](CPrikaz& krok, CPrikaz& kraj, qint64& nPrirustek) {
+            CPrikazSqlite zpet(HandleSqlite(db),
+                               QStringLiteral("SELECT * FROM KNIHY WHERE NOT KNIHY.VYRAZENO AND "
+                                              "KNIHY.PRIRUSTEK < ? ORDER BY KNIHY.PRIRUSTEK DESC "
+                                              "LIMIT 1 OFFSET %1")
+                                   .arg(nKrok - 1));
+            CPrikazSqlite vpred(HandleSqlite(db),
+                                QStringLiteral("SELECT * FROM KNIHY WHERE NOT KNIHY.VYRAZENO AND "
+                                               "KNIHY.PRIRUSTEK > ? ORDER BY KNIHY.PRIRUSTEK "
+                                               "LIMIT 1 OFFSET %1")
+                                    .arg(nKrok - 1));
+            CPrikazSqlite prvni(HandleSqlite(db),
+                                QStringLiteral("SELECT * FROM KNIHY WHERE NOT "
+                                               "KNIHY.VYRAZENO ORDER BY KNIHY.PRIRUSTEK "
+                                               "LIMIT 1"));
+            CPrikazSqlite posledni(HandleSqlite(db),
+                                   QStringLiteral("SELECT * FROM KNIHY WHERE NOT "
+                                                  "KNIHY.VYRAZENO ORDER BY "
+                                                  "KNIHY.PRIRUSTEK DESC LIMIT 1"));
+            const auto fnJdi = [&](CPrikazSqlite& krok, CPrikazSqlite& kraj, qint64& nPrirustek) {
                 krok.Svaz({nPrirustek});
-                CPrikaz& radek = krok.Krok() ? krok : kraj;
+                CPrikazSqlite& radek = krok.Krok() ? krok : kraj;
                 if (&radek == &kraj && !kraj.Krok()) {
                     return;
                 }

@@ -7,14 +7,16 @@
 // Each figure is the median of several runs, ours and the engine's taken in turns. Run
 // build/bench/bench/bench_sestavy [N] (preset bench).
 
+#include "Mereni.h"
+
 #include "UkazkovaKnihovna.h"
 
 #include "app/Tesmar2App.h"
 #include "common/Datum.h"
 #include "controls/Seznam.h"
 #include "data/Databaze.h"
-#include "data/Prikaz.h"
 #include "data/Schema.h"
+#include "data/sqlite/PrikazSqlite.h"
 #include "reports/ExportSestavy.h"
 #include "reports/ModelSestavy.h"
 #include "reports/PlatnoTiskarny.h"
@@ -146,7 +148,7 @@ QString Join(const QString& strSQL) {
 
 // Rows, and the sum of the prices, read as the report reads them.
 std::pair<int, double> Stroj(CDatabaze& db, const QString& strSQL, const QVariantList& hodnoty) {
-    CPrikaz prikaz(db.Handle(), strSQL);
+    CPrikazSqlite prikaz(HandleSqlite(db), strSQL);
     prikaz.Svaz(hodnoty);
     int nRadku = 0;
     double dCelkem = 0.0;

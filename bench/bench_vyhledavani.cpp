@@ -7,13 +7,16 @@
 // Run: build/bench/bench/bench_vyhledavani [N] [runs]  (a fresh demo library of N books,
 // 200000 unless given, made by the same code as `tesmar-db demo`).
 
+#include "Mereni.h"
+
 #include "UkazkovaKnihovna.h"
 
 #include "data/Databaze.h"
 #include "data/DatabazovaChyba.h"
-#include "data/Prikaz.h"
-#include "data/RozsireniSqlite.h"
 #include "data/Schema.h"
+#include "data/sqlite/DialektSqlite.h"
+#include "data/sqlite/PrikazSqlite.h"
+#include "data/sqlite/RozsireniSqlite.h"
 #include "operace/DotazVyhledavani.h"
 
 #include <QCollator>
@@ -96,8 +99,8 @@ std::vector<SHledani> Hledani(qint32 nKlient) {
 qint64 Program(sqlite3* pDb, const CDotazVyhledavani& kriteria) {
     QString strSQL;
     QVariantList hodnoty;
-    kriteria.Sestav(strSQL, hodnoty);
-    CPrikaz prikaz(pDb, strSQL);
+    kriteria.Sestav(CDialektSqlite(), strSQL, hodnoty);
+    CPrikazSqlite prikaz(pDb, strSQL);
     prikaz.Svaz(hodnoty);
     qint64 nSoucet = 0;
     while (prikaz.Krok()) {
@@ -204,7 +207,7 @@ int main(int argc, char** argv) {
         for (const SHledani& h : hledani) {
             QString strSQL;
             QVariantList hodnoty;
-            h.kriteria.Sestav(strSQL, hodnoty);
+            h.kriteria.Sestav(CDialektSqlite(), strSQL, hodnoty);
             std::vector<double> program;
             std::vector<double> stroj;
             qint64 nProgram = 0;
@@ -212,16 +215,16 @@ int main(int argc, char** argv) {
             qint64 nZahrati = 0;
             // Warms the page cache for both.
             const int nOpakovani =
-                Opakovani(Cas([&] { return Program(db.Handle(), h.kriteria); }, nZahrati));
+                Opakovani(Cas([&] { return Program(HandleSqlite(db), h.kriteria); }, nZahrati));
             // Turn about which goes first, so that neither always finds the cache the other left.
             for (int i = 0; i < nBehu; ++i) {
                 const auto fnProgram = [&] {
-                    program.push_back(Cas([&] { return Program(db.Handle(), h.kriteria); },
+                    program.push_back(Cas([&] { return Program(HandleSqlite(db), h.kriteria); },
                                           nProgram, nOpakovani));
                 };
                 const auto fnStroj = [&] {
-                    stroj.push_back(Cas([&] { return Stroj(db.Handle(), strSQL, hodnoty); }, nStroj,
-                                        nOpakovani));
+                    stroj.push_back(Cas([&] { return Stroj(HandleSqlite(db), strSQL, hodnoty); },
+                                        nStroj, nOpakovani));
                 };
                 if (i % 2 == 0) {
                     fnProgram();
@@ -236,7 +239,7 @@ int main(int argc, char** argv) {
                 return 1;
             }
             const qint64 nPocet = Stroj(
-                db.Handle(), QStringLiteral("SELECT COUNT(*) FROM (%1)").arg(strSQL), hodnoty);
+                HandleSqlite(db), QStringLiteral("SELECT COUNT(*) FROM (%1)").arg(strSQL), hodnoty);
             const double dProgram = Median(program);
             const double dStroj = Median(stroj);
             vystup << QStringLiteral("%1 %2 %3 %4  %5\n")
@@ -267,7 +270,7 @@ int main(int argc, char** argv) {
             }
             QString strSQL;
             QVariantList hodnoty;
-            h.kriteria.Sestav(strSQL, hodnoty);
+            h.kriteria.Sestav(CDialektSqlite(), strSQL, hodnoty);
             std::vector<double> cesky;
             std::vector<double> vestaveny;
             qint64 nVysledek = 0;

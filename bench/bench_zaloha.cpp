@@ -20,8 +20,8 @@
 #include "backup/ZapisZalohy.h"
 #include "data/Databaze.h"
 #include "data/DatabazovaChyba.h"
-#include "data/RozsireniSqlite.h"
 #include "data/Schema.h"
+#include "data/sqlite/RozsireniSqlite.h"
 
 #include <QAbstractButton>
 #include <QDir>

@@ -6,7 +6,8 @@
 #include "common/Zpravy.h"
 #include "data/Databaze.h"
 #include "data/DatabazovaChyba.h"
-#include "data/Schema.h"
+#include "data/VolbaDatabaze.h"
+#include "data/postgres/AdresaServeru.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -27,7 +28,7 @@ QString ProTerminal(const QString& strSlozka) {
 // Message 2 says only that the program cannot go on; the terminal learns what to do.
 QString DuvodNeotevreni(const QString& strCesta, const CDatabazovaChyba& chyba) {
     const QFileInfo soubor(strCesta);
-    if (!soubor.exists() && !soubor.isSymLink()) {
+    if (!JeAdresaServeru(strCesta) && !soubor.exists() && !soubor.isSymLink()) {
         return QStringLiteral("databáze %1 neexistuje. Prázdnou databázi vytvoří příkaz "
                               "tesmar-db init %2")
             .arg(strCesta, ProTerminal(soubor.absolutePath()));
@@ -52,14 +53,15 @@ CTesmar2Doc::~CTesmar2Doc() {
 
 bool CTesmar2Doc::OnNewDocument() {
     OnCloseDocument();
-    const QString strCesta =
-        QDir::current().absoluteFilePath(QString::fromLatin1(strSouborDatabaze));
+    // Empty while tesmar.conf has not been read: its own failure says what is wrong.
+    QString strCesta;
     try {
+        strCesta = DatabazeSlozky(QDir::currentPath());
         auto pDatabaze = std::make_unique<CDatabaze>();
         pDatabaze->Open(strCesta);
         m_pDatabaze = std::move(pDatabaze);
     } catch (const CDatabazovaChyba& chyba) {
-        HlasNaTerminal(DuvodNeotevreni(strCesta, chyba));
+        HlasNaTerminal(strCesta.isEmpty() ? chyba.Popis() : DuvodNeotevreni(strCesta, chyba));
         QApplication::beep();
         CZprava(2).Zobraz();
         return false;

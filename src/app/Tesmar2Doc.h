@@ -13,8 +13,8 @@ public:
     explicit CTesmar2Doc(QObject* pParent = nullptr);
     ~CTesmar2Doc() override;
 
-    // Opens Tesmar.mdb in the current folder exclusively. On failure the error beep and
-    // message 2; false.
+    // Opens the database tesmar.conf of the current folder names: Tesmar.mdb there by default,
+    // exclusively, or a library on a server. On failure the error beep and message 2; false.
     bool OnNewDocument();
     // Closes the database; the application's m_pDB becomes null.
     void OnCloseDocument();

@@ -1,8 +1,8 @@
 #include "backup/KrokyKontroly.h"
 
 #include "data/DatabazovaChyba.h"
-#include "data/RozsireniSqlite.h"
 #include "data/Schema.h"
+#include "data/sqlite/RozsireniSqlite.h"
 
 #include <QFileInfo>
 #include <QUrl>

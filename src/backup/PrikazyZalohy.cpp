@@ -2,7 +2,11 @@
 
 #include "backup/DlgExportDat.h"
 #include "backup/DlgImportDat.h"
+#include "common/Zpravy.h"
+#include "data/Databaze.h"
+#include "data/DatabazovaChyba.h"
 #include "sluzby/Prikazy.h"
+#include "sluzby/Sluzby.h"
 #include "sluzby/TabulkaPrikazu.h"
 
 namespace {
@@ -14,6 +18,17 @@ bool Proved(CSluzby& sluzby, QWidget* pRodic) {
     return dialog.exec() == QDialog::Accepted && !dialog.AplikaceKonci();
 }
 
+// Both copy the working folder's database file, which a library on a server does not have:
+// what they would copy is not the library.
+bool JeKnihovnaNaServeru(CSluzby& sluzby) {
+    try {
+        const CDatabaze& db = sluzby.Databaze();
+        return db.IsOpen() && !db.JeSoubor();
+    } catch (const CDatabazovaChyba&) {
+        return false;
+    }
+}
+
 } // namespace
 
 void PridejPrikazyZalohy(CTabulkaPrikazu& prikazy, CSluzby& sluzby, QWidget* pPohled,
@@ -21,6 +36,10 @@ void PridejPrikazyZalohy(CTabulkaPrikazu& prikazy, CSluzby& sluzby, QWidget* pPo
                          const std::function<void(int nId)>& fnPo) {
     prikazy.Pridej({ID_EXPORT_DAT, ID_IMPORT_DAT}, [&sluzby, pPohled, fnSmi, fnPo](int nId) {
         if (fnSmi && !fnSmi()) {
+            return;
+        }
+        if (JeKnihovnaNaServeru(sluzby)) {
+            CZprava(nId == ID_EXPORT_DAT ? 265 : 266).Zobraz();
             return;
         }
         const bool bPotvrzeno = nId == ID_EXPORT_DAT ? Proved<CDlgExportDat>(sluzby, pPohled)

@@ -186,8 +186,14 @@ void CDlgZruseniVyrazeni::NaOK() {
             return ZrusVyrazeni(db, m_nIdKnihy, nIdKategorie);
         });
     }
-    if (nZprava != 0) {
+    if (nZprava == nChybaZruseni) {
         Selhani();
+        return;
+    }
+    if (nZprava != 0) {
+        // Taken back meanwhile at another desk: the book is looked for anew.
+        CZprava(nZprava).Zobraz();
+        Reset();
         return;
     }
     m_bZruseno = true;

@@ -243,6 +243,11 @@ constexpr SDoplnek aDoplnky[] = {
           u"zapnuto zabezpečení, zadejte heslo znovu."},
     {236, u"Zvolenou složku výměnného média se nepodařilo zapamatovat,\npři příští záloze "
           u"se na ni program zeptá znovu."},
+    // A library on a server: its backup and restore are the server's for now.
+    {265, u"Knihovna je uložena na serveru, její data program zatím zálohovat neumí.\n"
+          u"Zálohu vytvoří správce serveru!"},
+    {266, u"Knihovna je uložena na serveru, zálohu do ní program zatím obnovit neumí.\n"
+          u"Data zůstávají beze změny!"},
 };
 
 constexpr bool JsouVzestupne() {

@@ -1,18 +1,19 @@
 #pragma once
 
+#include "data/Stroj.h"
+
 #include <QList>
-#include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
 #include <memory>
 
-struct sqlite3;
 class CRecordSet;
-class CZasobnikPrikazu;
 
-// The one connection to Tesmar.mdb, held exclusively for the whole run. Every failure is
-// thrown as CDatabazovaChyba.
+// The one connection to the program's database, for the whole run: the SQLite file
+// Tesmar.mdb, held exclusively, or a database on a PostgreSQL server shared by several desks.
+// What differs between them is the engine's and the dialect's; nothing that works through
+// this class needs to know which one runs. Every failure is thrown as CDatabazovaChyba.
 class CDatabaze {
 public:
     CDatabaze();
@@ -20,47 +21,56 @@ public:
     CDatabaze(const CDatabaze&) = delete;
     CDatabaze& operator=(const CDatabaze&) = delete;
 
-    // Opens an existing database file exclusively; a second process fails at once. A file
-    // that is not an SQLite database, or lacks a table or column of this program, is refused.
+    // A file path opens that SQLite file exclusively (a second process fails at once); a
+    // server address (AdresaServeru.h) connects to that database. A file that is not an SQLite
+    // database, or a database that lacks a table or column of this program, is refused.
     void Open(const QString& strCesta);
     // Closes the record sets still open on the connection too, so none is left dangling.
     void Close();
     bool IsOpen() const;
+    // The file, or the server's address without its password.
     QString Cesta() const;
-    QSqlDatabase Spojeni() const;
-    // The SQLite handle under the Qt connection; the record sets work on it directly.
-    sqlite3* Handle() const { return m_pHandle; }
-    // The statements kept per SQL text on this connection; only while it is open.
-    CZasobnikPrikazu& Prikazy() const;
+    // The database is the one file that a backup copies and a restore replaces.
+    bool JeSoubor() const;
+    // Only while open.
+    CStroj& Stroj() const;
+    const CDialekt& Dialekt() const { return Stroj().Dialekt(); }
+    // A statement of the engine; it must go before the connection closes.
+    std::unique_ptr<CPrikazStroje> Priprav(const QString& strSQL) const {
+        return Stroj().Priprav(strSQL);
+    }
 
     // Transactions nest: an inner begin is a savepoint, so an operation that begins its own
     // transaction can run inside a caller's. Vrat without a transaction does nothing, so that
     // an error handler may call it unconditionally.
-    void ZacniTransakci();
-    void Potvrd();
+    void ZacniTransakci() { Stroj().ZacniTransakci(); }
+    void Potvrd() { Stroj().Potvrd(); }
     void Vrat();
-    bool JeTransakce() const;
+    bool JeTransakce() const { return m_pStroj != nullptr && m_pStroj->JeTransakce(); }
     // Counts the rollbacks of whole transactions and of savepoints: a rollback changes data
     // without counting as changes, and what was read ahead of it may be stale.
-    quint64 PocetVraceni() const { return m_nVraceni; }
+    quint64 PocetVraceni() const { return Stroj().PocetVraceni(); }
+    // The rows this connection has changed so far.
+    qint64 PocetZmen() const { return Stroj().PocetZmen(); }
 
     // One statement with bound values (UPDATE, DELETE, INSERT ...); the number of rows changed.
-    int Proved(const QString& strSQL, const QVariantList& parametry = {});
+    int Proved(const QString& strSQL, const QVariantList& parametry = {}) {
+        return Stroj().Proved(strSQL, parametry);
+    }
     // The first column of the first row; an invalid QVariant when there is no row.
-    QVariant Hodnota(const QString& strSQL, const QVariantList& parametry = {});
+    QVariant Hodnota(const QString& strSQL, const QVariantList& parametry = {}) {
+        return Stroj().Hodnota(strSQL, parametry);
+    }
+    // Gives the system back what a pass over a large table left behind; nothing when closed.
+    void UvolniPamet();
 
 private:
     friend class CRecordSet;
     void Prihlas(CRecordSet* pSet);
     void Odhlas(CRecordSet* pSet);
-    void ProvedPrimo(const char* szSQL);
 
-    QString m_strJmenoSpojeni;
+    std::unique_ptr<CStroj> m_pStroj;
     QString m_strCesta;
-    sqlite3* m_pHandle = nullptr;
-    std::unique_ptr<CZasobnikPrikazu> m_pPrikazy;
-    int m_nUrovenTransakce = 0;
-    quint64 m_nVraceni = 0;
     QList<CRecordSet*> m_otevreneSety;
 };
 

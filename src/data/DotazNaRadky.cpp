@@ -68,7 +68,7 @@ bool JeJednoSlovo(QStringView text) {
     return true;
 }
 
-QString Prepis(const QString& strSQL, const QString& strTabulka) {
+QString Prepis(const QString& strSQL, const QString& strTabulka, const QString& strKlic) {
     qsizetype nZacatek = 0;
     while (nZacatek < strSQL.size() && strSQL.at(nZacatek).isSpace()) {
         ++nZacatek;
@@ -85,9 +85,9 @@ QString Prepis(const QString& strSQL, const QString& strTabulka) {
     const QString strSeznam = strSQL.mid(nSeznam, nFrom - nSeznam).trimmed();
     QString strRadek;
     if (strSeznam == QLatin1String("*")) {
-        strRadek = strTabulka + QStringLiteral(".rowid");
+        strRadek = strTabulka + u'.' + strKlic;
     } else if (strSeznam.endsWith(QLatin1String(".*")) && JeJednoSlovo(strSeznam)) {
-        strRadek = strSeznam.chopped(1) + QStringLiteral("rowid");
+        strRadek = strSeznam.chopped(1) + strKlic;
     } else {
         throw CDatabazovaChyba(
             QStringLiteral("Sada záznamů vybírá celé řádky své tabulky (%1).").arg(strSQL));
@@ -97,17 +97,18 @@ QString Prepis(const QString& strSQL, const QString& strTabulka) {
 
 } // namespace
 
-QString DotazNaRadky(const QString& strSQL, const QString& strTabulka) {
+QString DotazNaRadky(const QString& strSQL, const QString& strTabulka, const QString& strKlic) {
+    // The key column is the same for every text of one engine; the texts are many.
     static QHash<std::pair<QString, QString>, QString> s_prepsane;
-    const std::pair<QString, QString> strKlic(strTabulka, strSQL);
-    const auto it = s_prepsane.constFind(strKlic);
+    const std::pair<QString, QString> klic(strTabulka + u' ' + strKlic, strSQL);
+    const auto it = s_prepsane.constFind(klic);
     if (it != s_prepsane.constEnd()) {
         return *it;
     }
-    QString strDotaz = Prepis(strSQL, strTabulka);
+    QString strDotaz = Prepis(strSQL, strTabulka, strKlic);
     if (s_prepsane.size() >= nNejviceDotazu) {
         s_prepsane.clear();
     }
-    s_prepsane.insert(strKlic, strDotaz);
+    s_prepsane.insert(klic, strDotaz);
     return strDotaz;
 }

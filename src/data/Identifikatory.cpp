@@ -1,5 +1,6 @@
 #include "data/Identifikatory.h"
 
+#include "data/Databaze.h"
 #include "data/DatabazovaChyba.h"
 #include "data/SetIDS.h"
 
@@ -7,20 +8,20 @@
 
 namespace {
 
-qint32& Citac(CSetIDS& ids, ECitac citac) {
+const char* SloupecCitace(ECitac citac) {
     switch (citac) {
     case ECitac::Knihy:
-        return ids.m_ID_KNIHY_FIRSTFREE;
+        return "ID_KNIHY_FIRSTFREE";
     case ECitac::Lide:
-        return ids.m_ID_LIDE_FIRSTFREE;
+        return "ID_LIDE_FIRSTFREE";
     case ECitac::Kategorie:
-        return ids.m_ID_KATEGORIE_FIRSTFREE;
+        return "ID_KATEGORIE_FIRSTFREE";
     case ECitac::Vypujcky:
-        return ids.m_ID_VYPUJCKY_FIRSTFREE;
+        return "ID_VYPUJCKY_FIRSTFREE";
     case ECitac::Vraceni:
         break;
     }
-    return ids.m_ID_VRACENI_FIRSTFREE;
+    return "ID_VRACENI_FIRSTFREE";
 }
 
 void OtevriRadek(CSetIDS& ids) {
@@ -32,18 +33,21 @@ void OtevriRadek(CSetIDS& ids) {
 
 } // namespace
 
+// One statement reads and raises the counter: on a server the row stays locked by it until the
+// caller's transaction ends, so a second desk waits for the number after this one instead of
+// reading the same.
 qint32 VezmiCislo(CDatabaze& db, ECitac citac) {
-    CSetIDS ids(&db);
-    OtevriRadek(ids);
-    ids.Edit();
-    qint32& nCitac = Citac(ids, citac);
-    const qint32 nCislo = nCitac;
-    if (nCislo == std::numeric_limits<qint32>::max()) {
-        throw CDatabazovaChyba(QStringLiteral("Čítač identifikátorů je vyčerpán."));
+    const QString strSloupec = QLatin1String(SloupecCitace(citac));
+    const QVariant cislo = db.Hodnota(
+        QStringLiteral("UPDATE IDS SET %1 = %1 + 1 WHERE %1 < ? RETURNING %1 - 1").arg(strSloupec),
+        {std::numeric_limits<qint32>::max()});
+    if (cislo.isValid()) {
+        return cislo.toInt();
     }
-    nCitac = nCislo + 1;
-    ids.Update();
-    return nCislo;
+    if (db.Hodnota(QStringLiteral("SELECT COUNT(*) FROM IDS")).toInt() == 0) {
+        throw CDatabazovaChyba(QStringLiteral("Tabulka IDS nemá žádný řádek."));
+    }
+    throw CDatabazovaChyba(QStringLiteral("Čítač identifikátorů je vyčerpán."));
 }
 
 qint32 NavrhniPrirustek(CDatabaze& db) {
@@ -55,12 +59,9 @@ qint32 NavrhniPrirustek(CDatabaze& db) {
     return ids.m_PRIRUSTEK_MAX + 1;
 }
 
+// The condition is evaluated on the row as it is when the statement gets it, so two desks
+// raising it at once leave the higher number.
 void ZvysPrirustekMax(CDatabaze& db, qint32 nPrirustek) {
-    CSetIDS ids(&db);
-    OtevriRadek(ids);
-    if (ids.m_PRIRUSTEK_MAX < nPrirustek) {
-        ids.Edit();
-        ids.m_PRIRUSTEK_MAX = nPrirustek;
-        ids.Update();
-    }
+    db.Proved(QStringLiteral("UPDATE IDS SET PRIRUSTEK_MAX = ? WHERE PRIRUSTEK_MAX < ?"),
+              {nPrirustek, nPrirustek});
 }

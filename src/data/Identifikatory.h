@@ -13,8 +13,9 @@ enum class ECitac {
     Vraceni,   // ID_VRACENI_FIRSTFREE
 };
 
-// Takes the next number of a counter and writes the counter back increased by one. Runs
-// inside the caller's transaction, so a rollback gives the number back.
+// Takes the next number of a counter and writes the counter back increased by one, in one
+// statement: two desks never get the same number. Runs inside the caller's transaction, so a
+// rollback gives the number back.
 qint32 VezmiCislo(CDatabaze& db, ECitac citac);
 
 // PRIRUSTEK_MAX + 1, read without a transaction.

@@ -2,8 +2,9 @@
 
 #include "common/Sklonovani.h"
 #include "data/Databaze.h"
-#include "data/Prikaz.h"
 #include "data/Schema.h"
+#include "data/postgres/SchemaPostgres.h"
+#include "data/sqlite/StrojSqlite.h"
 
 namespace {
 
@@ -82,27 +83,27 @@ const SPravidlo aPravidla[] = {
      "(SELECT 1 FROM LIDE WHERE ID_LIDE_LIDE = VRACENI.ID_LIDE_VRACENI)"},
 
     {"IDS: ID_KNIHY_FIRSTFREE %1 není větší než uložený identifikátor knihy %2.",
-     "SELECT ID_KNIHY_FIRSTFREE, m FROM IDS, (SELECT MAX(ID_KNIHY_KNIHY) AS m FROM KNIHY) "
+     "SELECT ID_KNIHY_FIRSTFREE, m FROM IDS, (SELECT MAX(ID_KNIHY_KNIHY) AS m FROM KNIHY) AS n "
      "WHERE ID_KNIHY_FIRSTFREE <= m"},
     {"IDS: ID_LIDE_FIRSTFREE %1 není větší než uložený identifikátor klienta %2.",
-     "SELECT ID_LIDE_FIRSTFREE, m FROM IDS, (SELECT MAX(ID_LIDE_LIDE) AS m FROM LIDE) "
+     "SELECT ID_LIDE_FIRSTFREE, m FROM IDS, (SELECT MAX(ID_LIDE_LIDE) AS m FROM LIDE) AS n "
      "WHERE ID_LIDE_FIRSTFREE <= m"},
     {"IDS: ID_KATEGORIE_FIRSTFREE %1 není větší než uložený identifikátor kategorie %2.",
      "SELECT ID_KATEGORIE_FIRSTFREE, m FROM IDS, (SELECT MAX(ID_KATEGORIE_KATEGORIE) AS m FROM "
-     "KATEGORIE) WHERE ID_KATEGORIE_FIRSTFREE <= m"},
+     "KATEGORIE) AS n WHERE ID_KATEGORIE_FIRSTFREE <= m"},
     {"IDS: ID_VYPUJCKY_FIRSTFREE %1 není větší než uložené číslo výpůjčky %2.",
      "SELECT ID_VYPUJCKY_FIRSTFREE, m FROM IDS, (SELECT MAX(ID_VYPUJCKY_VYPUJCKY) AS m FROM "
-     "VYPUJCKY) WHERE ID_VYPUJCKY_FIRSTFREE <= m"},
+     "VYPUJCKY) AS n WHERE ID_VYPUJCKY_FIRSTFREE <= m"},
     {"IDS: ID_VRACENI_FIRSTFREE %1 není větší než uložené číslo vrácení %2.",
      "SELECT ID_VRACENI_FIRSTFREE, m FROM IDS, (SELECT MAX(ID_VRACENI_VRACENI) AS m FROM "
-     "VRACENI) WHERE ID_VRACENI_FIRSTFREE <= m"},
+     "VRACENI) AS n WHERE ID_VRACENI_FIRSTFREE <= m"},
     {"IDS: PRIRUSTEK_MAX %1 je menší než uložené přírůstkové číslo %2.",
-     "SELECT PRIRUSTEK_MAX, m FROM IDS, (SELECT MAX(PRIRUSTEK) AS m FROM KNIHY) "
+     "SELECT PRIRUSTEK_MAX, m FROM IDS, (SELECT MAX(PRIRUSTEK) AS m FROM KNIHY) AS n "
      "WHERE PRIRUSTEK_MAX < m"},
 };
 
 // Fills %1 .. %9 in one pass, so that a stored text containing "%2" stays as it is.
-QString Vypln(const QString& strVzor, const CPrikaz& radek) {
+QString Vypln(const QString& strVzor, const CPrikazStroje& radek) {
     QString strVysledek;
     for (qsizetype i = 0; i < strVzor.size(); ++i) {
         const QChar ch = strVzor.at(i);
@@ -131,33 +132,34 @@ QString Vypln(const QString& strVzor, const CPrikaz& radek) {
 QStringList ZkontrolujData(CDatabaze& db) {
     QStringList poruseni;
     for (const SPravidlo& pravidlo : aPravidla) {
-        CPrikaz dotaz(db.Handle(), QString::fromUtf8(pravidlo.szDotaz));
-        dotaz.Svaz({});
-        while (dotaz.Krok()) {
-            poruseni.append(Vypln(QString::fromUtf8(pravidlo.szZprava), dotaz));
+        const std::unique_ptr<CPrikazStroje> pDotaz =
+            db.Priprav(QString::fromUtf8(pravidlo.szDotaz));
+        while (pDotaz->Krok()) {
+            poruseni.append(Vypln(QString::fromUtf8(pravidlo.szZprava), *pDotaz));
         }
     }
     return poruseni;
 }
 
 QStringList ZkontrolujSoubor(CDatabaze& db) {
-    QStringList problemy;
-    CPrikaz kontrola(db.Handle(), QStringLiteral("PRAGMA integrity_check"));
-    kontrola.Svaz({});
-    while (kontrola.Krok()) {
-        const QString strProblem = kontrola.Text(0);
-        if (strProblem != QLatin1String("ok")) {
-            problemy.append(QStringLiteral("Soubor: ") + strProblem);
+    QStringList problemy = db.Stroj().ZkontrolujIntegritu();
+    if (const auto* pSqlite = dynamic_cast<const CStrojSqlite*>(&db.Stroj())) {
+        for (const SRozdilSchematu& rozdil : RozdilySchematu(pSqlite->Handle())) {
+            problemy.append(rozdil.strPopis);
         }
-    }
-    for (const SRozdilSchematu& rozdil : RozdilySchematu(db.Handle())) {
-        problemy.append(rozdil.strPopis);
+    } else {
+        problemy.append(ZkontrolujSchemaPostgres(db.Stroj()));
     }
     return problemy;
 }
 
 void OpravSchema(CDatabaze& db, const std::function<void(const QString& strKrok)>& fnKrok) {
-    const QList<SKrokOpravySchematu> kroky = OpravaSchematu(db.Handle());
+    // A server's schema is its administrator's: what differs there the check names.
+    const auto* pSqlite = dynamic_cast<const CStrojSqlite*>(&db.Stroj());
+    if (pSqlite == nullptr) {
+        return;
+    }
+    const QList<SKrokOpravySchematu> kroky = OpravaSchematu(pSqlite->Handle());
     CTransakce transakce(db);
     for (const SKrokOpravySchematu& krok : kroky) {
         fnKrok(krok.strPopis);
@@ -169,7 +171,5 @@ void OpravSchema(CDatabaze& db, const std::function<void(const QString& strKrok)
 }
 
 void ObnovIndexy(CDatabaze& db) {
-    CPrikaz obnova(db.Handle(), QStringLiteral("REINDEX"));
-    obnova.Svaz({});
-    obnova.Krok();
+    db.Stroj().ObnovIndexy();
 }

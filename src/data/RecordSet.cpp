@@ -2,20 +2,20 @@
 
 #include "data/Databaze.h"
 #include "data/DatabazovaChyba.h"
+#include "data/Dialekt.h"
 #include "data/DotazNaRadky.h"
-#include "data/Prikaz.h"
-#include "data/ZasobnikPrikazu.h"
+#include "data/Stroj.h"
 
 #include <QHash>
 #include <QStringList>
 #include <algorithm>
 #include <limits>
-#include <sqlite3.h>
+#include <utility>
 #include <vector>
 
 namespace {
 
-// Marks a row of the result that was deleted; SQLite never hands this identifier out itself.
+// Marks a row of the result that was deleted; no engine hands this row key out itself.
 constexpr qint64 nSmazany = std::numeric_limits<qint64>::min();
 
 class CJmenaSloupcu : public CFieldExchange {
@@ -32,7 +32,7 @@ private:
 
 class CCteniRadku : public CFieldExchange {
 public:
-    explicit CCteniRadku(const CPrikaz& prikaz)
+    explicit CCteniRadku(const CPrikazStroje& prikaz)
         : m_prikaz(prikaz) {}
     void Long(const char*, qint32& nHodnota) override {
         nHodnota = static_cast<qint32>(m_prikaz.Cislo(m_nSloupec++));
@@ -48,7 +48,7 @@ public:
     }
 
 private:
-    const CPrikaz& m_prikaz;
+    const CPrikazStroje& m_prikaz;
     int m_nSloupec = 0;
 };
 
@@ -61,10 +61,10 @@ struct SHodnota {
 
 class CCteniDoDavky : public CFieldExchange {
 public:
-    CCteniDoDavky(const CPrikaz& prikaz, SHodnota* pHodnoty)
+    CCteniDoDavky(const CPrikazStroje& prikaz, SHodnota* pHodnoty)
         : m_prikaz(prikaz)
         , m_pHodnoty(pHodnoty) {}
-    // Column 0 of the statement is the row identifier.
+    // Column 0 of the statement is the row key.
     void Long(const char*, qint32&) override { Dalsi().nCislo = m_prikaz.Cislo(m_nSloupec); }
     void Text(const char*, QString&) override { Dalsi().strText = m_prikaz.Text(m_nSloupec); }
     void Bool(const char*, bool&) override { Dalsi().nCislo = m_prikaz.Cislo(m_nSloupec); }
@@ -72,7 +72,7 @@ public:
 
 private:
     SHodnota& Dalsi() { return m_pHodnoty[m_nSloupec++ - 1]; }
-    const CPrikaz& m_prikaz;
+    const CPrikazStroje& m_prikaz;
     SHodnota* m_pHodnoty;
     int m_nSloupec = 1;
 };
@@ -132,7 +132,8 @@ public:
 };
 
 // What every set on one table needs and what never changes: the column names and the texts
-// of its statements. Made once per table, not at every opening.
+// of its statements, which name the engine's row key. Made once per table and key, not at
+// every opening.
 struct SDefinice {
     QStringList sloupce;
     QString strCteni;
@@ -140,6 +141,7 @@ struct SDefinice {
     QString strCelaTabulka;
     QString strSmaz;
     QString strRozsah;
+    QString strKlic;
 };
 
 // Rows read ahead of a forward scan, in one range of identifiers: a scan of a whole table then
@@ -166,9 +168,9 @@ struct CRecordSet::SStav {
     qsizetype nZivych = 0;
     // -1 before the first row (BOF), radky.size() after the last (EOF).
     qsizetype nPozice = -1;
-    CPrikaz ctiRadek;
-    CPrikaz ctiRozsah;
-    CPrikaz vloz;
+    std::unique_ptr<CPrikazStroje> ctiRadek;
+    std::unique_ptr<CPrikazStroje> ctiRozsah;
+    std::unique_ptr<CPrikazStroje> vloz;
     // The rows read ahead: positions [nDavkaOd, nDavkaOd + davkaRadky.size()), for each the
     // index of its values, or -1 when the table no longer has it; valid while the database
     // has the same count of changes and of rollbacks as when they were read.
@@ -193,10 +195,11 @@ struct CRecordSet::SStav {
 
 namespace {
 
-std::shared_ptr<const SDefinice> Definice(CRecordSet& set) {
-    static QHash<QString, std::shared_ptr<const SDefinice>> s_definice;
+std::shared_ptr<const SDefinice> Definice(CRecordSet& set, const CDialekt& dialekt) {
+    static QHash<std::pair<QString, QString>, std::shared_ptr<const SDefinice>> s_definice;
     const QString strTabulka = set.Tabulka();
-    std::shared_ptr<const SDefinice>& pDefinice = s_definice[strTabulka];
+    const QString strKlic = dialekt.KlicRadku();
+    std::shared_ptr<const SDefinice>& pDefinice = s_definice[{strTabulka, strKlic}];
     if (pDefinice == nullptr) {
         CJmenaSloupcu jmena;
         set.VymenPole(jmena);
@@ -204,18 +207,19 @@ std::shared_ptr<const SDefinice> Definice(CRecordSet& set) {
         pNova->sloupce = jmena.m_sloupce;
         const QString strSloupce = pNova->sloupce.join(", ");
         pNova->strCteni =
-            QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(strSloupce, strTabulka);
+            QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(strSloupce, strTabulka, strKlic);
         const QStringList otazniky(pNova->sloupce.size(), QStringLiteral("?"));
-        pNova->strVloz = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                             .arg(strTabulka, strSloupce, otazniky.join(", "));
+        pNova->strVloz = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) %4")
+                             .arg(strTabulka, strSloupce, otazniky.join(", "), dialekt.VratKlic());
         // Without an order the engine may walk any index; the whole table comes in the order
         // its rows were added.
         pNova->strCelaTabulka =
-            QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid").arg(strTabulka);
-        pNova->strSmaz = QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(strTabulka);
+            QStringLiteral("SELECT %2 FROM %1 ORDER BY %2").arg(strTabulka, strKlic);
+        pNova->strSmaz = QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(strTabulka, strKlic);
         pNova->strRozsah =
-            QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid BETWEEN ? AND ? ORDER BY rowid")
-                .arg(strSloupce, strTabulka);
+            QStringLiteral("SELECT %3, %1 FROM %2 WHERE %3 BETWEEN ? AND ? ORDER BY %3")
+                .arg(strSloupce, strTabulka, strKlic);
+        pNova->strKlic = strKlic;
         pDefinice = std::move(pNova);
     }
     return pDefinice;
@@ -238,13 +242,14 @@ void CRecordSet::Open(const QString& strSQL, const QVariantList& parametry) {
     }
     SStav& stav = *m_pStav;
     if (stav.pDefinice == nullptr) {
-        stav.pDefinice = Definice(*this);
+        stav.pDefinice = Definice(*this, m_pDB->Dialekt());
         stav.strTabulka = GetDefaultSQL();
     }
-    CZasobnikPrikazu& prikazy = m_pDB->Prikazy();
     const bool bCelaTabulka = strSQL.trimmed().isEmpty();
-    CPrikaz dotaz = prikazy.Vezmi(bCelaTabulka ? stav.pDefinice->strCelaTabulka
-                                               : DotazNaRadky(strSQL, stav.strTabulka));
+    const std::unique_ptr<CPrikazStroje> pDotaz = m_pDB->Priprav(
+        bCelaTabulka ? stav.pDefinice->strCelaTabulka
+                     : DotazNaRadky(strSQL, stav.strTabulka, stav.pDefinice->strKlic));
+    CPrikazStroje& dotaz = *pDotaz;
     dotaz.Svaz(parametry);
     stav.radky.clear();
     bool bVzestupne = true;
@@ -253,7 +258,7 @@ void CRecordSet::Open(const QString& strSQL, const QVariantList& parametry) {
         bVzestupne = bVzestupne && (stav.radky.empty() || stav.radky.back() < nRadek);
         stav.radky.push_back(nRadek);
     }
-    stav.ctiRadek = prikazy.Vezmi(stav.pDefinice->strCteni);
+    stav.ctiRadek = m_pDB->Priprav(stav.pDefinice->strCteni);
     stav.bVzestupne = bVzestupne;
     stav.nZivych = stav.Konec();
     stav.strSQL = strSQL;
@@ -269,9 +274,9 @@ void CRecordSet::Close() {
     if (!stav.bOtevren) {
         return;
     }
-    stav.ctiRadek.Uvolni();
-    stav.ctiRozsah.Uvolni();
-    stav.vloz.Uvolni();
+    stav.ctiRadek.reset();
+    stav.ctiRozsah.reset();
+    stav.vloz.reset();
     stav.davkaRadky.clear();
     stav.davkaIndex.clear();
     stav.davkaHodnoty.clear();
@@ -355,7 +360,7 @@ void CRecordSet::Krokuj(int nKroku) {
 // meanwhile counts as deleted here too, and the move goes on past it.
 void CRecordSet::NactiAktualni(int nSmer) {
     SStav& stav = *m_pStav;
-    const qint64 nZmen = sqlite3_total_changes64(m_pDB->Handle());
+    const qint64 nZmen = m_pDB->PocetZmen();
     const quint64 nVraceni = m_pDB->PocetVraceni();
     if (nSmer > 0 && nZmen == stav.nZmenPriCteni && nVraceni == stav.nVraceniPriCteni &&
         stav.nPozice > stav.nPosledniCtena && stav.nPozice <= stav.nPosledniCtena + 2) {
@@ -386,11 +391,11 @@ void CRecordSet::NactiAktualni(int nSmer) {
                     return;
                 }
             } else {
-                stav.ctiRadek.SvazCislo(nRadek);
-                if (stav.ctiRadek.Krok()) {
-                    CCteniRadku cteni(stav.ctiRadek);
+                stav.ctiRadek->SvazCislo(1, nRadek);
+                if (stav.ctiRadek->Krok()) {
+                    CCteniRadku cteni(*stav.ctiRadek);
                     DoFieldExchange(cteni);
-                    stav.ctiRadek.Reset();
+                    stav.ctiRadek->Reset();
                     return;
                 }
             }
@@ -437,26 +442,26 @@ void CRecordSet::CtiDopredu() {
     stav.davkaRadky.assign(stav.radky.begin() + stav.nPozice, stav.radky.begin() + nPozice);
     stav.davkaIndex.assign(stav.davkaRadky.size(), -1);
     stav.davkaHodnoty.resize(static_cast<std::size_t>(nZivych * nSloupcu));
-    if (!stav.ctiRozsah.JePripraven()) {
-        stav.ctiRozsah = m_pDB->Prikazy().Vezmi(stav.pDefinice->strRozsah);
+    if (stav.ctiRozsah == nullptr) {
+        stav.ctiRozsah = m_pDB->Priprav(stav.pDefinice->strRozsah);
     }
-    stav.ctiRozsah.Svaz({nPrvni, nPosledni});
+    stav.ctiRozsah->Svaz({nPrvni, nPosledni});
     std::size_t nHledany = 0;
     int nNacteno = 0;
-    while (stav.ctiRozsah.Krok()) {
-        const qint64 nRadek = stav.ctiRozsah.Cislo(0);
+    while (stav.ctiRozsah->Krok()) {
+        const qint64 nRadek = stav.ctiRozsah->Cislo(0);
         while (nHledany < stav.davkaRadky.size() &&
                (stav.davkaRadky[nHledany] == nSmazany || stav.davkaRadky[nHledany] < nRadek)) {
             ++nHledany;
         }
         if (nHledany < stav.davkaRadky.size() && stav.davkaRadky[nHledany] == nRadek) {
-            CCteniDoDavky cteni(stav.ctiRozsah,
+            CCteniDoDavky cteni(*stav.ctiRozsah,
                                 &stav.davkaHodnoty[static_cast<std::size_t>(nNacteno * nSloupcu)]);
             DoFieldExchange(cteni);
             stav.davkaIndex[nHledany] = nNacteno++;
         }
     }
-    stav.nDavkaZmen = sqlite3_total_changes64(m_pDB->Handle());
+    stav.nDavkaZmen = m_pDB->PocetZmen();
     stav.nDavkaVraceni = m_pDB->PocetVraceni();
 }
 
@@ -464,9 +469,11 @@ void CRecordSet::CtiDopredu() {
 bool CRecordSet::FindFirst(const QString& strKriterium, const QVariantList& parametry) {
     VyzadujOtevreni();
     SStav& stav = *m_pStav;
-    CPrikaz dotaz =
-        m_pDB->Prikazy().Vezmi(QStringLiteral("SELECT rowid FROM %1 WHERE (%2) ORDER BY rowid")
-                                   .arg(stav.strTabulka, strKriterium));
+    const QString& strKlic = stav.pDefinice->strKlic;
+    const std::unique_ptr<CPrikazStroje> pDotaz =
+        m_pDB->Priprav(QStringLiteral("SELECT %1 FROM %2 WHERE (%3) ORDER BY %1")
+                           .arg(strKlic, stav.strTabulka, strKriterium));
+    CPrikazStroje& dotaz = *pDotaz;
     dotaz.Svaz(parametry);
     qsizetype nNalezeny = -1;
     if (stav.bVzestupne) {
@@ -545,15 +552,15 @@ void CRecordSet::Update() {
         if (prirazeni.isEmpty()) {
             // Nothing to write, but the row must still be there: an edit of a row deleted
             // meanwhile is a failure whatever it changed.
-            stav.ctiRadek.SvazCislo(nRadek);
-            bZapsano = stav.ctiRadek.Krok();
-            stav.ctiRadek.Reset();
+            stav.ctiRadek->SvazCislo(1, nRadek);
+            bZapsano = stav.ctiRadek->Krok();
+            stav.ctiRadek->Reset();
         } else {
             hodnoty.append(nRadek);
-            CPrikaz zmena =
-                m_pDB->Prikazy().Vezmi(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                                           .arg(stav.strTabulka, prirazeni.join(", ")));
-            bZapsano = zmena.Proved(hodnoty) == 1;
+            bZapsano = m_pDB->Proved(
+                           QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                               .arg(stav.strTabulka, prirazeni.join(", "), stav.pDefinice->strKlic),
+                           hodnoty) == 1;
         }
         if (!bZapsano) {
             throw CDatabazovaChyba(
@@ -563,12 +570,17 @@ void CRecordSet::Update() {
         break;
     }
     case SStav::EUprava::Novy: {
-        if (!stav.vloz.JePripraven()) {
-            stav.vloz = m_pDB->Prikazy().Vezmi(stav.pDefinice->strVloz);
+        if (stav.vloz == nullptr) {
+            stav.vloz = m_pDB->Priprav(stav.pDefinice->strVloz);
         }
-        stav.vloz.Proved(nove.m_hodnoty);
+        stav.vloz->Svaz(nove.m_hodnoty);
+        if (!stav.vloz->Krok()) {
+            throw CDatabazovaChyba(
+                QStringLiteral("Nový řádek tabulky %1 nevrátil svůj klíč.").arg(stav.strTabulka));
+        }
+        const qint64 nNovy = stav.vloz->Cislo(0);
+        stav.vloz->Reset();
         const bool bNaKonci = stav.nPozice >= stav.Konec();
-        const qint64 nNovy = sqlite3_last_insert_rowid(m_pDB->Handle());
         stav.bVzestupne = stav.bVzestupne && (stav.radky.empty() || stav.radky.back() < nNovy);
         stav.radky.push_back(nNovy);
         ++stav.nZivych;
@@ -598,8 +610,7 @@ void CRecordSet::Delete() {
     CancelUpdate();
     SStav& stav = *m_pStav;
     qint64& nRadek = stav.radky[stav.nPozice];
-    CPrikaz smazani = m_pDB->Prikazy().Vezmi(stav.pDefinice->strSmaz);
-    if (smazani.Proved({nRadek}) != 1) {
+    if (m_pDB->Proved(stav.pDefinice->strSmaz, {nRadek}) != 1) {
         throw CDatabazovaChyba(
             QStringLiteral("Mazaný řádek tabulky %1 už neexistuje.").arg(stav.strTabulka));
     }

@@ -1,14 +1,14 @@
 #include "data/Schema.h"
 
 #include "data/DatabazovaChyba.h"
-#include "data/Prikaz.h"
-#include "data/RozsireniSqlite.h"
 #include "data/SetIDS.h"
 #include "data/SetKategorie.h"
 #include "data/SetKnihy.h"
 #include "data/SetLide.h"
 #include "data/SetVraceni.h"
 #include "data/SetVypujcky.h"
+#include "data/sqlite/PrikazSqlite.h"
+#include "data/sqlite/RozsireniSqlite.h"
 
 #include <QFile>
 #include <sqlite3.h>
@@ -85,7 +85,7 @@ const char* const aIndexy[][2] = {
 };
 
 void Proved(sqlite3* pDb, const QString& strSQL) {
-    CPrikaz(pDb, strSQL).Proved();
+    CPrikazSqlite(pDb, strSQL).Proved();
 }
 
 // The text of a definition as SQLite keeps it, reduced to what means something: the engine
@@ -114,10 +114,10 @@ QList<SObjektSchematu> ObjektySouboru(sqlite3* pHandle) {
     // Internal objects such as sqlite_autoindex_ of a constraint have no text: they come
     // with the table that holds the constraint and differ with it. sqlite_sequence stays
     // behind a table with AUTOINCREMENT, which is reported itself, and cannot be dropped.
-    CPrikaz objekty(pHandle, QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_schema "
-                                            "WHERE sql IS NOT NULL AND name <> 'sqlite_sequence' "
-                                            "ORDER BY rowid"));
-    objekty.Svaz({});
+    CPrikazSqlite objekty(pHandle,
+                          QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_schema "
+                                         "WHERE sql IS NOT NULL AND name <> 'sqlite_sequence' "
+                                         "ORDER BY rowid"));
     QList<SObjektSchematu> seznam;
     while (objekty.Krok()) {
         seznam.append({objekty.Text(0), objekty.Text(1), objekty.Text(2), objekty.Text(3)});
@@ -212,7 +212,7 @@ void VytvorPrazdnouDatabazi(const QString& strCesta) {
 }
 
 void OverTabulky(sqlite3* pHandle) {
-    CPrikaz sloupce(pHandle, QStringLiteral("SELECT name FROM pragma_table_info(?)"));
+    CPrikazSqlite sloupce(pHandle, QStringLiteral("SELECT name FROM pragma_table_info(?)"));
     for (const STabulka& tabulka : PopisTabulek()) {
         sloupce.Svaz({tabulka.strJmeno});
         QStringList nalezene;

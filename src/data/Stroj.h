@@ -9,8 +9,9 @@
 class CDialekt;
 
 // One statement of an engine, prepared from the program's SQL text with "?" placeholders.
-// Values bind to ?1, ?2, ... and stay bound across Reset, as SQLite keeps them. Failures throw
-// CDatabazovaChyba with the engine's text and the statement.
+// Values bind to ?1, ?2, ... and stay bound across Reset, as SQLite keeps them; binding a value
+// ends a run still pending. Failures throw CDatabazovaChyba with the engine's text and the
+// statement.
 class CPrikazStroje {
 public:
     virtual ~CPrikazStroje() = default;

@@ -2,11 +2,9 @@
 
 #include "data/Databaze.h"
 #include "data/DatabazovaChyba.h"
+#include "data/Dialekt.h"
 #include "data/DotazNaRadky.h"
-#include "data/RozsireniSqlite.h"
-#include "data/UvolneniPameti.h"
 #include "data/VzorLike.h"
-#include "data/ZasobnikPrikazu.h"
 #include "desk/RazeniSeznamu.h"
 
 #include <QCollator>
@@ -53,10 +51,11 @@ void CModelDotazu::Napln(CDatabaze* pDB, const QString& strSQL, const QVariantLi
         if (pDB == nullptr || !pDB->IsOpen()) {
             throw CDatabazovaChyba(QStringLiteral("Databáze není otevřena."));
         }
-        CPrikaz dotaz = pDB->Prikazy().Vezmi(DotazNaRadky(strSQL, m_strTabulka));
-        dotaz.Svaz(parametry);
-        while (dotaz.Krok()) {
-            m_radky.push_back(dotaz.Cislo(0));
+        const std::unique_ptr<CPrikazStroje> pDotaz =
+            pDB->Priprav(DotazNaRadky(strSQL, m_strTabulka, pDB->Dialekt().KlicRadku()));
+        pDotaz->Svaz(parametry);
+        while (pDotaz->Krok()) {
+            m_radky.push_back(pDotaz->Cislo(0));
         }
     } catch (...) {
         std::vector<qint64>().swap(m_radky);
@@ -69,7 +68,7 @@ void CModelDotazu::Napln(CDatabaze* pDB, const QString& strSQL, const QVariantLi
     m_radky.shrink_to_fit();
     m_vsechny = m_radky;
     endResetModel();
-    UvolniPamet(pDB->Handle());
+    pDB->UvolniPamet();
 }
 
 void CModelDotazu::Zuz(const QStringList& sloupce, const QString& strText) {
@@ -84,18 +83,19 @@ void CModelDotazu::Zuz(const QStringList& sloupce, const QString& strText) {
         QVariantList hodnoty;
         const QString strVzor = VzorLike(QLatin1Char('*') + strText + QLatin1Char('*'));
         for (const QString& strSloupec : sloupce) {
-            podminky.append(strSloupec + QLatin1String(" LIKE ? ") + QLatin1String(szEscapeLike));
+            podminky.append(m_pDB->Dialekt().Obsahuje(strSloupec));
             hodnoty.append(strVzor);
         }
         // The engine finds the matching rows of the whole table at once; the rows filled are
         // then kept in their order by a look-up among them.
         std::vector<qint64> nalezene;
         {
-            CPrikaz dotaz = m_pDB->Prikazy().Vezmi(QStringLiteral("SELECT rowid FROM %1 WHERE %2")
-                                                       .arg(m_strTabulka, podminky.join(" OR ")));
-            dotaz.Svaz(hodnoty);
-            while (dotaz.Krok()) {
-                nalezene.push_back(dotaz.Cislo(0));
+            const std::unique_ptr<CPrikazStroje> pDotaz = m_pDB->Priprav(
+                QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                    .arg(m_pDB->Dialekt().KlicRadku(), m_strTabulka, podminky.join(" OR ")));
+            pDotaz->Svaz(hodnoty);
+            while (pDotaz->Krok()) {
+                nalezene.push_back(pDotaz->Cislo(0));
             }
         }
         std::sort(nalezene.begin(), nalezene.end());
@@ -113,7 +113,9 @@ void CModelDotazu::Zuz(const QStringList& sloupce, const QString& strText) {
         const int nRazeno = m_nRazeno;
         sort(nRazeno);
     }
-    UvolniPamet(m_pDB != nullptr && m_pDB->IsOpen() ? m_pDB->Handle() : nullptr);
+    if (m_pDB != nullptr) {
+        m_pDB->UvolniPamet();
+    }
 }
 
 void CModelDotazu::Vyprazdni() {
@@ -123,18 +125,21 @@ void CModelDotazu::Vyprazdni() {
     m_nRazeno = -1;
     std::vector<SStranka>().swap(m_stranky);
     endResetModel();
-    UvolniPamet(m_pDB != nullptr && m_pDB->IsOpen() ? m_pDB->Handle() : nullptr);
+    if (m_pDB != nullptr) {
+        m_pDB->UvolniPamet();
+    }
 }
 
 QString CModelDotazu::DotazStranky() const {
-    QStringList vyrazy = {QStringLiteral("rowid")};
+    const QString strKlic = m_pDB->Dialekt().KlicRadku();
+    QStringList vyrazy = {strKlic};
     for (const SSloupec& sloupec : m_sloupce) {
         vyrazy.append(sloupec.strVyraz);
     }
     vyrazy.append(m_strData.isEmpty() ? QStringLiteral("NULL") : m_strData);
     const QStringList otazniky(nRadkuStranky, QStringLiteral("?"));
-    return QStringLiteral("SELECT %1 FROM %2 WHERE rowid IN (%3)")
-        .arg(vyrazy.join(", "), m_strTabulka, otazniky.join(", "));
+    return QStringLiteral("SELECT %1 FROM %2 WHERE %3 IN (%4)")
+        .arg(vyrazy.join(", "), m_strTabulka, strKlic, otazniky.join(", "));
 }
 
 void CModelDotazu::Nacti(SStranka& stranka, int nCislo) const {
@@ -155,7 +160,8 @@ void CModelDotazu::Nacti(SStranka& stranka, int nCislo) const {
         }
     }
     try {
-        CPrikaz dotaz = m_pDB->Prikazy().Vezmi(DotazStranky());
+        const std::unique_ptr<CPrikazStroje> pDotaz = m_pDB->Priprav(DotazStranky());
+        CPrikazStroje& dotaz = *pDotaz;
         dotaz.Svaz(hodnoty);
         const int nSloupcu = static_cast<int>(m_sloupce.size());
         while (dotaz.Krok()) {
@@ -257,9 +263,10 @@ std::vector<int> SeradKratky(CDatabaze& db, const QString& strTabulka,
     std::vector<QString> texty(radky.size());
     std::vector<qint64> cisla(radky.size(), 0);
     const QStringList otazniky(nRadkuStranky, QStringLiteral("?"));
-    CPrikaz dotaz =
-        db.Prikazy().Vezmi(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid IN (%3)")
-                               .arg(sloupec.strVyraz, strTabulka, otazniky.join(", ")));
+    const std::unique_ptr<CPrikazStroje> pDotaz = db.Priprav(
+        QStringLiteral("SELECT %4, %1 FROM %2 WHERE %4 IN (%3)")
+            .arg(sloupec.strVyraz, strTabulka, otazniky.join(", "), db.Dialekt().KlicRadku()));
+    CPrikazStroje& dotaz = *pDotaz;
     for (std::size_t nOd = 0; nOd < podleId.size(); nOd += nRadkuStranky) {
         QVariantList hodnoty;
         for (std::size_t i = nOd; i < nOd + nRadkuStranky; ++i) {
@@ -301,11 +308,11 @@ std::vector<int> SeradDlouhy(CDatabaze& db, const QString& strTabulka,
                              const std::vector<qint64>& radky) {
     const std::vector<std::pair<qint64, int>> podleId = PodleIdentifikatoru(radky);
     const bool bCislo = sloupec.eRazeni == CModelDotazu::ERazeni::Cislo;
-    CPrikaz dotaz = db.Prikazy().Vezmi(
-        QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY %1%3")
-            .arg(sloupec.strVyraz, strTabulka,
-                 bCislo ? QString() : QStringLiteral(" COLLATE ") + QLatin1String(szKolaceCesky)));
-    dotaz.Svaz(QVariantList());
+    const std::unique_ptr<CPrikazStroje> pDotaz =
+        db.Priprav(QStringLiteral("SELECT %3, %1 FROM %2 ORDER BY %4")
+                       .arg(sloupec.strVyraz, strTabulka, db.Dialekt().KlicRadku(),
+                            bCislo ? sloupec.strVyraz : db.Dialekt().Cesky(sloupec.strVyraz)));
+    CPrikazStroje& dotaz = *pDotaz;
     std::vector<int> poradi;
     poradi.reserve(radky.size());
     std::vector<bool> zarazen(radky.size(), false);
@@ -381,7 +388,7 @@ void CModelDotazu::sort(int nSloupec, Qt::SortOrder) {
                      ? SeradKratky(*m_pDB, m_strTabulka, sloupec, m_radky)
                      : SeradDlouhy(*m_pDB, m_strTabulka, sloupec, m_radky);
     } catch (const CDatabazovaChyba&) {
-        UvolniPamet(m_pDB->Handle());
+        m_pDB->UvolniPamet();
         return;
     }
 
@@ -403,5 +410,5 @@ void CModelDotazu::sort(int nSloupec, Qt::SortOrder) {
     }
     changePersistentIndexList(stare, nove);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
-    UvolniPamet(m_pDB->Handle());
+    m_pDB->UvolniPamet();
 }

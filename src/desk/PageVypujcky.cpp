@@ -391,6 +391,7 @@ void CPageVypujcky::Proved() {
     }
     CZprava(nZprava).Zobraz();
     switch (nZprava) {
+    case 62: // lent at another desk meanwhile: the operator takes it out of the list
     case 67:
         ui.editKodKnihy->setFocus();
         break;

@@ -4,7 +4,6 @@
 #include "data/Databaze.h"
 #include "data/DatabazovaChyba.h"
 #include "data/KontrolaDat.h"
-#include "data/Prikaz.h"
 #include "data/Schema.h"
 #include "jet/ChybaJet.h"
 
@@ -134,15 +133,16 @@ void PrevedTabulku(CDatabaze& db, const CZdrojTabulek& zdroj, const STabulka& ta
         jmena.append(sloupec.strJmeno);
         otazniky.append(QStringLiteral("?"));
     }
-    CPrikaz vloz(db.Handle(), QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                  .arg(tabulka.strJmeno, jmena.join(", "), otazniky.join(", ")));
+    const std::unique_ptr<CPrikazStroje> pVloz =
+        db.Priprav(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                       .arg(tabulka.strJmeno, jmena.join(", "), otazniky.join(", ")));
     const std::unique_ptr<CCteniTabulky> pCteni = zdroj.Cti(strZdroj, sloupceZdroje);
     const qint64 nCelkem = pCteni->PocetRadku();
     qint64& nRadku = prubeh.vysledek.nRadku;
     QVariantList radek;
     while (pCteni->Dalsi(radek)) {
         Uprav(radek, tabulka, prubeh);
-        vloz.Proved(radek);
+        pVloz->Proved(radek);
         ++nRadku;
         if (fnPrubeh && nRadku % nKrokPrubehu == 0) {
             fnPrubeh(tabulka.strJmeno, nRadku, qMax(nCelkem, nRadku));

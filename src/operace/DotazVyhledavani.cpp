@@ -1,13 +1,15 @@
 #include "operace/DotazVyhledavani.h"
 
+#include "data/Dialekt.h"
 #include "data/VzorLike.h"
 
 namespace {
 
 class CSkladatel {
 public:
-    CSkladatel(QString& strSQL, QVariantList& aHodnoty)
-        : m_strSQL(strSQL)
+    CSkladatel(const CDialekt& dialekt, QString& strSQL, QVariantList& aHodnoty)
+        : m_dialekt(dialekt)
+        , m_strSQL(strSQL)
         , m_aHodnoty(aHodnoty) {}
 
     // Each fragment ends with one blank, so the next one can follow at once. Columns are
@@ -31,8 +33,9 @@ public:
         }
     }
     void Obsahuje(const char* szSloupec, const QString& strText) {
-        m_strSQL += QLatin1String("AND KNIHY.") + QLatin1String(szSloupec) +
-                    QLatin1String(" LIKE ? ") + QLatin1String(szEscapeLike) + QLatin1Char(' ');
+        m_strSQL += QLatin1String("AND ") +
+                    m_dialekt.Obsahuje(QLatin1String("KNIHY.") + QLatin1String(szSloupec)) +
+                    QLatin1Char(' ');
         m_aHodnoty.append(VzorLike(QLatin1Char('*') + strText + QLatin1Char('*')));
     }
     void Text(const char* szSloupec, const CDotazVyhledavani::SText& text) {
@@ -49,20 +52,21 @@ public:
     }
 
 private:
+    const CDialekt& m_dialekt;
     QString& m_strSQL;
     QVariantList& m_aHodnoty;
 };
 
 } // namespace
 
-SPozadavekSeznamu CDotazVyhledavani::Pozadavek() const {
+SPozadavekSeznamu CDotazVyhledavani::Pozadavek(const CDialekt& dialekt) const {
     SPozadavekSeznamu pozadavek;
     pozadavek.strTabulka = QStringLiteral("KNIHY");
-    pozadavek.strPodminka = QStringLiteral("1 ");
+    pozadavek.strPodminka = QStringLiteral("TRUE ");
     pozadavek.strPoradi = QStringLiteral("KNIHY.KOD DESC");
     pozadavek.bObracene = true;
     QString& strPodminka = pozadavek.strPodminka;
-    CSkladatel dotaz(strPodminka, pozadavek.hodnoty);
+    CSkladatel dotaz(dialekt, strPodminka, pozadavek.hodnoty);
 
     dotaz.Text("AUTOR", m_Autor);
     dotaz.Cena("CENA <= ?", m_fCenaDo);
@@ -96,8 +100,9 @@ SPozadavekSeznamu CDotazVyhledavani::Pozadavek() const {
     return pozadavek;
 }
 
-void CDotazVyhledavani::Sestav(QString& strSQL, QVariantList& aHodnoty) const {
-    const SPozadavekSeznamu pozadavek = Pozadavek();
+void CDotazVyhledavani::Sestav(const CDialekt& dialekt, QString& strSQL,
+                               QVariantList& aHodnoty) const {
+    const SPozadavekSeznamu pozadavek = Pozadavek(dialekt);
     strSQL = QStringLiteral("SELECT KNIHY.* FROM KNIHY WHERE ") + pozadavek.strPodminka +
              QStringLiteral(" ORDER BY ") + pozadavek.strPoradi;
     aHodnoty = pozadavek.hodnoty;

@@ -7,6 +7,8 @@
 #include <QVariantList>
 #include <optional>
 
+class CDialekt;
+
 // The criteria of an advanced search, as the form's validation took them, and the one query
 // over KNIHY they make. Every value is bound; the text holds only placeholders.
 class CDotazVyhledavani {
@@ -41,9 +43,10 @@ public:
     QStringList m_KlicovaSlova;
 
     // The books the criteria select, newest code first, shown the other way round as the
-    // report shows them: the condition "1 AND ..." and its values in the order of the
-    // placeholders.
-    SPozadavekSeznamu Pozadavek() const;
-    // The same as one text: "SELECT KNIHY.* FROM KNIHY WHERE 1 AND ... ORDER BY KNIHY.KOD DESC".
-    void Sestav(QString& strSQL, QVariantList& aHodnoty) const;
+    // report shows them: the condition "TRUE AND ..." and its values in the order of the
+    // placeholders, in the dialect of the engine it is to run on.
+    SPozadavekSeznamu Pozadavek(const CDialekt& dialekt) const;
+    // The same as one text: "SELECT KNIHY.* FROM KNIHY WHERE TRUE AND ... ORDER BY KNIHY.KOD
+    // DESC".
+    void Sestav(const CDialekt& dialekt, QString& strSQL, QVariantList& aHodnoty) const;
 };

@@ -36,6 +36,12 @@ int KontrolaDuplicitKnihy(CDatabaze& db, const SKontrolaKnihy& kontrola, const Q
     return 0;
 }
 
+int ZpravaDuplicity(CDatabaze& db, const SKontrolaKnihy& kontrola, const QString& strKod,
+                    qint32 nPrirustek, int nChyba) {
+    const int nZprava = KontrolaDuplicitKnihy(db, kontrola, strKod, nPrirustek);
+    return nZprava != 0 && nZprava != nChybaKontroly ? nZprava : nChyba;
+}
+
 int KontrolaPorizeniKnihy(CDatabaze& db, const SKontrolaKnihy& kontrola, qint32 nDatumPorizeni) {
     if (kontrola.nIdVypujcky == -1) {
         return 0;

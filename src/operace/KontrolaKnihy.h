@@ -21,6 +21,11 @@ struct SKontrolaKnihy {
 // 34 a database failure. The number is checked only when it differs from the loaded one.
 int KontrolaDuplicitKnihy(CDatabaze& db, const SKontrolaKnihy& kontrola, const QString& strKod,
                           qint32 nPrirustek);
+// What to say when a unique index refused the code or the accession number of a book being
+// written: another desk stored its book with the same one between the form's check and the
+// write. The check's own message now, or nChyba when it finds nothing.
+int ZpravaDuplicity(CDatabaze& db, const SKontrolaKnihy& kontrola, const QString& strKod,
+                    qint32 nPrirustek, int nChyba);
 // A lent book cannot have been acquired after it was lent: 87; 43 its loan row is missing,
 // 42 a database failure. A book not lent passes.
 int KontrolaPorizeniKnihy(CDatabaze& db, const SKontrolaKnihy& kontrola, qint32 nDatumPorizeni);

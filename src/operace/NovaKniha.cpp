@@ -4,6 +4,7 @@
 #include "data/DatabazovaChyba.h"
 #include "data/Identifikatory.h"
 #include "data/SetKnihy.h"
+#include "operace/KontrolaKnihy.h"
 
 int NavrhniPrirustekKnihy(CDatabaze& db, qint32& nPrirustek) {
     try {
@@ -18,7 +19,7 @@ int VlozKnihu(CDatabaze& db, const SHodnotyKnihy& hodnoty, qint32& nId) {
     try {
         CTransakce transakce(db);
         CSetKnihy knihy(&db);
-        knihy.Open(QStringLiteral("SELECT * FROM KNIHY WHERE 0"));
+        knihy.Open(QStringLiteral("SELECT * FROM KNIHY WHERE FALSE"));
         knihy.AddNew();
         knihy.m_ID_KNIHY_KNIHY = VezmiCislo(db, ECitac::Knihy);
         ZapisDoSetu(hodnoty, knihy);
@@ -33,7 +34,9 @@ int VlozKnihu(CDatabaze& db, const SHodnotyKnihy& hodnoty, qint32& nId) {
         transakce.Potvrd();
         nId = nNova;
         return 0;
-    } catch (const CDatabazovaChyba&) {
-        return 34;
+    } catch (const CDatabazovaChyba& chyba) {
+        return chyba.Druh() == CDatabazovaChyba::EDruh::Jedinecnost
+                   ? ZpravaDuplicity(db, {}, hodnoty.strKod, hodnoty.nPrirustek, 34)
+                   : 34;
     }
 }

@@ -12,5 +12,6 @@ int NavrhniPrirustekKnihy(CDatabaze& db, qint32& nPrirustek);
 
 // A new book in stock with the checked values, the next identifier of the counter (returned in
 // nId) and PRIRUSTEK_MAX raised to its number, all in one transaction: 0, or 34 with nothing
-// stored.
+// stored; 35 to 38 as the form's check gives them when another desk has stored a book with the
+// same code or accession number since the check.
 int VlozKnihu(CDatabaze& db, const SHodnotyKnihy& hodnoty, qint32& nId);

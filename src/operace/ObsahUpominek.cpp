@@ -1,7 +1,6 @@
 #include "operace/ObsahUpominek.h"
 
 #include "data/Databaze.h"
-#include "data/Prikaz.h"
 #include "operace/ObsahVraceni.h"
 
 #include <QRegularExpression>
@@ -20,7 +19,8 @@ const QString strUpominky = QStringLiteral(
     "LIDE.ID_LIDE_LIDE, KNIHY.KOD");
 
 ENacteniProtokolu Nacti(CDatabaze& db, qint32 nDen, QList<SUpominka>& upominky) {
-    CPrikaz dotaz(db.Handle(), strUpominky);
+    const std::unique_ptr<CPrikazStroje> pDotaz = db.Priprav(strUpominky);
+    CPrikazStroje& dotaz = *pDotaz;
     dotaz.Svaz({nDen});
     qint64 nKlient = -1;
     while (dotaz.Krok()) {

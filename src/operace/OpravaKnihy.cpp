@@ -6,6 +6,7 @@
 #include "data/SetKnihy.h"
 #include "operace/CteniKatalogu.h"
 #include "operace/KnihaVTransakci.h"
+#include "operace/KontrolaKnihy.h"
 
 namespace {
 
@@ -45,8 +46,14 @@ int OpravKnihu(CDatabaze& db, qint32 nIdKnihy, const SHodnotyKnihy& hodnoty) {
         ZvysPrirustekMax(db, hodnoty.nPrirustek);
         kniha.Potvrd();
         return 0;
-    } catch (const CDatabazovaChyba&) {
-        return nChybaOpravy;
+    } catch (const CDatabazovaChyba& chyba) {
+        if (chyba.Druh() != CDatabazovaChyba::EDruh::Jedinecnost) {
+            return nChybaOpravy;
+        }
+        // The check of the number then includes the book's own, unchanged in the table.
+        SKontrolaKnihy kontrola;
+        kontrola.nIdKnihy = nIdKnihy;
+        return ZpravaDuplicity(db, kontrola, hodnoty.strKod, hodnoty.nPrirustek, nChybaOpravy);
     }
 }
 

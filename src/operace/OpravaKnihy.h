@@ -18,7 +18,8 @@ int NactiKnihuKOprave(CDatabaze& db, const QString& strKod, SKnihaKOprave& kniha
 
 // Writes the checked values over the book's catalogue columns (only those that changed) and
 // raises PRIRUSTEK_MAX to its number, in one transaction: 0, or 42 with nothing written (a
-// book gone meanwhile counts as a failure).
+// book gone meanwhile counts as a failure); 35 to 38 as the form's check gives them when another
+// desk has stored a book with the same code or accession number since the check.
 int OpravKnihu(CDatabaze& db, qint32 nIdKnihy, const SHodnotyKnihy& hodnoty);
 
 // Deletes the book's row with all its loans and returns, in one transaction: 0, or 42 with

@@ -3,10 +3,10 @@
 #include "common/Datum.h"
 #include "data/Databaze.h"
 #include "data/DatabazovaChyba.h"
+#include "data/Dialekt.h"
 #include "data/Identifikatory.h"
 #include "data/SetKnihy.h"
 #include "data/SetLide.h"
-#include "data/SetVypujcky.h"
 
 #include <algorithm>
 
@@ -66,35 +66,26 @@ int PujcKnihy(CDatabaze& db, qint32 nIdKlienta, const QDate& datumPujcky,
         }
         CTransakce transakce(db);
         const qint32 nCislo = VezmiCislo(db, ECitac::Vypujcky);
-        // The set holds only the rows of this loan: none before they are added here.
-        CSetVypujcky vypujcky(&db);
-        vypujcky.Open(
-            QStringLiteral("SELECT * FROM VYPUJCKY WHERE VYPUJCKY.ID_VYPUJCKY_VYPUJCKY = ?"),
-            {nCislo});
+        const CDialekt& dialekt = db.Dialekt();
+        // The book is taken only in the state the page saw, in the library and in stock: of
+        // two desks lending it at once, the second finds no such row, and its whole loan goes.
+        const QString strPujc = QStringLiteral("UPDATE KNIHY SET VYPUJCENO = ?, ID_LIDE_KNIHY = ?, "
+                                               "ID_VYPUJCKY_KNIHY = ? WHERE ID_KNIHY_KNIHY = ? "
+                                               "AND %1 AND %2")
+                                    .arg(dialekt.Neni(QStringLiteral("VYPUJCENO")),
+                                         dialekt.Neni(QStringLiteral("VYRAZENO")));
+        const QString strRadek = QStringLiteral(
+            "INSERT INTO VYPUJCKY (ID_VYPUJCKY_VYPUJCKY, ID_LIDE_VYPUJCKY, ID_KNIHY_VYPUJCKY, "
+            "VRACENO, DATUM_PUJCKY, OMEZOVAT, DATUM_MAX, DATUM_VRACENI) VALUES (?, ?, ?, ?, ?, ?, "
+            "?, ?)");
         for (const SKnihaKPujceni& kniha : knihy) {
-            CSetKnihy radek(&db);
-            // A book lent meanwhile would leave its open loan orphaned.
-            if (!radek.OtevriKnihu(kniha.nIdKnihy) || radek.m_VYPUJCENO) {
-                throw CDatabazovaChyba(
-                    QStringLiteral("Knihu %1 nelze vypůjčit").arg(kniha.nIdKnihy));
+            if (db.Proved(strPujc, {true, nIdKlienta, nCislo, kniha.nIdKnihy}) != 1) {
+                return LzePujcit(db, kniha.nIdKnihy) == nKnihaVypujcena ? nKnihaVypujcena
+                                                                        : nChybaDatabaze;
             }
-            vypujcky.AddNew();
-            vypujcky.m_ID_VYPUJCKY_VYPUJCKY = nCislo;
-            vypujcky.m_ID_LIDE_VYPUJCKY = nIdKlienta;
-            vypujcky.m_ID_KNIHY_VYPUJCKY = kniha.nIdKnihy;
-            vypujcky.m_VRACENO = false;
-            vypujcky.m_DATUM_PUJCKY = nDatumPujcky;
-            vypujcky.m_OMEZOVAT = kniha.nDatumMax != nZadneDatum;
-            vypujcky.m_DATUM_MAX = kniha.nDatumMax;
-            vypujcky.m_DATUM_VRACENI = nZadneDatum;
-            radek.Edit();
-            radek.m_VYPUJCENO = true;
-            radek.m_ID_LIDE_KNIHY = nIdKlienta;
-            radek.m_ID_VYPUJCKY_KNIHY = nCislo;
-            radek.Update();
-            vypujcky.Update();
+            db.Proved(strRadek, {nCislo, nIdKlienta, kniha.nIdKnihy, false, nDatumPujcky,
+                                 kniha.nDatumMax != nZadneDatum, kniha.nDatumMax, nZadneDatum});
         }
-        vypujcky.Close();
         transakce.Potvrd();
         nCisloVypujcky = nCislo;
         return 0;

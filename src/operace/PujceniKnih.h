@@ -20,8 +20,9 @@ int LzePujcit(CDatabaze& db, qint32 nIdKnihy);
 // (invalid: the field held no valid date) under the next loan number, returned in
 // nCisloVypujcky. Refuses, in this order: 67 no book, 68 no valid date, 83 a latest return date
 // before the loan date, 85 a book acquired after it, 63 no client, 64 the client was removed
-// meanwhile; 59 when a book was lent meanwhile or the database failed. A refusal or a failure
-// stores nothing, and the loan number is not used up.
+// meanwhile; 62 when a book was lent meanwhile (by another desk too), 59 when one was discarded
+// or deleted meanwhile or the database failed. A refusal or a failure stores nothing, and the
+// loan number is not used up.
 int PujcKnihy(CDatabaze& db, qint32 nIdKlienta, const QDate& datumPujcky,
               const QList<SKnihaKPujceni>& knihy, qint32& nCisloVypujcky);
 

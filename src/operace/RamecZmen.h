@@ -42,6 +42,22 @@ int ZmenRegistr(const SZpravyRegistru& zpravy, Fn&& fnZmena) {
     }
 }
 
+// The same for a change that writes a key: when a unique index refuses it (another desk has
+// stored the key between the check and the write), the key's status as the check gives it now.
+template <class FnStav, class Fn>
+int ZmenRegistrKlic(const SZpravyRegistru& zpravy, FnStav&& fnStavKlice, Fn&& fnZmena) {
+    try {
+        return fnZmena();
+    } catch (const CDatabazovaChyba& chyba) {
+        if (chyba.Druh() == CDatabazovaChyba::EDruh::Jedinecnost) {
+            if (const int nZprava = fnStavKlice()) {
+                return nZprava;
+            }
+        }
+        return zpravy.nChyba;
+    }
+}
+
 // A new row whose identifier column nSloupecId takes the counter's next number, the rest
 // filled by fnVypln; nId gets the identifier once the row is stored.
 template <class TSet, class Fn>

@@ -3,10 +3,10 @@
 #include "common/Datum.h"
 #include "data/Databaze.h"
 #include "data/DatabazovaChyba.h"
+#include "data/Dialekt.h"
 #include "data/Identifikatory.h"
 #include "data/SetKnihy.h"
 #include "data/SetLide.h"
-#include "data/SetVraceni.h"
 #include "data/SetVypujcky.h"
 #include "operace/HledaniKlienta.h"
 
@@ -16,6 +16,7 @@ constexpr int nZadnaKniha = 70;
 constexpr int nChybiUdaje = 71;
 constexpr int nChybaDatabaze = 72;
 constexpr int nNeplatneDatum = 73;
+constexpr int nNeniVypujcena = 75;
 constexpr int nBezKnih = 78;
 
 // The loan row of the book, returned or not; false when there is none.
@@ -48,6 +49,18 @@ int NactiVypujcku(CDatabaze& db, qint32 nDatumVraceni, SKnihaKVraceni& vysledek)
         vysledek.nProdleni = nDnu > 0 ? nDnu : 0;
     }
     return 0;
+}
+
+// The loan the page saw is closed already and the book is no longer lent under it: another
+// desk has taken it back meanwhile. A row missing instead is a failure.
+bool JeVracena(CDatabaze& db, const SVracenaKniha& kniha) {
+    CSetVypujcky vypujcky(&db);
+    if (!OtevriVypujckuKnihy(vypujcky, kniha.nIdVypujcky, kniha.nIdKnihy) || !vypujcky.m_VRACENO) {
+        return false;
+    }
+    CSetKnihy knihy(&db);
+    return knihy.OtevriKnihu(kniha.nIdKnihy) &&
+           !(knihy.m_VYPUJCENO && knihy.m_ID_VYPUJCKY_KNIHY == kniha.nIdVypujcky);
 }
 
 } // namespace
@@ -83,45 +96,30 @@ int VratKnihy(CDatabaze& db, const QList<SVracenaKniha>& knihy, qint32& nCisloVr
     try {
         CTransakce transakce(db);
         const qint32 nCislo = VezmiCislo(db, ECitac::Vraceni);
+        const CDialekt& dialekt = db.Dialekt();
+        // The loan and the book are closed only in the state the page saw, the book lent under
+        // that loan: a book another desk has just taken back finds no such rows.
+        const QString strVypujcka =
+            QStringLiteral("UPDATE VYPUJCKY SET VRACENO = ?, DATUM_VRACENI = ? WHERE "
+                           "ID_VYPUJCKY_VYPUJCKY = ? AND ID_KNIHY_VYPUJCKY = ? AND %1")
+                .arg(dialekt.Neni(QStringLiteral("VRACENO")));
+        const QString strKniha =
+            QStringLiteral("UPDATE KNIHY SET VYPUJCENO = ?, ID_LIDE_KNIHY = -1, "
+                           "ID_VYPUJCKY_KNIHY = -1 WHERE ID_KNIHY_KNIHY = ? AND %1 AND "
+                           "ID_VYPUJCKY_KNIHY = ?")
+                .arg(dialekt.Je(QStringLiteral("VYPUJCENO")));
+        const QString strRadek = QStringLiteral(
+            "INSERT INTO VRACENI (ID_VRACENI_VRACENI, ID_KNIHY_VRACENI, ID_LIDE_VRACENI, "
+            "DATUM_VRACENI, DATUM_VRACENI_MAX, DATUM_PUJCKY, OMEZOVAT) VALUES (?, ?, ?, ?, ?, ?, "
+            "?)");
         for (const SVracenaKniha& kniha : knihy) {
-            CSetVypujcky vypujcky(&db);
-            if (!OtevriVypujckuKnihy(vypujcky, kniha.nIdVypujcky, kniha.nIdKnihy)) {
-                throw CDatabazovaChyba(QStringLiteral("Výpůjčka %1 knihy %2 chybí")
-                                           .arg(kniha.nIdVypujcky)
-                                           .arg(kniha.nIdKnihy));
+            if (db.Proved(strVypujcka,
+                          {true, kniha.nDatumVraceni, kniha.nIdVypujcky, kniha.nIdKnihy}) != 1 ||
+                db.Proved(strKniha, {false, kniha.nIdKnihy, kniha.nIdVypujcky}) != 1) {
+                return JeVracena(db, kniha) ? nNeniVypujcena : nChybaDatabaze;
             }
-            vypujcky.Edit();
-            vypujcky.m_VRACENO = true;
-            vypujcky.m_DATUM_VRACENI = kniha.nDatumVraceni;
-            vypujcky.Update();
-            vypujcky.Close();
-
-            CSetKnihy radek(&db);
-            if (!radek.OtevriKnihu(kniha.nIdKnihy)) {
-                throw CDatabazovaChyba(QStringLiteral("Kniha %1 chybí").arg(kniha.nIdKnihy));
-            }
-            radek.Edit();
-            radek.m_VYPUJCENO = false;
-            radek.m_ID_LIDE_KNIHY = -1;
-            radek.m_ID_VYPUJCKY_KNIHY = -1;
-            radek.Update();
-            radek.Close();
-
-            // The set holds only the rows of this return: none before they are added here.
-            CSetVraceni vraceni(&db);
-            vraceni.Open(QStringLiteral("SELECT * FROM VRACENI WHERE VRACENI.ID_VRACENI_VRACENI "
-                                        "= ? AND VRACENI.ID_KNIHY_VRACENI = ?"),
-                         {nCislo, kniha.nIdKnihy});
-            vraceni.AddNew();
-            vraceni.m_ID_VRACENI_VRACENI = nCislo;
-            vraceni.m_ID_LIDE_VRACENI = kniha.nIdKlienta;
-            vraceni.m_ID_KNIHY_VRACENI = kniha.nIdKnihy;
-            vraceni.m_DATUM_VRACENI = kniha.nDatumVraceni;
-            vraceni.m_DATUM_VRACENI_MAX = kniha.nDatumMax;
-            vraceni.m_DATUM_PUJCKY = kniha.nDatumPujcky;
-            vraceni.m_OMEZOVAT = kniha.bOmezovat;
-            vraceni.Update();
-            vraceni.Close();
+            db.Proved(strRadek, {nCislo, kniha.nIdKnihy, kniha.nIdKlienta, kniha.nDatumVraceni,
+                                 kniha.nDatumMax, kniha.nDatumPujcky, kniha.bOmezovat});
         }
         transakce.Potvrd();
         nCisloVraceni = nCislo;

@@ -40,8 +40,8 @@ int HledejKnihuKVraceni(CDatabaze& db, const QString& strKod, const QDate& datum
 
 // Returns the books, in the order given, under the next return number (in nCisloVraceni):
 // their loans closed, the books back in the library, one VRACENI row each. 0; 78 with no book;
-// 72 when a loan row or a book is missing or the database failed: nothing is stored then, and
-// the return number is not used up.
+// 75 when a book was returned meanwhile (by another desk too); 72 when a loan row or a book is
+// missing or the database failed: nothing is stored then, and the return number is not used up.
 int VratKnihy(CDatabaze& db, const QList<SVracenaKniha>& knihy, qint32& nCisloVraceni);
 
 // The lent books, which the returns page and the renewal offer to pick (a discarded book is

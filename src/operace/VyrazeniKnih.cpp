@@ -1,12 +1,14 @@
 #include "operace/VyrazeniKnih.h"
 
+#include "data/Databaze.h"
 #include "data/DatabazovaChyba.h"
+#include "data/Dialekt.h"
 #include "data/SetKnihy.h"
-#include "operace/KnihaVTransakci.h"
 
 namespace {
 
 constexpr int nKnihuNelzeVyradit = 47;
+constexpr int nKnihaVypujcena = 53;
 
 } // namespace
 
@@ -17,7 +19,7 @@ int KnihaKVyrazeni(CDatabaze& db, qint32 nIdKnihy, QString& strNazev, QString& s
             return nKnihuNelzeVyradit;
         }
         if (knihy.m_VYPUJCENO) {
-            return 53;
+            return nKnihaVypujcena;
         }
         strNazev = knihy.m_NAZEV;
         strAutor = knihy.m_AUTOR;
@@ -27,19 +29,25 @@ int KnihaKVyrazeni(CDatabaze& db, qint32 nIdKnihy, QString& strNazev, QString& s
     }
 }
 
+// The book is discarded only in the state the list saw, in the library and in stock: one that
+// another desk has lent or discarded meanwhile finds no such row.
 int VyradKnihu(CDatabaze& db, qint32 nIdKnihy, qint32 nDatumVyrazeni) {
     try {
-        CKnihaVTransakci kniha(db, nIdKnihy);
-        CSetKnihy& k = kniha.Kniha();
-        if (k.m_VYPUJCENO || k.m_VYRAZENO) {
-            return nKnihuNelzeVyradit;
+        const CDialekt& dialekt = db.Dialekt();
+        const int nZmeneno =
+            db.Proved(QStringLiteral("UPDATE KNIHY SET VYRAZENO = ?, DATUM_VYRAZENI = ? WHERE "
+                                     "ID_KNIHY_KNIHY = ? AND %1 AND %2")
+                          .arg(dialekt.Neni(QStringLiteral("VYPUJCENO")),
+                               dialekt.Neni(QStringLiteral("VYRAZENO"))),
+                      {true, nDatumVyrazeni, nIdKnihy});
+        if (nZmeneno == 1) {
+            return 0;
         }
-        k.Edit();
-        k.m_VYRAZENO = true;
-        k.m_DATUM_VYRAZENI = nDatumVyrazeni;
-        k.Update();
-        kniha.Potvrd();
-        return 0;
+        QString strNazev;
+        QString strAutor;
+        return KnihaKVyrazeni(db, nIdKnihy, strNazev, strAutor) == nKnihaVypujcena
+                   ? nKnihaVypujcena
+                   : nKnihuNelzeVyradit;
     } catch (const CDatabazovaChyba&) {
         return nKnihuNelzeVyradit;
     }

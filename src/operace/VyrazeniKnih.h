@@ -11,9 +11,9 @@ class CDatabaze;
 // 47 it is gone or cannot be read.
 int KnihaKVyrazeni(CDatabaze& db, qint32 nIdKnihy, QString& strNazev, QString& strAutor);
 
-// Discards the book on the date, in one transaction: 0, or 47 with nothing written. The book
-// is read again inside the transaction: one lent or discarded since it was put into the list
-// is refused.
+// Discards the book on the date, in one statement: 0, or 47 with nothing written. Only a book
+// still in the library and in stock is discarded: one lent since it was put into the list (by
+// another desk too) is refused with 53, one discarded or gone meanwhile with 47.
 int VyradKnihu(CDatabaze& db, qint32 nIdKnihy, qint32 nDatumVyrazeni);
 
 // The lookup list's query: the books that may be discarded, by descending code.

@@ -18,7 +18,8 @@ int StavNazvuKategorie(CDatabaze& db, const QString& strNazev) {
 }
 
 int VlozKategorii(CDatabaze& db, const QString& strNazev, qint32& nId) {
-    return ZmenRegistr(zpravy, [&] {
+    const auto fnStav = [&] { return StavNazvuKategorie(db, strNazev); };
+    return ZmenRegistrKlic(zpravy, fnStav, [&] {
         CSetKategorie kategorie(&db);
         if (const int nZprava = zpravy.Stav(kategorie.NajdiNazev(strNazev))) {
             return nZprava;
@@ -33,7 +34,8 @@ int VlozKategorii(CDatabaze& db, const QString& strNazev, qint32& nId) {
 
 int PrejmenujKategorii(CDatabaze& db, const QString& strStary, const QString& strNovy,
                        qint32& nId) {
-    return ZmenRegistr(zpravy, [&] {
+    const auto fnStav = [&] { return StavNazvuKategorie(db, strNovy); };
+    return ZmenRegistrKlic(zpravy, fnStav, [&] {
         if (const int nZprava = StavNazvuKategorie(db, strNovy)) {
             return nZprava;
         }
@@ -70,17 +72,17 @@ int OverOdstraneniKategorie(CDatabaze& db, qint32 nId) {
     });
 }
 
+// Each book moves only from the category the dialog saw it in: one another desk has moved
+// meanwhile, or that is gone, finds no such row, and nothing of the move is kept.
 int PresunKnihy(CDatabaze& db, const QList<SPresunKnihy>& presuny) {
     try {
         CTransakce transakce(db);
         for (const SPresunKnihy& presun : presuny) {
-            CSetKnihy kniha(&db);
-            if (!kniha.OtevriKnihu(presun.nIdKnihy)) {
-                throw CDatabazovaChyba(QStringLiteral("Kniha %1 chybí").arg(presun.nIdKnihy));
+            if (db.Proved(QStringLiteral("UPDATE KNIHY SET ID_KATEGORIE_KNIHY = ? WHERE "
+                                         "ID_KNIHY_KNIHY = ? AND ID_KATEGORIE_KNIHY = ?"),
+                          {presun.nIdKategorie, presun.nIdKnihy, presun.nPuvodniKategorie}) != 1) {
+                return nChybaPresunu;
             }
-            kniha.Edit();
-            kniha.m_ID_KATEGORIE_KNIHY = presun.nIdKategorie;
-            kniha.Update();
         }
         transakce.Potvrd();
         return 0;

@@ -33,7 +33,8 @@ int StavKoduKlienta(CDatabaze& db, const QString& strKod) {
 }
 
 int VlozKlienta(CDatabaze& db, const SUdajeKlienta& udaje, qint32& nId) {
-    return ZmenRegistr(zpravy, [&] {
+    const auto fnStav = [&] { return StavKoduKlienta(db, udaje.strKod); };
+    return ZmenRegistrKlic(zpravy, fnStav, [&] {
         CSetLide lide(&db);
         if (const int nZprava = zpravy.Stav(lide.NajdiKod(udaje.strKod))) {
             return nZprava;
@@ -66,7 +67,8 @@ int VlozKlienta(CDatabaze& db, const SUdajeKlienta& udaje, qint32& nId) {
 
 int OpravKlienta(CDatabaze& db, const QString& strPuvodniKod, const SUdajeKlienta& udaje,
                  qint32& nId) {
-    return ZmenRegistr(zpravy, [&] {
+    const auto fnStav = [&] { return StavKoduKlienta(db, udaje.strKod); };
+    return ZmenRegistrKlic(zpravy, fnStav, [&] {
         CSetLide lide(&db);
         const qint32 nNalezeny = lide.NajdiKod(strPuvodniKod);
         if (nNalezeny < 0) {

@@ -8,7 +8,8 @@ class CDatabaze;
 
 // The writes of the client registers. Each checks the code again right before it writes, runs
 // in one transaction and returns 0 or the number of the message to show (nothing is stored
-// then): 11 the code is taken, 12 it belonged to a removed client, 13 a database failure.
+// then): 11 the code is taken, 12 it belonged to a removed client, 13 a database failure. A
+// code another desk stored between the check and the write gives 11 or 12 as well.
 
 // A new active client with the next identifier of the counter (returned in nId).
 int VlozKlienta(CDatabaze& db, const SUdajeKlienta& udaje, qint32& nId);

@@ -17,7 +17,8 @@ struct SVyrazenaKniha {
 int NajdiVyrazenouKnihu(CDatabaze& db, const QString& strKod, SVyrazenaKniha& kniha);
 
 // The book is in stock again, in the category given; the rest of its row stays. One
-// transaction: 0, or 123 with nothing written (a book gone meanwhile counts as a failure).
+// statement: 0, or with nothing written 122 when the book is no longer discarded (another desk
+// took it back meanwhile), 123 on a failure (a book gone meanwhile counts as one).
 int ZrusVyrazeni(CDatabaze& db, qint32 nIdKnihy, qint32 nIdKategorie);
 
 // The lookup list's query: the discarded books, by descending code.

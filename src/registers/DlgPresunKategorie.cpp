@@ -168,7 +168,7 @@ bool CDlgPresunKategorie::Zapis() {
         const QList<CSeznamRadku::SRadek>& radky = Radky(nStrana).Radky();
         for (auto it = radky.crbegin(); it != radky.crend(); ++it) {
             if (it->nKategorie != m_anKategorie[nStrana]) {
-                presuny.append({it->nId, m_anKategorie[nStrana]});
+                presuny.append({it->nId, m_anKategorie[nStrana], it->nKategorie});
             }
         }
     }

@@ -3,7 +3,6 @@
 #include "common/Formaty.h"
 #include "data/Databaze.h"
 #include "data/DatabazovaChyba.h"
-#include "data/Prikaz.h"
 #include "data/Schema.h"
 
 #include <QCollator>
@@ -100,17 +99,18 @@ CModelSestavy::EVysledek CModelSestavy::Napln(CDatabaze& db, const QString& strS
     try {
         // The category names once, instead of a look-up for every book.
         QHash<qint32, qint32> indexKategorie;
-        CPrikaz kategorie(db.Handle(), QStringLiteral("SELECT ID_KATEGORIE_KATEGORIE, NAZEV "
-                                                      "FROM KATEGORIE"));
-        while (kategorie.Krok()) {
-            indexKategorie.insert(static_cast<qint32>(kategorie.Cislo(0)),
+        const std::unique_ptr<CPrikazStroje> pKategorie =
+            db.Priprav(QStringLiteral("SELECT ID_KATEGORIE_KATEGORIE, NAZEV FROM KATEGORIE"));
+        while (pKategorie->Krok()) {
+            indexKategorie.insert(static_cast<qint32>(pKategorie->Cislo(0)),
                                   static_cast<qint32>(m_kategorie.size()));
-            m_kategorie.append(kategorie.Text(1));
+            m_kategorie.append(pKategorie->Text(1));
         }
 
         QString strDotaz = strSQL;
         const SSloupceVysledku sloupce = ZuzDotaz(strDotaz);
-        CPrikaz knihy(db.Handle(), strDotaz);
+        const std::unique_ptr<CPrikazStroje> pKnihy = db.Priprav(strDotaz);
+        CPrikazStroje& knihy = *pKnihy;
         knihy.Svaz(hodnoty);
         while (knihy.Krok()) {
             const auto it =

@@ -1,6 +1,6 @@
 #include "reports/NahledTisku.h"
 
-#include "data/UvolneniPameti.h"
+#include "data/sqlite/UvolneniPameti.h"
 #include "reports/PlatnoTiskarny.h"
 #include "reports/PlochaNahledu.h"
 #include "reports/TiskovyDokument.h"

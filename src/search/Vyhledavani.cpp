@@ -9,6 +9,7 @@
 #include "controls/CekaciKurzor.h"
 #include "controls/Ikony.h"
 #include "controls/KontrolaZnaku.h"
+#include "data/Databaze.h"
 #include "desk/DlgVyberKlienta.h"
 #include "desk/PrikazyUprav.h"
 #include "desk/SeznamKlicovychSlov.h"
@@ -354,7 +355,7 @@ bool CVyhledavani::Vyhledej() {
 void CVyhledavani::PredejDotaz() {
     PozadavekPohledu pozadavek;
     pozadavek.nPohled = PozadavekPohledu::SESTAVA;
-    m_Dotaz.Sestav(pozadavek.strSQL, pozadavek.aHodnoty);
+    m_Dotaz.Sestav(m_sluzby.Databaze().Dialekt(), pozadavek.strSQL, pozadavek.aHodnoty);
     pozadavek.strNadpis = strNadpisVysledku;
     pozadavek.nDruhSestavy = 0;
     Vymaz(true);

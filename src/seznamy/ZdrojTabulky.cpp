@@ -3,10 +3,9 @@
 #include "common/CeskeRazeni.h"
 #include "data/Databaze.h"
 #include "data/DatabazovaChyba.h"
-#include "data/RozsireniSqlite.h"
-#include "data/UvolneniPameti.h"
+#include "data/Dialekt.h"
+#include "data/Stroj.h"
 #include "data/VzorLike.h"
-#include "data/ZasobnikPrikazu.h"
 #include "seznamy/RazeniHodnot.h"
 
 #include <algorithm>
@@ -95,7 +94,7 @@ private:
 // Runs the statement over the keys a page at a time; fnRadek gets each row the engine gives
 // and each position in klice of its key.
 template <typename TFn>
-void ProKlice(CPrikaz& dotaz, std::span<const qint64> klice, TFn fnRadek) {
+void ProKlice(CPrikazStroje& dotaz, std::span<const qint64> klice, TFn fnRadek) {
     const CPoziceKlicu pozice(klice);
     QVariantList hodnoty;
     for (std::size_t nOd = 0; nOd < klice.size(); nOd += nKlicuDotazu) {
@@ -129,7 +128,8 @@ std::vector<qint64> CZdrojTabulky::Vyber(const SPozadavekSeznamu& pozadavek) {
     if (!pozadavek.strPoradi.trimmed().isEmpty()) {
         strSQL += QStringLiteral(" ORDER BY ") + pozadavek.strPoradi;
     }
-    CPrikaz dotaz = m_db.Prikazy().Vezmi(strSQL);
+    const std::unique_ptr<CPrikazStroje> pPrikazDotaz = m_db.Priprav(strSQL);
+    CPrikazStroje& dotaz = *pPrikazDotaz;
     dotaz.Svaz(pozadavek.hodnoty);
     std::vector<qint64> klice;
     while (dotaz.Krok()) {
@@ -150,8 +150,10 @@ void CZdrojTabulky::Nacti(const SObsahSeznamu& obsah, std::span<const qint64> kl
     vyrazy.append(obsah.strData.isEmpty() ? QStringLiteral("NULL") : obsah.strData);
     radky.assign(klice.size(), SRadekSeznamu{QStringList(nSloupcu), {}, {}});
     OverSpojeni();
-    CPrikaz dotaz = m_db.Prikazy().Vezmi(DotazNaKlice(obsah.strTabulka, vyrazy));
-    ProKlice(dotaz, klice, [&](const CPrikaz& radek, int nPozice) {
+    const std::unique_ptr<CPrikazStroje> pPrikazDotaz =
+        m_db.Priprav(DotazNaKlice(obsah.strTabulka, vyrazy));
+    CPrikazStroje& dotaz = *pPrikazDotaz;
+    ProKlice(dotaz, klice, [&](const CPrikazStroje& radek, int nPozice) {
         SRadekSeznamu& cil = radky[nPozice];
         if (bHodnoty) {
             cil.hodnoty = QVariantList(nSloupcu);
@@ -177,11 +179,10 @@ std::vector<int> CZdrojTabulky::Serad(const SObsahSeznamu& obsah, const std::vec
         return SeradKratky(obsah, klice, sloupec);
     }
     const QString strPoradi =
-        QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY %2%4")
+        QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY %4")
             .arg(Klic(obsah.strTabulka), sloupec.strVyraz, obsah.strTabulka,
-                 RadiHodnotou(sloupec.eDruh)
-                     ? QString()
-                     : QStringLiteral(" COLLATE ") + QLatin1String(szKolaceCesky));
+                 RadiHodnotou(sloupec.eDruh) ? sloupec.strVyraz
+                                             : m_db.Dialekt().Cesky(sloupec.strVyraz));
     return DavaIndex(strPoradi) ? SeradIndexem(strPoradi, klice, sloupec)
                                 : SeradPruchodem(obsah, klice, sloupec);
 }
@@ -193,7 +194,9 @@ bool CZdrojTabulky::DavaIndex(const QString& strPoradi) {
         return *it;
     }
     bool bTridi = false;
-    CPrikaz plan = m_db.Prikazy().Vezmi(QStringLiteral("EXPLAIN QUERY PLAN ") + strPoradi);
+    const std::unique_ptr<CPrikazStroje> pPrikazPlan =
+        m_db.Priprav(QStringLiteral("EXPLAIN QUERY PLAN ") + strPoradi);
+    CPrikazStroje& plan = *pPrikazPlan;
     plan.Svaz(QVariantList());
     while (plan.Krok()) {
         bTridi =
@@ -210,9 +213,10 @@ std::vector<int> CZdrojTabulky::SeradPruchodem(const SObsahSeznamu& obsah,
                                                const std::vector<qint64>& klice,
                                                const SSloupecSeznamu& sloupec) {
     const CPoziceKlicu pozice(klice);
-    CPrikaz dotaz =
-        m_db.Prikazy().Vezmi(QStringLiteral("SELECT %1, %2 FROM %3")
-                                 .arg(Klic(obsah.strTabulka), sloupec.strVyraz, obsah.strTabulka));
+    const std::unique_ptr<CPrikazStroje> pPrikazDotaz =
+        m_db.Priprav(QStringLiteral("SELECT %1, %2 FROM %3")
+                         .arg(Klic(obsah.strTabulka), sloupec.strVyraz, obsah.strTabulka));
+    CPrikazStroje& dotaz = *pPrikazDotaz;
     dotaz.Svaz(QVariantList());
     const bool bCislo = RadiHodnotou(sloupec.eDruh);
     std::vector<double> cisla(bCislo ? klice.size() : 0, CisloHodnoty({}));
@@ -232,17 +236,19 @@ std::vector<int> CZdrojTabulky::SeradPruchodem(const SObsahSeznamu& obsah,
 std::vector<int> CZdrojTabulky::SeradKratky(const SObsahSeznamu& obsah,
                                             const std::vector<qint64>& klice,
                                             const SSloupecSeznamu& sloupec) {
-    CPrikaz dotaz = m_db.Prikazy().Vezmi(DotazNaKlice(obsah.strTabulka, {sloupec.strVyraz}));
+    const std::unique_ptr<CPrikazStroje> pPrikazDotaz =
+        m_db.Priprav(DotazNaKlice(obsah.strTabulka, {sloupec.strVyraz}));
+    CPrikazStroje& dotaz = *pPrikazDotaz;
     if (RadiHodnotou(sloupec.eDruh)) {
         std::vector<double> cisla(klice.size(), CisloHodnoty({}));
-        ProKlice(dotaz, klice, [&cisla](const CPrikaz& radek, int nPozice) {
+        ProKlice(dotaz, klice, [&cisla](const CPrikazStroje& radek, int nPozice) {
             cisla[nPozice] = CisloHodnoty(radek.Hodnota(1));
         });
         return PoradiCisel(cisla);
     }
     std::vector<QString> texty(klice.size());
     ProKlice(dotaz, klice,
-             [&texty](const CPrikaz& radek, int nPozice) { texty[nPozice] = radek.Text(1); });
+             [&texty](const CPrikazStroje& radek, int nPozice) { texty[nPozice] = radek.Text(1); });
     return PoradiTextu(texty);
 }
 
@@ -256,7 +262,8 @@ std::vector<int> CZdrojTabulky::SeradIndexem(const QString& strPoradi,
                                              const SSloupecSeznamu& sloupec) {
     const CPoziceKlicu pozice(klice);
     const bool bCislo = RadiHodnotou(sloupec.eDruh);
-    CPrikaz dotaz = m_db.Prikazy().Vezmi(strPoradi);
+    const std::unique_ptr<CPrikazStroje> pPrikazDotaz = m_db.Priprav(strPoradi);
+    CPrikazStroje& dotaz = *pPrikazDotaz;
     dotaz.Svaz(QVariantList());
     std::vector<int> poradi;
     poradi.reserve(klice.size());
@@ -328,9 +335,11 @@ std::vector<qint64> CZdrojTabulky::Obsahujici(const SObsahSeznamu& obsah,
     }
     std::vector<qint64> nalezene;
     {
-        CPrikaz dotaz = m_db.Prikazy().Vezmi(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
-                                                 .arg(Klic(obsah.strTabulka), obsah.strTabulka,
-                                                      podminky.join(QStringLiteral(" OR "))));
+        const std::unique_ptr<CPrikazStroje> pPrikazDotaz =
+            m_db.Priprav(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                             .arg(Klic(obsah.strTabulka), obsah.strTabulka,
+                                  podminky.join(QStringLiteral(" OR "))));
+        CPrikazStroje& dotaz = *pPrikazDotaz;
         dotaz.Svaz(hodnoty);
         while (dotaz.Krok()) {
             nalezene.push_back(dotaz.Cislo(0));
@@ -347,15 +356,18 @@ std::vector<qint64> CZdrojTabulky::Obsahujici(const SObsahSeznamu& obsah,
 }
 
 void CZdrojTabulky::Uvolni() {
-    UvolniPamet(m_db.IsOpen() ? m_db.Handle() : nullptr);
+    if (m_db.IsOpen()) {
+        m_db.UvolniPamet();
+    }
 }
 
 CZdrojTabulky::SSouhrn CZdrojTabulky::Souhrn(const SPozadavekSeznamu& pozadavek,
                                              const QString& strSoucet, const QString& strPodminka) {
     OverSpojeni();
-    CPrikaz dotaz = m_db.Prikazy().Vezmi(
-        QStringLiteral("SELECT SUM(%1), MAX(%2) FROM %3%4")
-            .arg(strSoucet, strPodminka, pozadavek.strTabulka, Kde(pozadavek)));
+    const std::unique_ptr<CPrikazStroje> pPrikazDotaz =
+        m_db.Priprav(QStringLiteral("SELECT SUM(%1), MAX(%2) FROM %3%4")
+                         .arg(strSoucet, strPodminka, pozadavek.strTabulka, Kde(pozadavek)));
+    CPrikazStroje& dotaz = *pPrikazDotaz;
     dotaz.Svaz(pozadavek.hodnoty);
     SSouhrn souhrn;
     if (dotaz.Krok()) {

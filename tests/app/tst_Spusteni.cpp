@@ -4,8 +4,11 @@
 #include "app/Tesmar2App.h"
 #include "data/Databaze.h"
 #include "data/DatabazovaChyba.h"
+#include "data/Dialekt.h"
 #include "data/Schema.h"
+#include "data/postgres/AdresaServeru.h"
 #include "support/PracovniSlozka.h"
+#include "support/ServerPostgres.h"
 #include "support/StrazDialogu.h"
 #include "support/TestMain.h"
 #include "support/ZaznamZprav.h"
@@ -210,6 +213,48 @@ private Q_SLOTS:
             QCOMPARE(pRam->windowTitle(), QStringLiteral("Tesmar 2.0"));
             QVERIFY(Aplikace()->m_pDB->IsOpen());
         }
+    }
+
+    void spusteniNaServeru_data() {
+        QTest::addColumn<bool>("bHeslo");
+        QTest::newRow("adresa bez hesla") << false;
+        QTest::newRow("heslo v tesmar.conf") << true;
+    }
+
+    // tesmar.conf beside tstts.dat names a library on a server: the desk works on it, the
+    // folder's own Tesmar.mdb aside. A password written there ends the start with message 2
+    // and the reason on stderr.
+    void spusteniNaServeru() {
+        QFETCH(bool, bHeslo);
+        CServerPostgres& server = CServerPostgres::Sdileny();
+        QVERIFY2(server.Bezi(), qPrintable(server.Chyba()));
+        CPracovniSlozka slozka;
+        slozka.Db().Close();
+        ZapisNastaveni(false);
+        QString strAdresa = server.NovaKnihovna();
+        if (bHeslo) {
+            strAdresa.replace(QStringLiteral("tesmar@"), QStringLiteral("tesmar:tajne@"));
+        }
+        {
+            QFile volba(QStringLiteral("tesmar.conf"));
+            QVERIFY(volba.open(QIODevice::WriteOnly));
+            volba.write("databaze=" + strAdresa.toUtf8() + '\n');
+        }
+        CZaznamZprav zaznam;
+        const CZachyceniChyb chyby;
+        const bool bSpusteno = Aplikace()->InitInstance();
+        QCOMPARE(bSpusteno, !bHeslo);
+        QCOMPARE(zaznam.Cisla(), bHeslo ? QList<int>{2} : QList<int>{});
+        if (bHeslo) {
+            QVERIFY2(chyby.Text().contains(QStringLiteral("heslo")), qPrintable(chyby.Text()));
+            QVERIFY(!chyby.Text().contains(QStringLiteral("tajne")));
+        } else {
+            QVERIFY(Aplikace()->m_pDB->IsOpen());
+            QCOMPARE(Aplikace()->m_pDB->Cesta(), AdresaBezHesla(strAdresa));
+            QCOMPARE(Aplikace()->m_pDB->Dialekt().KlicRadku(), QStringLiteral("RADEK"));
+        }
+        ZavriRam();
+        server.ZrusDatabazi(strAdresa);
     }
 
     // A start in the folder of a running copy: message 2 and the end, at once (no settings

@@ -7,8 +7,8 @@
 #include "backup/NahradaDatabaze.h"
 #include "backup/ZapisZalohy.h"
 #include "data/Databaze.h"
-#include "data/RozsireniSqlite.h"
 #include "data/Schema.h"
+#include "data/sqlite/RozsireniSqlite.h"
 #include "support/TestMain.h"
 #include "support/ZaznamZprav.h"
 

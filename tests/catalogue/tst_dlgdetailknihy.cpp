@@ -5,6 +5,7 @@
 #include "support/Fixtura.h"
 #include "support/ModalniDialog.h"
 #include "support/PracovniSlozka.h"
+#include "support/StrojSqlite.h"
 #include "support/TestMain.h"
 #include "support/ZaznamZprav.h"
 
@@ -19,7 +20,7 @@
 namespace {
 
 void Proved(CDatabaze& db, const QString& strSQL, const QVariantList& hodnoty = {}) {
-    QSqlQuery dotaz(db.Spojeni());
+    QSqlQuery dotaz(StrojSqlite(db).Spojeni());
     dotaz.prepare(strSQL);
     for (const QVariant& hodnota : hodnoty) {
         dotaz.addBindValue(hodnota);

@@ -62,6 +62,7 @@ private Q_SLOTS:
     void dve_knihy_za_sebou();
     void odmitnuti();
     void chyba_zavre_dialog_zrusene_zustava();
+    void vracena_jinde_hleda_znovu();
     void seznam_kategorii_nelze_naplnit();
     void prikaz_pohledu();
 
@@ -188,6 +189,32 @@ void CTestDlgZruseniVyrazeni::chyba_zavre_dialog_zrusene_zustava() {
     QVERIFY(dialog.m_bZruseno);
     QCOMPARE(m_pK->Cislo("SELECT VYRAZENO FROM KNIHY WHERE KOD = 'V1'"), 0);
     QCOMPARE(m_pK->Cislo("SELECT VYRAZENO FROM KNIHY WHERE KOD = 'V2'"), 1);
+}
+
+// A book another desk took back since the dialog found it: not found as discarded any more,
+// the dialog stays open for the next code, and the other desk's category stays.
+void CTestDlgZruseniVyrazeni::vracena_jinde_hleda_znovu() {
+    CDlgZruseniVyrazeni dialog(*Aplikace());
+    QString strKod = QStringLiteral("?");
+    bool bKodJenProCteni = true;
+    PriModalnimDialogu([&](QWidget* pDialog) {
+        COvladani o(pDialog);
+        o.Hledej("V1");
+        o.Zvol(QStringLiteral("Poezie"));
+        m_pK->Db().Proved(QStringLiteral("UPDATE KNIHY SET VYRAZENO = FALSE, DATUM_VYRAZENI = "
+                                         "-1, ID_KATEGORIE_KNIHY = ? WHERE KOD = 'V1'"),
+                          {m_nRomany});
+        o.OK();
+        strKod = o.Prvek<QLineEdit>("editKodKnihy")->text();
+        bKodJenProCteni = o.Prvek<QLineEdit>("editKodKnihy")->isReadOnly();
+        qobject_cast<QDialog*>(pDialog)->reject();
+    });
+    dialog.exec();
+    QCOMPARE(m_pK->Cisla(), QList<int>{122});
+    QCOMPARE(strKod, QString());
+    QVERIFY(!bKodJenProCteni);
+    QVERIFY(!dialog.m_bZruseno);
+    QCOMPARE(m_pK->Cislo("SELECT ID_KATEGORIE_KNIHY FROM KNIHY WHERE KOD = 'V1'"), m_nRomany);
 }
 
 void CTestDlgZruseniVyrazeni::seznam_kategorii_nelze_naplnit() {

@@ -227,14 +227,15 @@ void CTestPageVyrazeni::selhani_uprostred_necha_zbytek() {
     QCOMPARE(m_pK->Kontrola(), QStringList());
 }
 
-// A book lent after it was put into the list stays in stock.
+// A book lent after it was put into the list (at another desk too) stays in stock, with the
+// page's message for a lent book.
 void CTestPageVyrazeni::kniha_pujcena_mezitim_se_nevyradi() {
     QVERIFY(Pridej("A1"));
     QVERIFY(Pridej("B2"));
     Pujc(m_pK->Db(), m_nKlient, {m_knihy["B2"]}, 20050301, -1);
     m_pK->Zpravy().Odpovidej({IDANO});
     m_pK->Stiskni("btnVyradit");
-    QCOMPARE(m_pK->Cisla(), (QList<int>{0, 47}));
+    QCOMPARE(m_pK->Cisla(), (QList<int>{0, 53}));
     QCOMPARE(m_pK->Radek("SELECT VYRAZENO, VYPUJCENO FROM KNIHY WHERE KOD = 'B2'"),
              QStringLiteral("0|1"));
     QCOMPARE(m_pK->Cislo("SELECT VYRAZENO FROM KNIHY WHERE KOD = 'A1'"), 1);

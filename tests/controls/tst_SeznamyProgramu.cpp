@@ -29,6 +29,7 @@
 #include "support/ModalniDialog.h"
 #include "support/PracovniSlozka.h"
 #include "support/Psani.h"
+#include "support/StrojSqlite.h"
 #include "support/TestMain.h"
 #include "support/ZaznamZprav.h"
 
@@ -248,7 +249,7 @@ private Q_SLOTS:
                                           .nKategorie = i <= 6 ? nRomany : nPoezie}));
         }
         s_nKniha = knihy.front();
-        QSqlQuery dotaz(db.Spojeni());
+        QSqlQuery dotaz(StrojSqlite(db).Spojeni());
         QVERIFY(dotaz.exec(QStringLiteral(
             "UPDATE KNIHY SET IS_KLICOVESLOVO = 1, "
             "KLICOVA_SLOVA = '~dobrodružství~~historie~~mládež~~řeka~~mlýny a mlynáři~'")));

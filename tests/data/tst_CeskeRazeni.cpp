@@ -1,10 +1,11 @@
 #include "data/Databaze.h"
-#include "data/Prikaz.h"
 #include "data/SetKategorie.h"
 #include "data/SetLide.h"
 #include "data/VzorLike.h"
+#include "data/sqlite/PrikazSqlite.h"
 #include "support/Fixtura.h"
 #include "support/PracovniSlozka.h"
+#include "support/StrojSqlite.h"
 #include "support/TestMain.h"
 
 #include <QTest>
@@ -173,7 +174,7 @@ void TestCeskeRazeni::najdiPoChybeDatabaze() {
     QCOMPARE(kategorie.NajdiNazev("x"), -3);
 }
 
-TESMAR_TEST(TestCeskeRazeni)
+TESMAR_TEST_SOUBORU(TestCeskeRazeni)
 #include "tst_CeskeRazeni.moc"
 
 // like() keeps a pattern for the run of its statement: the same statement run again with
@@ -183,8 +184,9 @@ void TestCeskeRazeni::vzorPriDalsimBehu() {
     for (const char* szNazev : {"Čáp", "Žába", "%ab"}) {
         PridejKategorii(slozka.Db(), QString::fromUtf8(szNazev));
     }
-    CPrikaz prikaz(slozka.Db().Handle(),
-                   "SELECT NAZEV FROM KATEGORIE WHERE NAZEV LIKE ? ESCAPE '\\' ORDER BY NAZEV");
+    CPrikazSqlite prikaz(
+        StrojSqlite(slozka.Db()).Handle(),
+        "SELECT NAZEV FROM KATEGORIE WHERE NAZEV LIKE ? ESCAPE '\\' ORDER BY NAZEV");
     const auto nalezene = [&](const QString& strVzor) {
         prikaz.Svaz({strVzor});
         QStringList nazvy;
@@ -197,8 +199,9 @@ void TestCeskeRazeni::vzorPriDalsimBehu() {
     QCOMPARE(nalezene("%ÁB%"), QStringList{"Žába"});
     QCOMPARE(nalezene("\\%%"), QStringList{"%ab"});
 
-    CPrikaz sloupec(slozka.Db().Handle(),
-                    "SELECT A.NAZEV FROM KATEGORIE A, KATEGORIE B WHERE A.NAZEV LIKE B.NAZEV");
+    CPrikazSqlite sloupec(
+        StrojSqlite(slozka.Db()).Handle(),
+        "SELECT A.NAZEV FROM KATEGORIE A, KATEGORIE B WHERE A.NAZEV LIKE B.NAZEV");
     int nShod = 0;
     while (sloupec.Krok()) {
         ++nShod;

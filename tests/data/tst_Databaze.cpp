@@ -5,6 +5,7 @@
 #include "data/SetKategorie.h"
 #include "support/Fixtura.h"
 #include "support/PracovniSlozka.h"
+#include "support/ServerPostgres.h"
 #include "support/TestMain.h"
 
 #include <QElapsedTimer>
@@ -37,6 +38,9 @@ QByteArray Obsah(const QString& strSoubor) {
 } // namespace
 
 void TestDatabaze::druheOtevreniSelzeHned() {
+    if (TestyNaServeru()) {
+        QSKIP("Výhradní zámek souboru; desky na serveru se sdílejí.");
+    }
     CPracovniSlozka slozka;
     const QString strSoubor = slozka.Db().Cesta();
     CDatabaze druha;
@@ -80,6 +84,9 @@ void TestDatabaze::odmitneCiziSoubor_data() {
 void TestDatabaze::odmitneCiziSoubor() {
     QFETCH(QByteArray, obsah);
     QFETCH(QString, strSchema);
+    if (TestyNaServeru()) {
+        QSKIP("Cizí soubory; cizí databáze serveru odmítá test_postgres.");
+    }
 
     QTemporaryDir adresar;
     const QString strSoubor = adresar.filePath("Tesmar.mdb");
@@ -116,7 +123,7 @@ void TestDatabaze::vracenaTransakceNechaRadkyACitac() {
     {
         CTransakce transakce(db);
         QCOMPARE(VezmiCislo(db, ECitac::Kategorie), 2);
-        db.Proved("INSERT INTO KATEGORIE VALUES (2, 'Druhá', 1)");
+        db.Proved("INSERT INTO KATEGORIE VALUES (2, 'Druhá', TRUE)");
     }
     QVERIFY(!db.JeTransakce());
     QCOMPARE(db.Hodnota("SELECT COUNT(*) FROM KATEGORIE").toInt(), 1);
@@ -159,10 +166,7 @@ void TestDatabaze::vnorenaTransakce() {
         PridejKategorii(db, "C");
         vnejsi.Potvrd();
     }
-    QCOMPARE(db.Hodnota("SELECT group_concat(NAZEV, '') FROM (SELECT NAZEV FROM KATEGORIE "
-                        "ORDER BY rowid)")
-                 .toString(),
-             QString("AC"));
+    QCOMPARE(Nazvy(db, "KATEGORIE"), QString("A,C"));
     {
         CTransakce vnejsi(db);
         PridejKategorii(db, "D");

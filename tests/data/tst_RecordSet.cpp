@@ -4,6 +4,7 @@
 #include "data/SetKnihy.h"
 #include "support/Fixtura.h"
 #include "support/PracovniSlozka.h"
+#include "support/StrojSqlite.h"
 #include "support/TestMain.h"
 
 #include <QSqlQuery>
@@ -196,14 +197,14 @@ void TestRecordSet::addNewPripojiRadekNaKonec() {
     QCOMPARE(set.m_ID_KATEGORIE_KATEGORIE, m_kategorie.at(1));
     set.MoveLast();
     QCOMPARE(set.m_NAZEV, QString("Nová"));
-    QCOMPARE(db.Hodnota("SELECT NAZEV || '/' || UKAZOVAT FROM KATEGORIE WHERE "
+    QCOMPARE(db.Hodnota("SELECT NAZEV || '/' || CAST(UKAZOVAT AS INTEGER) FROM KATEGORIE WHERE "
                         "ID_KATEGORIE_KATEGORIE = 77")
                  .toString(),
              QString("Nová/1"));
 
     // On a set that was empty the new row is there to move to.
     CSetKategorie prazdna(&db);
-    prazdna.Open("SELECT * FROM KATEGORIE WHERE 0");
+    prazdna.Open("SELECT * FROM KATEGORIE WHERE FALSE");
     prazdna.AddNew();
     prazdna.m_NAZEV = "Další";
     prazdna.Update();
@@ -237,20 +238,16 @@ void TestRecordSet::editZapiseJenZmeneneSloupce() {
     set.Edit();
     set.m_NAZEV = "Nové jméno";
     // Another writer changes a column this set did not touch; the update must keep it.
-    db.Proved("UPDATE KATEGORIE SET UKAZOVAT = 0 WHERE ID_KATEGORIE_KATEGORIE = ?",
+    db.Proved("UPDATE KATEGORIE SET UKAZOVAT = FALSE WHERE ID_KATEGORIE_KATEGORIE = ?",
               {m_kategorie.at(0)});
     set.Update();
-    QCOMPARE(db.Hodnota("SELECT NAZEV || '/' || UKAZOVAT FROM KATEGORIE WHERE "
+    QCOMPARE(db.Hodnota("SELECT NAZEV || '/' || CAST(UKAZOVAT AS INTEGER) FROM KATEGORIE WHERE "
                         "ID_KATEGORIE_KATEGORIE = ?",
                         {m_kategorie.at(0)})
                  .toString(),
              QString("Nové jméno/0"));
     // Only the edited row changed.
-    QCOMPARE(
-        db.Hodnota(
-              "SELECT group_concat(NAZEV, ',') FROM (SELECT NAZEV FROM KATEGORIE ORDER BY rowid)")
-            .toString(),
-        QString("Nové jméno,B,C,D,E"));
+    QCOMPARE(Nazvy(db, "KATEGORIE"), QString("Nové jméno,B,C,D,E"));
 }
 
 void TestRecordSet::editBezZmenyNicNezapise() {
@@ -315,8 +312,8 @@ void TestRecordSet::findFirst() {
     QCOMPARE(cela.m_NAZEV, QString("F"));
     // A row of the table that is not in the set is not found.
     CSetKategorie aktivni(&m_pSlozka->Db());
-    aktivni.Open("SELECT * FROM KATEGORIE WHERE UKAZOVAT ORDER BY rowid");
-    m_pSlozka->Db().Proved("INSERT INTO KATEGORIE VALUES (99, 'G', 1)");
+    aktivni.Open("SELECT * FROM KATEGORIE WHERE UKAZOVAT ORDER BY ID_KATEGORIE_KATEGORIE");
+    m_pSlozka->Db().Proved("INSERT INTO KATEGORIE VALUES (99, 'G', TRUE)");
     QVERIFY(!aktivni.FindFirst("NAZEV = ?", {"G"}));
     QVERIFY(aktivni.FindFirst("NAZEV >= ?", {"D"}));
     QCOMPARE(aktivni.m_NAZEV, QString("D"));
@@ -328,7 +325,7 @@ void TestRecordSet::requeryVidiNoveRadky() {
     set.Open("SELECT * FROM KATEGORIE WHERE UKAZOVAT ORDER BY NAZEV");
     set.MoveLast();
     PridejKategorii(db, "AA");
-    db.Proved("UPDATE KATEGORIE SET UKAZOVAT = 0 WHERE NAZEV = 'E'");
+    db.Proved("UPDATE KATEGORIE SET UKAZOVAT = FALSE WHERE NAZEV = 'E'");
     set.Requery();
     QStringList nazvy;
     for (; !set.IsEOF(); set.MoveNext()) {
@@ -360,7 +357,9 @@ void TestRecordSet::dlouhyPruchodVidiZmenyJinudy() {
         transakce.Potvrd();
     }
     CSetKategorie set(&db);
-    set.Open("SELECT * FROM KATEGORIE WHERE NAZEV LIKE 'K%' ORDER BY rowid");
+    set.Open(QStringLiteral("SELECT * FROM KATEGORIE WHERE %1 ORDER BY ID_KATEGORIE_KATEGORIE")
+                 .arg(db.Dialekt().Obsahuje("NAZEV")),
+             {"K%"});
     QStringList nazvy;
     for (int i = 0; !set.IsEOF(); ++i, set.MoveNext()) {
         nazvy.append(set.m_NAZEV);
@@ -372,11 +371,13 @@ void TestRecordSet::dlouhyPruchodVidiZmenyJinudy() {
             db.Proved("UPDATE KATEGORIE SET NAZEV = 'vráceno' WHERE NAZEV = 'K150'");
         } else if (i == 140) {
             db.Vrat();
-        } else if (i == 200) {
-            QSqlQuery(db.Spojeni()).exec("BEGIN");
-            QSqlQuery(db.Spojeni()).exec("UPDATE KATEGORIE SET NAZEV = 'x' WHERE NAZEV = 'K260'");
-        } else if (i == 240) {
-            QSqlQuery(db.Spojeni()).exec("ROLLBACK");
+        } else if (i == 200 && !JeNaServeru(db)) {
+            // Behind the program's back, on the file's own connection.
+            QSqlQuery(StrojSqlite(db).Spojeni()).exec("BEGIN");
+            QSqlQuery(StrojSqlite(db).Spojeni())
+                .exec("UPDATE KATEGORIE SET NAZEV = 'x' WHERE NAZEV = 'K260'");
+        } else if (i == 240 && !JeNaServeru(db)) {
+            QSqlQuery(StrojSqlite(db).Spojeni()).exec("ROLLBACK");
         }
     }
     QStringList ocekavane;
@@ -409,10 +410,7 @@ void TestRecordSet::upravaRadkuSmazanehoJinudySelze() {
     }
     db.Proved("DELETE FROM KATEGORIE WHERE NAZEV = 'B'");
     QVERIFY_THROWS_EXCEPTION(CDatabazovaChyba, set.Update());
-    QCOMPARE(db.Hodnota("SELECT group_concat(NAZEV, ',') FROM (SELECT NAZEV FROM KATEGORIE "
-                        "ORDER BY rowid)")
-                 .toString(),
-             QString("A,C,D,E"));
+    QCOMPARE(Nazvy(db, "KATEGORIE"), QString("A,C,D,E"));
     // The set goes on past the row.
     set.MoveFirst();
     set.MoveNext();
@@ -433,7 +431,7 @@ void TestRecordSet::selhaniZapisuNechaRadekBezZmeny() {
     QVERIFY_THROWS_EXCEPTION(CDatabazovaChyba, knihy.Delete());
     knihy.AddNew();
     QVERIFY_THROWS_EXCEPTION(CDatabazovaChyba, knihy.Update());
-    QCOMPARE(db.Hodnota("SELECT group_concat(NAZEV) FROM KNIHY").toString(), QString("Název"));
+    QCOMPARE(Nazvy(db, "KNIHY"), QString("Název"));
     // The set is still usable afterwards.
     knihy.Requery();
     QCOMPARE(knihy.m_KOD, QString("K1"));

@@ -1,8 +1,9 @@
 #include "data/Databaze.h"
 #include "data/DatabazovaChyba.h"
-#include "data/Prikaz.h"
 #include "data/Schema.h"
+#include "data/sqlite/PrikazSqlite.h"
 #include "support/PracovniSlozka.h"
+#include "support/StrojSqlite.h"
 #include "support/TestMain.h"
 
 #include <QFile>
@@ -82,7 +83,8 @@ void TestSchema::indexyNaVyhledavanychSloupcich() {
         "SELECT * FROM VRACENI WHERE ID_LIDE_VRACENI = 1",
     };
     for (const char* szDotaz : aDotazy) {
-        CPrikaz plan(slozka.Db().Handle(), QStringLiteral("EXPLAIN QUERY PLAN %1").arg(szDotaz));
+        CPrikazSqlite plan(StrojSqlite(slozka.Db()).Handle(),
+                           QStringLiteral("EXPLAIN QUERY PLAN %1").arg(szDotaz));
         plan.Svaz({});
         QString strPlan;
         while (plan.Krok()) {
@@ -107,5 +109,5 @@ void TestSchema::odmitneExistujiciSoubor() {
     QCOMPARE(f.readAll(), puvodni);
 }
 
-TESMAR_TEST(TestSchema)
+TESMAR_TEST_SOUBORU(TestSchema)
 #include "tst_Schema.moc"

@@ -6,6 +6,7 @@
 #include "support/Fixtura.h"
 #include "support/ModalniDialog.h"
 #include "support/PracovniSlozka.h"
+#include "support/StrojSqlite.h"
 #include "support/TestMain.h"
 #include "support/ZaznamZprav.h"
 
@@ -430,7 +431,7 @@ private Q_SLOTS:
     }
 
     void klientiDatabazovaChyba() {
-        QSqlQuery(Db().Spojeni()).exec(QStringLiteral("DROP TABLE LIDE"));
+        QSqlQuery(StrojSqlite(Db()).Spojeni()).exec(QStringLiteral("DROP TABLE LIDE"));
         CDlgVyberKlienta dialog(*Aplikace());
         QVERIFY(SkoncilHned(dialog));
         QCOMPARE(m_pZpravy->Cisla(), QList<int>{18});

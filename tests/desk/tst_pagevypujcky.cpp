@@ -17,6 +17,7 @@
 #include "support/PracovniSlozka.h"
 #include "support/Psani.h"
 #include "support/StavDatabaze.h"
+#include "support/StrojSqlite.h"
 #include "support/TestMain.h"
 #include "support/ZaznamTisku.h"
 #include "support/ZaznamZprav.h"
@@ -54,6 +55,7 @@ private Q_SLOTS:
     void hledani_knihy_data();
     void hledani_knihy();
     void chyba_databaze_pri_pujcce_vraci_vse();
+    void kniha_vypujcena_jinde_pri_pujcce();
     void pujcka_nad_limit_velikosti_souboru();
     void pujcka_ctenkou_kodu();
     void vratit_do_sleduje_stav_prepinace();
@@ -122,7 +124,7 @@ void CTestPageVypujcky::init() {
         m_knihy[strKod] = PridejKnihu(db, kniha);
     }
     Pujc(db, m_nKlient, {m_knihy["PUJCENA"]}, 20050201, -1);
-    QSqlQuery(db.Spojeni())
+    QSqlQuery(StrojSqlite(db).Spojeni())
         .exec(QStringLiteral("UPDATE KNIHY SET VYRAZENO = 1 WHERE KOD = 'VYRAZENA'"));
 
     m_pZpravy = std::make_unique<CZaznamZprav>();
@@ -426,6 +428,26 @@ void CTestPageVypujcky::chyba_databaze_pri_pujcce_vraci_vse() {
     QCOMPARE(m_pStranka->m_nProtokol, nCitac);
 }
 
+// A book another desk lent since it was put into the list: the page's message for a lent book,
+// nothing of the loan stored, the list kept for the operator to take the book out.
+void CTestPageVypujcky::kniha_vypujcena_jinde_pri_pujcce() {
+    Aplikace()->m_Nastaveni.nTiskPujcky = 0;
+    QVERIFY(Pridej("A1"));
+    QVERIFY(Pridej("A2"));
+    ZvolKlienta("K1");
+    NastavText("editPujcitDne", "2.3.2005");
+    Pujc(m_pSlozka->Db(), m_nKlient, {m_knihy["A2"]}, 20050301, -1);
+    const QStringList pred = Snimek();
+
+    Pole<QPushButton>("btnPujcit")->click();
+
+    QCOMPARE(m_pZpravy->Cisla(), QList<int>{62});
+    QCOMPARE(Snimek(), pred);
+    QCOMPARE(m_pStranka->m_nTisku, 0);
+    QCOMPARE(Seznam()->PocetRadku(), 2);
+    QCOMPARE(QApplication::focusWidget(), KodKnihy());
+}
+
 // A file-size limit makes the loan's first journal write fail: the ordinary message, nothing
 // stored, and the program goes on (the signal the kernel sends must not end it).
 void CTestPageVypujcky::pujcka_nad_limit_velikosti_souboru() {
@@ -646,7 +668,8 @@ void CTestPageVypujcky::detail_knihy_ze_seznamu() {
 
 void CTestPageVypujcky::kategorie_se_obnovi() {
     Hledej("A1");
-    QVERIFY(QSqlQuery(m_pSlozka->Db().Spojeni()).exec("UPDATE KATEGORIE SET NAZEV = 'Poezie'"));
+    QVERIFY(QSqlQuery(StrojSqlite(m_pSlozka->Db()).Spojeni())
+                .exec("UPDATE KATEGORIE SET NAZEV = 'Poezie'"));
     m_pStranka->KategorieZmeneny();
     QCOMPARE(Pole<QLineEdit>("editKategorie")->text(), QStringLiteral("Poezie"));
     QCOMPARE(Pole<QLineEdit>("editNazev")->text(), QStringLiteral("Titul A1"));

@@ -1,11 +1,12 @@
 #include "data/Databaze.h"
 #include "data/DatabazovaChyba.h"
-#include "data/Prikaz.h"
 #include "data/Schema.h"
 #include "data/SetKnihy.h"
 #include "data/SetLide.h"
+#include "data/sqlite/PrikazSqlite.h"
 #include "jet/ChybaJet.h"
 #include "jet/PrevodJet.h"
+#include "support/StrojSqlite.h"
 #include "support/TestMain.h"
 #include "support/ZdrojKnihovny.h"
 
@@ -53,7 +54,8 @@ QVariant Ulozena(const QVariant& hodnota, ETypSloupce typ) {
 }
 
 QList<QVariantList> UlozeneRadky(CDatabaze& db, const QString& strTabulka) {
-    CPrikaz radky(db.Handle(), QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(strTabulka));
+    CPrikazSqlite radky(StrojSqlite(db).Handle(),
+                        QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(strTabulka));
     radky.Svaz({});
     QList<QVariantList> vysledek;
     while (radky.Krok()) {

@@ -26,7 +26,7 @@ private Q_SLOTS:
             PridejKnihu(db, {szKod, QStringLiteral("Kniha %1").arg(szKod), "Autor", m_nRomany});
         }
         PridejKnihu(db, {"B1", "Báseň", "Autor", m_nPoezie});
-        db.Proved("UPDATE KNIHY SET VYRAZENO = 1 WHERE KOD = 'AX'");
+        db.Proved("UPDATE KNIHY SET VYRAZENO = TRUE WHERE KOD = 'AX'");
     }
     void cleanup() { m_z.Zrus(); }
 

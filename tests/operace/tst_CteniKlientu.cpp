@@ -93,8 +93,8 @@ private Q_SLOTS:
         QCOMPARE(NactiDetailKlienta(m_z.Db(), m_nR1, udaje), 0);
         QCOMPARE(Pole(udaje), vse);
 
-        m_z.Db().Proved("UPDATE LIDE SET IS_DOKLAD = 0, IS_ADRESA = 0 WHERE ID_LIDE_LIDE = ?",
-                        {m_nR1});
+        m_z.Db().Proved(
+            "UPDATE LIDE SET IS_DOKLAD = FALSE, IS_ADRESA = FALSE WHERE ID_LIDE_LIDE = ?", {m_nR1});
         QCOMPARE(NactiKlienta(m_z.Db(), "R1", nId, udaje), 0);
         QCOMPARE(Pole(udaje), skryte);
         QCOMPARE(NactiDetailKlienta(m_z.Db(), m_nR1, udaje), 0);

@@ -60,11 +60,12 @@ void CTestDetailKnihy::init() {
 }
 
 void CTestDetailKnihy::vypujcena_kniha() {
-    Db().Proved(QStringLiteral("UPDATE KNIHY SET VYDAVATEL = 'Odeon', IS_VYDAVATEL = 1, "
-                               "ROK_VYDANI = 1990, IS_ROKVYDANI = 1, POCET_STRAN = 250, "
-                               "IS_POCETSTRAN = 1, ANOTACE = 'Venkov', IS_ANOTACE = 1, "
-                               "KLICOVA_SLOVA = ?, IS_KLICOVESLOVO = 1 WHERE ID_KNIHY_KNIHY = ?"),
-                {ZakodujKlicovaSlova({"román", "venkov"}), m_nKniha});
+    Db().Proved(
+        QStringLiteral("UPDATE KNIHY SET VYDAVATEL = 'Odeon', IS_VYDAVATEL = TRUE, "
+                       "ROK_VYDANI = 1990, IS_ROKVYDANI = TRUE, POCET_STRAN = 250, "
+                       "IS_POCETSTRAN = TRUE, ANOTACE = 'Venkov', IS_ANOTACE = TRUE, "
+                       "KLICOVA_SLOVA = ?, IS_KLICOVESLOVO = TRUE WHERE ID_KNIHY_KNIHY = ?"),
+        {ZakodujKlicovaSlova({"román", "venkov"}), m_nKniha});
     const qint32 nKlient = PridejKlienta(Db(), "K7", "Jan", "Novák");
     Pujc(Db(), nKlient, {m_nKniha}, 20050305, 20050405);
     const SDetailKnihy d = Detail();
@@ -97,10 +98,11 @@ void CTestDetailKnihy::vypujcena_kniha() {
 // Optional values stored without their flags are not handed over; a book in the library has
 // no client.
 void CTestDetailKnihy::vyrazena_kniha_bez_nepovinnych_udaju() {
-    Db().Proved(QStringLiteral("UPDATE KNIHY SET VYDAVATEL = 'Odeon', ROK_VYDANI = 1990, "
-                               "POCET_STRAN = 250, ANOTACE = 'Venkov', KLICOVA_SLOVA = '~román~', "
-                               "VYRAZENO = 1, DATUM_VYRAZENI = 20060630 WHERE ID_KNIHY_KNIHY = ?"),
-                {m_nKniha});
+    Db().Proved(
+        QStringLiteral("UPDATE KNIHY SET VYDAVATEL = 'Odeon', ROK_VYDANI = 1990, "
+                       "POCET_STRAN = 250, ANOTACE = 'Venkov', KLICOVA_SLOVA = '~román~', "
+                       "VYRAZENO = TRUE, DATUM_VYRAZENI = 20060630 WHERE ID_KNIHY_KNIHY = ?"),
+        {m_nKniha});
     const SDetailKnihy d = Detail();
     QCOMPARE(d.hodnoty.strVydavatel, QString());
     QVERIFY(!d.hodnoty.bIsRok);

@@ -161,8 +161,8 @@ private Q_SLOTS:
         pripad.fnKriteria(dotaz, m_knihovna);
         QString strSQL;
         QVariantList aHodnoty{QStringLiteral("z minula")};
-        dotaz.Sestav(strSQL, aHodnoty);
-        QVERIFY(strSQL.startsWith(QLatin1String("SELECT KNIHY.* FROM KNIHY WHERE 1 ")));
+        dotaz.Sestav(m_z.Db().Dialekt(), strSQL, aHodnoty);
+        QVERIFY(strSQL.startsWith(QLatin1String("SELECT KNIHY.* FROM KNIHY WHERE TRUE ")));
         QVERIFY(strSQL.endsWith(QLatin1String("  ORDER BY KNIHY.KOD DESC")));
         QCOMPARE(strSQL.count(QLatin1Char('?')), aHodnoty.size());
         QCOMPARE(strSQL.count(QLatin1String("ESCAPE '\\'")), strSQL.count(QLatin1Char('\'')) / 2);
@@ -175,12 +175,12 @@ private Q_SLOTS:
     void poradiPodleKoduSestupne() {
         QString strSQL;
         QVariantList aHodnoty;
-        CDotazVyhledavani().Sestav(strSQL, aHodnoty);
-        QSqlQuery dotaz(m_z.Db().Spojeni());
-        QVERIFY(dotaz.exec(strSQL));
+        CDotazVyhledavani().Sestav(m_z.Db().Dialekt(), strSQL, aHodnoty);
+        const std::unique_ptr<CPrikazStroje> pDotaz = m_z.Db().Priprav(strSQL);
         QStringList kody;
-        while (dotaz.next()) {
-            kody.append(dotaz.value(QStringLiteral("KOD")).toString());
+        // KOD is the fifth column of KNIHY.
+        while (pDotaz->Krok()) {
+            kody.append(pDotaz->Text(4));
         }
         QStringList serazene = kody;
         std::sort(serazene.begin(), serazene.end(), std::greater<>());

@@ -67,7 +67,8 @@ private Q_SLOTS:
         // Novák borrowed it once; it has been discarded since.
         Pujc(db, m_novak.nId, {k[6]}, 20240101, 20240110);
         VratKnihu(db, k[6]);
-        db.Proved(QStringLiteral("UPDATE KNIHY SET VYRAZENO = 1 WHERE ID_KNIHY_KNIHY = ?"), {k[6]});
+        db.Proved(QStringLiteral("UPDATE KNIHY SET VYRAZENO = TRUE WHERE ID_KNIHY_KNIHY = ?"),
+                  {k[6]});
         // Twice to Novák, the second time without a limit.
         Pujc(db, m_novak.nId, {k[7]}, 20240101, 20240110);
         VratKnihu(db, k[7]);

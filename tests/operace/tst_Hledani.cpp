@@ -54,7 +54,7 @@ void CTestHledani::init() {
     m_nPujcena = PridejKnihu(db, {.strKod = QStringLiteral("PUJCENA"), .nKategorie = m_nKategorie});
     PridejKnihu(db, {.strKod = QStringLiteral("VYRAZENA"), .nKategorie = m_nKategorie});
     m_nVypujcka = Pujc(db, m_nK1, {m_nPujcena}, 20050201, -1);
-    db.Proved(QStringLiteral("UPDATE KNIHY SET VYRAZENO = 1 WHERE KOD = 'VYRAZENA'"));
+    db.Proved(QStringLiteral("UPDATE KNIHY SET VYRAZENO = TRUE WHERE KOD = 'VYRAZENA'"));
 }
 
 void CTestHledani::cleanup() {
@@ -129,7 +129,7 @@ void CTestHledani::obnova_kategorie_data() {
 
     QTest::newRow("přejmenovaná") << "UPDATE KATEGORIE SET NAZEV = 'Poezie'" << true << "Poezie";
     QTest::newRow("kniha v jiné kategorii") << "INSERT INTO KATEGORIE (ID_KATEGORIE_KATEGORIE, "
-                                               "NAZEV, UKAZOVAT) VALUES (77, 'Drama', 1); "
+                                               "NAZEV, UKAZOVAT) VALUES (77, 'Drama', TRUE); "
                                                "UPDATE KNIHY SET ID_KATEGORIE_KNIHY = 77"
                                             << true << "Drama";
     QTest::newRow("kategorie smazaná") << "DELETE FROM KATEGORIE" << false << "stará";

@@ -52,7 +52,7 @@ void CTestKontrolaKnihy::init() {
     m_nKniha = PridejKnihu(Db(), {.strKod = "KN1", .nPrirustek = 10});
     PridejKnihu(Db(), {.strKod = "SKLAD", .nPrirustek = 5});
     const qint32 nStara = PridejKnihu(Db(), {.strKod = "STARA", .nPrirustek = 6});
-    Db().Proved(QStringLiteral("UPDATE KNIHY SET VYRAZENO = 1, DATUM_VYRAZENI = 20040101 "
+    Db().Proved(QStringLiteral("UPDATE KNIHY SET VYRAZENO = TRUE, DATUM_VYRAZENI = 20040101 "
                                "WHERE ID_KNIHY_KNIHY = ?"),
                 {nStara});
 }

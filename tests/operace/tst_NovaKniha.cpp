@@ -68,11 +68,13 @@ void CTestNovaKniha::ulozeni_zapise_knihu_a_ids() {
     qint32 nId = -1;
     QCOMPARE(VlozKnihu(Db(), Babicka(m_nRomany), nId), 0);
     QCOMPARE(nId, nDalsi);
-    QCOMPARE(zapisy.m_nPotvrzeni, 1);
+    QCOMPARE(zapisy.Potvrzeni(), 1);
     QCOMPARE(zapisy.Zapisu(QStringLiteral("KNIHY")), 1);
     QStringList radek;
     for (const QVariant& hodnota :
-         Dotaz(Db(), QStringLiteral("SELECT * FROM KNIHY WHERE KOD = 'KN1'")).value(0)) {
+         Dotaz(Db(), QStringLiteral("SELECT %1 FROM KNIHY WHERE KOD = 'KN1'")
+                         .arg(SloupceTabulky(QStringLiteral("KNIHY"))))
+             .value(0)) {
         radek.append(hodnota.toString());
     }
     QCOMPARE(radek.join(u'|'),
@@ -142,29 +144,33 @@ void CTestNovaKniha::navrh_cisla() {
 }
 
 void CTestNovaKniha::chyba_ulozeni_nic_nezmeni_data() {
-    QTest::addColumn<QString>("strZapis"); // what a temporary trigger makes fail
-    QTest::newRow("řádek knihy") << "INSERT ON KNIHY";
-    QTest::newRow("čítač") << "UPDATE ON IDS";
+    // What a trigger makes fail.
+    QTest::addColumn<QString>("strUdalost");
+    QTest::addColumn<QString>("strTabulka");
+    QTest::newRow("řádek knihy") << "INSERT"
+                                 << "KNIHY";
+    QTest::newRow("čítač") << "UPDATE"
+                           << "IDS";
     // The last write of the save: the book and its identifier are written by then.
-    QTest::newRow("maximum čísel") << "UPDATE OF PRIRUSTEK_MAX ON IDS";
+    QTest::newRow("maximum čísel") << "UPDATE OF PRIRUSTEK_MAX"
+                                   << "IDS";
 }
 
 // A failed write gives 34 and leaves every table as it was, the counters included; once the
 // cause is gone the same values are stored.
 void CTestNovaKniha::chyba_ulozeni_nic_nezmeni() {
-    QFETCH(QString, strZapis);
+    QFETCH(QString, strUdalost);
+    QFETCH(QString, strTabulka);
     SHodnotyKnihy h = Babicka(m_nRomany);
     h.nPrirustek = 45;
     const QStringList pred = Snimek(Db());
-    Db().Proved(QStringLiteral("CREATE TEMP TRIGGER zakaz_ulozeni BEFORE %1 "
-                               "BEGIN SELECT RAISE(ABORT, 'x'); END")
-                    .arg(strZapis));
+    ZakazZapis(Db(), strTabulka, strUdalost);
     qint32 nId = -1;
     QCOMPARE(VlozKnihu(Db(), h, nId), 34);
     QCOMPARE(nId, -1);
     QCOMPARE(Snimek(Db()), pred);
 
-    Db().Proved(QStringLiteral("DROP TRIGGER temp.zakaz_ulozeni"));
+    PovolZapis(Db(), strTabulka, strUdalost);
     QCOMPARE(VlozKnihu(Db(), h, nId), 0);
     QCOMPARE(Cislo(Db(), QStringLiteral("SELECT PRIRUSTEK_MAX FROM IDS")), 45);
 }

@@ -40,7 +40,7 @@ void CTestObsahUpominek::initTestCase() {
         PridejKlienta(db, QStringLiteral("K3"), QStringLiteral("Jan"), QStringLiteral("Dvořák"));
     const qint32 nAdam =
         PridejKlienta(db, QStringLiteral("K4"), QStringLiteral("Ota"), QStringLiteral("Adam"));
-    db.Proved(QStringLiteral("UPDATE LIDE SET ADRESA = ?, IS_ADRESA = 1 WHERE ID_LIDE_LIDE = ?"),
+    db.Proved(QStringLiteral("UPDATE LIDE SET ADRESA = ?, IS_ADRESA = TRUE WHERE ID_LIDE_LIDE = ?"),
               {QStringLiteral("Dlouhá 5\r\nPraha 1\n"), nHora});
     QList<qint32> u;
     for (const char* szNazev : {"Babička", "Divá Bára", "Pohorská vesnice", "Chyže pod horami",
@@ -50,8 +50,8 @@ void CTestObsahUpominek::initTestCase() {
                                   .strAutor = QStringLiteral("Němcová Božena")}));
     }
     Pujc(db, nAdam, {u[6]}, 20240101, 20240201);
-    db.Proved(QStringLiteral("UPDATE VYPUJCKY SET VRACENO = 1, DATUM_VRACENI = 20240210"));
-    db.Proved(QStringLiteral("UPDATE KNIHY SET VYPUJCENO = 0, ID_LIDE_KNIHY = -1"));
+    db.Proved(QStringLiteral("UPDATE VYPUJCKY SET VRACENO = TRUE, DATUM_VRACENI = 20240210"));
+    db.Proved(QStringLiteral("UPDATE KNIHY SET VYPUJCENO = FALSE, ID_LIDE_KNIHY = -1"));
     Pujc(db, nHora, {u[1], u[0]}, 20240201, 20240301);
     Pujc(db, nHora, {u[2], u[6]}, 20240301, 20240310);
     db.Proved(QStringLiteral("UPDATE VYPUJCKY SET DATUM_MAX = 20240401 WHERE "

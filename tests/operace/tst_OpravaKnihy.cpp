@@ -68,14 +68,14 @@ void CTestOpravaKnihy::init() {
                                   .nPrirustek = 10,
                                   .fCena = 99.5f});
     // Optional values stored without their flags are not loaded.
-    Db().Proved(QStringLiteral("UPDATE KNIHY SET VYDAVATEL = 'Odeon', IS_VYDAVATEL = 1, "
-                               "ROK_VYDANI = 1999, POCET_STRAN = 300, IS_POCETSTRAN = 1, "
+    Db().Proved(QStringLiteral("UPDATE KNIHY SET VYDAVATEL = 'Odeon', IS_VYDAVATEL = TRUE, "
+                               "ROK_VYDANI = 1999, POCET_STRAN = 300, IS_POCETSTRAN = TRUE, "
                                "ANOTACE = 'skrytá', KLICOVA_SLOVA = '~venkov~', "
-                               "IS_KLICOVESLOVO = 1 WHERE ID_KNIHY_KNIHY = ?"),
+                               "IS_KLICOVESLOVO = TRUE WHERE ID_KNIHY_KNIHY = ?"),
                 {m_nKniha});
     m_nDruha = PridejKnihu(Db(), {.strKod = "KN2", .nKategorie = m_nRomany, .nPrirustek = 11});
     const qint32 nStara = PridejKnihu(Db(), {.strKod = "STARA", .nPrirustek = 12});
-    Db().Proved(QStringLiteral("UPDATE KNIHY SET VYRAZENO = 1, DATUM_VYRAZENI = 20040101 "
+    Db().Proved(QStringLiteral("UPDATE KNIHY SET VYRAZENO = TRUE, DATUM_VYRAZENI = 20040101 "
                                "WHERE ID_KNIHY_KNIHY = ?"),
                 {nStara});
     m_nKlient = PridejKlienta(Db(), "K1", "Jan", "Novák");
@@ -85,8 +85,9 @@ void CTestOpravaKnihy::init() {
 void CTestOpravaKnihy::Historie() {
     Pujc(Db(), m_nKlient, {m_nKniha}, 20050101, -1);
     Pujc(Db(), m_nKlient, {m_nDruha}, 20050102, -1);
-    Db().Proved(QStringLiteral("INSERT INTO VRACENI VALUES (1, ?, ?, 20050110, -1, 20041201, 0)"),
-                {m_nKniha, m_nKlient});
+    Db().Proved(
+        QStringLiteral("INSERT INTO VRACENI VALUES (1, ?, ?, 20050110, -1, 20041201, FALSE)"),
+        {m_nKniha, m_nKlient});
     Db().Proved(QStringLiteral("UPDATE IDS SET ID_VRACENI_FIRSTFREE = 2"));
 }
 
@@ -173,7 +174,7 @@ void CTestOpravaKnihy::zapisy_opravy() {
     QCOMPARE(OpravKnihu(Db(), m_nKniha, h), 0);
     QCOMPARE(zapisy.Zapisu(QStringLiteral("KNIHY")), 1);
     QCOMPARE(zapisy.Zapisu(QStringLiteral("IDS")), nZapisuIds);
-    QCOMPARE(zapisy.m_nPotvrzeni, 1);
+    QCOMPARE(zapisy.Potvrzeni(), 1);
     QCOMPARE(Radek(Db(), strRadek.arg(m_nKniha)), strOcekavany);
     QCOMPARE(Radek(Db(), strRadek.arg(m_nDruha)), strDruha);
     QCOMPARE(Cislo(Db(), QStringLiteral("SELECT PRIRUSTEK_MAX FROM IDS")), nMaximum);
@@ -209,7 +210,7 @@ void CTestOpravaKnihy::vymazani_s_vypujckami() {
     const QString strLide = Radek(Db(), QStringLiteral("SELECT * FROM LIDE"));
     CSledovaniZapisu zapisy(Db(), {"KNIHY", "VYPUJCKY", "VRACENI"});
     QCOMPARE(VymazKnihu(Db(), m_nKniha), 0);
-    QCOMPARE(zapisy.m_nPotvrzeni, 1);
+    QCOMPARE(zapisy.Potvrzeni(), 1);
     QCOMPARE(
         Cislo(Db(),
               QStringLiteral("SELECT COUNT(*) FROM KNIHY WHERE ID_KNIHY_KNIHY = %1").arg(m_nKniha)),

@@ -52,12 +52,12 @@ void CTestProdlouzeni::init() {
             db, {.strKod = strKod, .strNazev = "Titul " + strKod, .nKategorie = nKategorie});
     }
     Pujc(db, nK2, {m_knihy["B1"]}, 20050101, 20050110);
-    db.Proved(QStringLiteral("UPDATE VYPUJCKY SET VRACENO = 1, DATUM_VRACENI = 20050108"));
-    db.Proved(QStringLiteral("UPDATE KNIHY SET VYPUJCENO = 0, ID_LIDE_KNIHY = -1, "
+    db.Proved(QStringLiteral("UPDATE VYPUJCKY SET VRACENO = TRUE, DATUM_VRACENI = 20050108"));
+    db.Proved(QStringLiteral("UPDATE KNIHY SET VYPUJCENO = FALSE, ID_LIDE_KNIHY = -1, "
                              "ID_VYPUJCKY_KNIHY = -1"));
     m_nPujcka1 = Pujc(db, m_nK1, {m_knihy["B1"], m_knihy["B2"]}, 20050201, 20050301);
     Pujc(db, nK2, {m_knihy["B3"]}, 20050210, -1);
-    db.Proved(QStringLiteral("UPDATE KNIHY SET VYRAZENO = 1, DATUM_VYRAZENI = 20050301 "
+    db.Proved(QStringLiteral("UPDATE KNIHY SET VYRAZENO = TRUE, DATUM_VYRAZENI = 20050301 "
                              "WHERE KOD = 'B5'"));
 }
 
@@ -188,13 +188,14 @@ void CTestProdlouzeni::odmitnuti() {
 
     const SVypujckaKnihy vypujcka = Najdi("B1");
     if (strMezitim == QLatin1String("vracena")) {
-        Db().Proved(QStringLiteral("UPDATE VYPUJCKY SET VRACENO = 1 WHERE ID_VYPUJCKY_VYPUJCKY = "
-                                   "? AND ID_KNIHY_VYPUJCKY = ?"),
-                    {vypujcka.nIdVypujcky, vypujcka.nIdKnihy});
-        Db().Proved(QStringLiteral("UPDATE KNIHY SET VYPUJCENO = 0 WHERE ID_KNIHY_KNIHY = ?"),
+        Db().Proved(
+            QStringLiteral("UPDATE VYPUJCKY SET VRACENO = TRUE WHERE ID_VYPUJCKY_VYPUJCKY = "
+                           "? AND ID_KNIHY_VYPUJCKY = ?"),
+            {vypujcka.nIdVypujcky, vypujcka.nIdKnihy});
+        Db().Proved(QStringLiteral("UPDATE KNIHY SET VYPUJCENO = FALSE WHERE ID_KNIHY_KNIHY = ?"),
                     {vypujcka.nIdKnihy});
     } else if (strMezitim == QLatin1String("vyrazena")) {
-        Db().Proved(QStringLiteral("UPDATE KNIHY SET VYRAZENO = 1 WHERE ID_KNIHY_KNIHY = ?"),
+        Db().Proved(QStringLiteral("UPDATE KNIHY SET VYRAZENO = TRUE WHERE ID_KNIHY_KNIHY = ?"),
                     {vypujcka.nIdKnihy});
     } else if (strMezitim == QLatin1String("jina")) {
         Db().Proved(QStringLiteral("UPDATE KNIHY SET ID_VYPUJCKY_KNIHY = 99 WHERE "

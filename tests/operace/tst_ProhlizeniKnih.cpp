@@ -81,7 +81,7 @@ void CTestProhlizeniKnih::Pridej(int nPocet) {
     }
     m_nStara =
         PridejKnihu(Db(), {.strKod = "STARA", .nKategorie = m_nKategorie, .nPrirustek = 5000});
-    Db().Proved(QStringLiteral("UPDATE KNIHY SET VYRAZENO = 1, DATUM_VYRAZENI = 20040101 WHERE "
+    Db().Proved(QStringLiteral("UPDATE KNIHY SET VYRAZENO = TRUE, DATUM_VYRAZENI = 20040101 WHERE "
                                "ID_KNIHY_KNIHY = ?"),
                 {m_nStara});
 }
@@ -169,9 +169,9 @@ void CTestProhlizeniKnih::kniha_jak_ji_stranka_ukaze() {
                                              .nPrirustek = 7,
                                              .nDatumPorizeni = 20050305,
                                              .fCena = 12.5f});
-    Db().Proved(QStringLiteral("UPDATE KNIHY SET VYDAVATEL = 'Odeon', IS_VYDAVATEL = 1, "
-                               "ROK_VYDANI = 0, IS_ROKVYDANI = 1, POCET_STRAN = 300, "
-                               "KLICOVA_SLOVA = '~venkov~~babička~', IS_KLICOVESLOVO = 1, "
+    Db().Proved(QStringLiteral("UPDATE KNIHY SET VYDAVATEL = 'Odeon', IS_VYDAVATEL = TRUE, "
+                               "ROK_VYDANI = 0, IS_ROKVYDANI = TRUE, POCET_STRAN = 300, "
+                               "KLICOVA_SLOVA = '~venkov~~babička~', IS_KLICOVESLOVO = TRUE, "
                                "ANOTACE = 'skrytá' WHERE ID_KNIHY_KNIHY = ?"),
                 {nKniha});
     const qint32 nKlient = PridejKlienta(Db(), "K7", "Jan", "Novák");
@@ -194,7 +194,7 @@ void CTestProhlizeniKnih::kniha_jak_ji_stranka_ukaze() {
 
     // In the library: no client.
     Db().Proved(QStringLiteral("UPDATE KNIHY SET ID_LIDE_KNIHY = -1, ID_VYPUJCKY_KNIHY = -1, "
-                               "VYPUJCENO = 0"));
+                               "VYPUJCENO = FALSE"));
     QCOMPARE(Otevri().Kniha(kniha), 0);
     QCOMPARE(kniha.nIdKlienta, -1);
     QCOMPARE(kniha.strKlient, QString());

@@ -3,7 +3,6 @@
 #include "support/Fixtura.h"
 #include "support/TestMain.h"
 
-#include <QSqlQuery>
 #include <QTest>
 
 class CTestProtokolyObdobi : public QObject {
@@ -55,8 +54,7 @@ private Q_SLOTS:
         m_nJedna = Pujc(db, nMala, {knihy[3]}, 20240312, 20240412);
 
         // Return 5 on 1 April with three books, return 6 on 5 April with one.
-        QSqlQuery dotaz(db.Spojeni());
-        dotaz.prepare(QStringLiteral(
+        const std::unique_ptr<CPrikazStroje> pVloz = db.Priprav(QStringLiteral(
             "INSERT INTO VRACENI (ID_VRACENI_VRACENI, ID_KNIHY_VRACENI, ID_LIDE_VRACENI, "
             "DATUM_VRACENI, DATUM_VRACENI_MAX, DATUM_PUJCKY, OMEZOVAT) VALUES (?, ?, ?, ?, ?, ?, "
             "?)"));
@@ -67,10 +65,7 @@ private Q_SLOTS:
             {6, knihy[3], nMala, 20240405, 20240420, 20240402, 1},
         };
         for (const QVariantList& radek : radky) {
-            for (const QVariant& hodnota : radek) {
-                dotaz.addBindValue(hodnota);
-            }
-            QVERIFY(dotaz.exec());
+            pVloz->Proved(radek);
         }
     }
     void cleanup() { m_z.Zrus(); }

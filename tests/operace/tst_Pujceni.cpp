@@ -60,7 +60,7 @@ void CTestPujceni::init() {
         m_porizeni[strKod] = kniha.nDatumPorizeni;
     }
     Pujc(db, m_nK1, {m_knihy["PUJCENA"]}, 20050201, -1);
-    db.Proved(QStringLiteral("UPDATE KNIHY SET VYRAZENO = 1 WHERE KOD = 'VYRAZENA'"));
+    db.Proved(QStringLiteral("UPDATE KNIHY SET VYRAZENO = TRUE WHERE KOD = 'VYRAZENA'"));
 }
 
 void CTestPujceni::cleanup() {
@@ -102,8 +102,9 @@ void CTestPujceni::tri_knihy_jednim_cislem() {
     QCOMPARE(Dotaz(Db(), QStringLiteral("SELECT ID_VYPUJCKY_VYPUJCKY, ID_LIDE_VYPUJCKY, "
                                         "ID_KNIHY_VYPUJCKY, VRACENO, DATUM_PUJCKY, OMEZOVAT, "
                                         "DATUM_MAX, DATUM_VRACENI FROM VYPUJCKY WHERE "
-                                        "ID_VYPUJCKY_VYPUJCKY = %1 ORDER BY rowid")
-                             .arg(nCitac)),
+                                        "ID_VYPUJCKY_VYPUJCKY = %1 ORDER BY %2")
+                             .arg(nCitac)
+                             .arg(Db().Dialekt().KlicRadku())),
              ocekavane);
     for (const char* szKod : {"A1", "A2", "A3"}) {
         QCOMPARE(Dotaz(Db(), QStringLiteral("SELECT VYPUJCENO, ID_LIDE_KNIHY, ID_VYPUJCKY_KNIHY "
@@ -143,8 +144,12 @@ void CTestPujceni::pravidla_data() {
     QTest::newRow("bez klienta") << QStringList{"A1"} << QList<int>{} << prvni << "" << 63;
     QTest::newRow("odstraněný klient") << QStringList{"A1"} << QList<int>{} << prvni << "K9" << 64;
     QTest::newRow("neznámý klient") << QStringList{"A1"} << QList<int>{} << prvni << "K7" << 64;
+    // Lent since it was prepared, by this desk or another: the page's own message, and the
+    // book prepared before it is not lent either.
     QTest::newRow("kniha mezitím vypůjčená")
-        << QStringList{"A1", "PUJCENA"} << QList<int>{} << prvni << "K1" << 59;
+        << QStringList{"A1", "PUJCENA"} << QList<int>{} << prvni << "K1" << 62;
+    QTest::newRow("kniha mezitím vyřazená")
+        << QStringList{"A1", "VYRAZENA"} << QList<int>{} << prvni << "K1" << 59;
     QTest::newRow("kniha mezitím smazaná")
         << QStringList{"A1", "SMAZANA"} << QList<int>{} << prvni << "K1" << 59;
 }

@@ -27,6 +27,7 @@ private Q_SLOTS:
     void chyba_databaze_vraci_vse_data();
     void chyba_databaze_vraci_vse();
     void chybejici_vypujcka_vraci_vse();
+    void vracena_mezitim_vraci_vse();
 
 private:
     CDatabaze& Db() { return m_pSlozka->Db(); }
@@ -78,8 +79,9 @@ SVracenaKniha CTestVraceni::Radek(const QString& strKod, const QDate& datum) {
 void CTestVraceni::Poskod(const QString& strPoskozeni) {
     CDatabaze& db = Db();
     if (strPoskozeni == QLatin1String("vyrazena")) {
-        db.Proved(QStringLiteral("UPDATE KNIHY SET VYRAZENO = 1, DATUM_VYRAZENI = 20050301 WHERE "
-                                 "KOD = 'B4'"));
+        db.Proved(
+            QStringLiteral("UPDATE KNIHY SET VYRAZENO = TRUE, DATUM_VYRAZENI = 20050301 WHERE "
+                           "KOD = 'B4'"));
     } else if (strPoskozeni == QLatin1String("kategorie")) {
         db.Proved(QStringLiteral("DELETE FROM KATEGORIE"));
     } else if (strPoskozeni == QLatin1String("klient")) {
@@ -194,7 +196,8 @@ void CTestVraceni::vraceni_knih_ruznych_klientu_jednim_cislem() {
     };
     QCOMPARE(Dotaz(Db(), QStringLiteral("SELECT ID_VRACENI_VRACENI, ID_KNIHY_VRACENI, "
                                         "ID_LIDE_VRACENI, DATUM_VRACENI, DATUM_VRACENI_MAX, "
-                                        "DATUM_PUJCKY, OMEZOVAT FROM VRACENI ORDER BY rowid")),
+                                        "DATUM_PUJCKY, OMEZOVAT FROM VRACENI ORDER BY %1")
+                             .arg(Db().Dialekt().KlicRadku())),
              ocekavane);
     QCOMPARE(Dotaz(Db(), QStringLiteral("SELECT VRACENO, DATUM_VRACENI FROM VYPUJCKY")),
              (QList<QVariantList>{{1, 20050310}, {1, 20050310}, {1, 20050310}}));
@@ -262,6 +265,23 @@ void CTestVraceni::chybejici_vypujcka_vraci_vse() {
     qint32 nCislo = -7;
     QCOMPARE(VratKnihy(Db(), knihy, nCislo), 72);
     QCOMPARE(Snimek(Db()), pred);
+    QVERIFY(!Db().JeTransakce());
+}
+
+// A book another desk took back since it was prepared gives the page's message for a book not
+// lent; nothing of this return is kept, the book returned before it in the list included.
+void CTestVraceni::vracena_mezitim_vraci_vse() {
+    const QDate dnes(2005, 3, 10);
+    const QList<SVracenaKniha> knihy{Radek("B1", dnes), Radek("B2", dnes)};
+    qint32 nJinde = -1;
+    QCOMPARE(VratKnihy(Db(), {Radek("B2", dnes)}, nJinde), 0);
+    const qint32 nCitac = Citac();
+    const QStringList pred = Snimek(Db());
+    qint32 nCislo = -7;
+    QCOMPARE(VratKnihy(Db(), knihy, nCislo), 75);
+    QCOMPARE(nCislo, -7);
+    QCOMPARE(Snimek(Db()), pred);
+    QCOMPARE(Citac(), nCitac);
     QVERIFY(!Db().JeTransakce());
 }
 

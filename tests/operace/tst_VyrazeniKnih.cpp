@@ -53,7 +53,7 @@ void CTestVyrazeniKnih::init() {
     }
     m_nKlient = PridejKlienta(Db(), "K1", "Jan", "Novák");
     Pujc(Db(), m_nKlient, {m_knihy["PUJCENA"]}, 20050201, -1);
-    Db().Proved(QStringLiteral("UPDATE KNIHY SET VYRAZENO = 1, DATUM_VYRAZENI = 20040101 "
+    Db().Proved(QStringLiteral("UPDATE KNIHY SET VYRAZENO = TRUE, DATUM_VYRAZENI = 20040101 "
                                "WHERE KOD = 'STARA'"));
 }
 
@@ -85,7 +85,7 @@ void CTestVyrazeniKnih::vyrazeni_na_datum() {
     const QStringList pred = Snimek(Db());
     CSledovaniZapisu zapisy(Db(), {"KNIHY"});
     QCOMPARE(VyradKnihu(Db(), m_knihy["A1"], 20050302), 0);
-    QCOMPARE(zapisy.m_nPotvrzeni, 1);
+    QCOMPARE(zapisy.Potvrzeni(), 1);
     QCOMPARE(zapisy.Zapisu(QStringLiteral("KNIHY")), 1);
     QCOMPARE(Stav(QStringLiteral("A1")), QStringLiteral("1|20050302|0"));
     QCOMPARE(Stav(QStringLiteral("B2")), QStringLiteral("0|-1|0"));
@@ -102,22 +102,25 @@ void CTestVyrazeniKnih::vyrazeni_na_datum() {
 void CTestVyrazeniKnih::vyrazeni_odmita_data() {
     QTest::addColumn<QString>("strKod");
     QTest::addColumn<bool>("bZakazZapisu");
-    QTest::newRow("půjčená mezitím") << "PUJCENA" << false;
-    QTest::newRow("už vyřazená") << "STARA" << false;
-    QTest::newRow("smazaná mezitím") << "" << false;
-    QTest::newRow("zápis selže") << "A1" << true;
+    QTest::addColumn<int>("nZprava");
+    // Lent since it was put into the list, by this desk or another: the page's own message.
+    QTest::newRow("půjčená mezitím") << "PUJCENA" << false << 53;
+    QTest::newRow("už vyřazená") << "STARA" << false << 47;
+    QTest::newRow("smazaná mezitím") << "" << false << 47;
+    QTest::newRow("zápis selže") << "A1" << true << 47;
 }
 
 // A book that may not or cannot be discarded is left as it is, and so is everything else.
 void CTestVyrazeniKnih::vyrazeni_odmita() {
     QFETCH(QString, strKod);
     QFETCH(bool, bZakazZapisu);
+    QFETCH(int, nZprava);
     const qint32 nIdKnihy = m_knihy.value(strKod, m_knihy["STARA"] + 100);
     if (bZakazZapisu) {
         ZakazZapis(Db(), QStringLiteral("KNIHY"), QStringLiteral("UPDATE"));
     }
     const QStringList pred = Snimek(Db());
-    QCOMPARE(VyradKnihu(Db(), nIdKnihy, 20050302), 47);
+    QCOMPARE(VyradKnihu(Db(), nIdKnihy, 20050302), nZprava);
     QCOMPARE(Snimek(Db()), pred);
 }
 

@@ -49,7 +49,7 @@ private Q_SLOTS:
         PridejKnihu(db, {"B1", "Báseň", "Autor", m_nPoezie});
         PridejKnihu(db, {"S1", "Stará kniha", "Autor", nStara});
         PridejKnihu(db, {"V1", "Pryč", "Autor", nVyrazene});
-        db.Proved("UPDATE KNIHY SET VYRAZENO = 1 WHERE KOD IN ('S1', 'V1')");
+        db.Proved("UPDATE KNIHY SET VYRAZENO = TRUE WHERE KOD IN ('S1', 'V1')");
     }
     void cleanup() { m_z.Zrus(); }
 
@@ -175,32 +175,42 @@ private Q_SLOTS:
     // Only the books given are written, all in one transaction; an empty move writes nothing.
     void presun() {
         CSledovaniZapisu zapisy(m_z.Db(), {"KNIHY"});
-        QCOMPARE(PresunKnihy(m_z.Db(), {{Kniha("A1"), m_nPoezie},
-                                        {Kniha("A3"), m_nPoezie},
-                                        {Kniha("B1"), m_nRomany}}),
+        QCOMPARE(PresunKnihy(m_z.Db(), {{Kniha("A1"), m_nPoezie, m_nRomany},
+                                        {Kniha("A3"), m_nPoezie, m_nRomany},
+                                        {Kniha("B1"), m_nRomany, m_nPoezie}}),
                  0);
         QCOMPARE(KodyKategorie(m_nPoezie), QStringList({"A1", "A3"}));
         QCOMPARE(KodyKategorie(m_nRomany), QStringList({"A2", "A4", "B1"}));
         QCOMPARE(zapisy.Zapisu("KNIHY"), 3);
-        QCOMPARE(zapisy.m_nPotvrzeni, 1);
+        QCOMPARE(zapisy.Potvrzeni(), 1);
         QCOMPARE(PresunKnihy(m_z.Db(), {}), 0);
         QCOMPARE(zapisy.Zapisu("KNIHY"), 3);
-        QCOMPARE(zapisy.m_nVraceni, 0);
+        QCOMPARE(zapisy.Vraceni(), 0);
     }
 
     void presun_chyba_data() {
-        QTest::addColumn<bool>("bChybiKniha");
-        QTest::newRow("zápis druhé knihy selže") << false;
-        QTest::newRow("druhá kniha chybí") << true;
+        QTest::addColumn<QString>("strDruha");
+        QTest::addColumn<bool>("bVPoezii");
+        QTest::newRow("zápis druhé knihy selže") << "A3" << false;
+        QTest::newRow("druhá kniha chybí") << "" << false;
+        // Another desk has moved it meanwhile: the dialog saw it in the other category.
+        QTest::newRow("druhá kniha už jinde") << "A3" << true;
     }
     // A failure at the second book writes nothing, the first book included.
     void presun_chyba() {
-        QFETCH(bool, bChybiKniha);
-        m_z.Db().Proved("CREATE TEMP TRIGGER DRUHA BEFORE UPDATE ON KNIHY WHEN OLD.KOD = 'A3' "
-                        "BEGIN SELECT RAISE(ABORT, 'x'); END");
+        QFETCH(QString, strDruha);
+        QFETCH(bool, bVPoezii);
+        if (bVPoezii) {
+            m_z.Db().Proved("UPDATE KNIHY SET ID_KATEGORIE_KNIHY = ? WHERE KOD = ?",
+                            {m_nPoezie, strDruha});
+        } else {
+            ZakazZapis(m_z.Db(), "KNIHY", "UPDATE", "OLD.KOD = 'A3'");
+        }
         const QStringList pred = m_z.Stav();
-        const qint32 nDruha = bChybiKniha ? 9999 : Kniha("A3");
-        QCOMPARE(PresunKnihy(m_z.Db(), {{Kniha("A1"), m_nPoezie}, {nDruha, m_nPoezie}}), 34);
+        const qint32 nDruha = strDruha.isEmpty() ? 9999 : Kniha(strDruha);
+        QCOMPARE(PresunKnihy(m_z.Db(),
+                             {{Kniha("A1"), m_nPoezie, m_nRomany}, {nDruha, m_nPoezie, m_nRomany}}),
+                 34);
         QCOMPARE(m_z.Stav(), pred);
         QVERIFY(!m_z.Db().JeTransakce());
     }

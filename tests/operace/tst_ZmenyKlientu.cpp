@@ -179,8 +179,8 @@ private Q_SLOTS:
         qint32 nId = -1;
         QCOMPARE(OpravKlienta(m_z.Db(), "R1", Rozsireny("R1"), nId), 0);
         QCOMPARE(zapisy.Zapisu("LIDE"), 0);
-        QCOMPARE(zapisy.m_nPotvrzeni, 0);
-        QCOMPARE(zapisy.m_nVraceni, 1);
+        QCOMPARE(zapisy.Potvrzeni(), 0);
+        QCOMPARE(zapisy.Vraceni(), 1);
         QVERIFY(!m_z.Db().JeTransakce());
     }
 
@@ -195,7 +195,7 @@ private Q_SLOTS:
         QCOMPARE(nOpraveny, nId);
         QCOMPARE(Sloupce(nId), QStringLiteral("R1|Eva|Malá|0|OP1|Dlouhá 5|žák|19900102|1|0|0|0|0"));
         QCOMPARE(zapisy.Zapisu("LIDE"), 1);
-        QCOMPARE(zapisy.m_nPotvrzeni, 1);
+        QCOMPARE(zapisy.Potvrzeni(), 1);
     }
 
     // A new code and an apostrophe in the surname are stored on the loaded client's row.
@@ -248,7 +248,7 @@ private Q_SLOTS:
 
     // Once the book is back the client may go; a database failure is 13, not an unknown code.
     void overeni_po_vraceni_a_chyba() {
-        m_z.Db().Proved("UPDATE KNIHY SET ID_LIDE_KNIHY = -1, VYPUJCENO = 0");
+        m_z.Db().Proved("UPDATE KNIHY SET ID_LIDE_KNIHY = -1, VYPUJCENO = FALSE");
         qint32 nId = -1;
         QCOMPARE(OverOdstraneniKlienta(m_z.Db(), "K2", nId), 0);
         QCOMPARE(nId, m_nK2);

@@ -53,7 +53,7 @@ void CTestZruseniVyrazeni::init() {
                                             .nKategorie = nZrusena,
                                             .nDatumPorizeni = 20010203});
     }
-    Db().Proved(QStringLiteral("UPDATE KNIHY SET VYRAZENO = 1, DATUM_VYRAZENI = 20040506 "
+    Db().Proved(QStringLiteral("UPDATE KNIHY SET VYRAZENO = TRUE, DATUM_VYRAZENI = 20040506 "
                                "WHERE KOD <> 'SKLAD'"));
 }
 
@@ -96,27 +96,32 @@ void CTestZruseniVyrazeni::zruseni_vrati_knihu_do_kategorie() {
     const QString strV2 = Radek(m_knihy["V2"]);
     CSledovaniZapisu zapisy(Db(), {"KNIHY"});
     QCOMPARE(ZrusVyrazeni(Db(), m_knihy["V1"], m_nPoezie), 0);
-    QCOMPARE(zapisy.m_nPotvrzeni, 1);
+    QCOMPARE(zapisy.Potvrzeni(), 1);
     QCOMPARE(Radek(m_knihy["V1"]), ocekavane.join(u'|'));
     QCOMPARE(Radek(m_knihy["V2"]), strV2);
     QCOMPARE(ZkontrolujData(Db()), QStringList());
 }
 
 void CTestZruseniVyrazeni::chyby_zruseni_data() {
-    QTest::addColumn<bool>("bSmazana");
-    QTest::newRow("zápis selže") << false;
-    QTest::newRow("smazaná mezitím") << true;
+    QTest::addColumn<QString>("strMezitim");
+    QTest::addColumn<int>("nZprava");
+    QTest::newRow("zápis selže") << "" << 123;
+    QTest::newRow("smazaná mezitím") << "DELETE FROM KNIHY WHERE ID_KNIHY_KNIHY = ?" << 123;
+    // Taken back at another desk since the dialog found it: no longer a discarded book.
+    QTest::newRow("vrácená mezitím")
+        << "UPDATE KNIHY SET VYRAZENO = FALSE, DATUM_VYRAZENI = -1 WHERE ID_KNIHY_KNIHY = ?" << 122;
 }
 
 void CTestZruseniVyrazeni::chyby_zruseni() {
-    QFETCH(bool, bSmazana);
-    if (bSmazana) {
-        Db().Proved(QStringLiteral("DELETE FROM KNIHY WHERE ID_KNIHY_KNIHY = ?"), {m_knihy["V1"]});
+    QFETCH(QString, strMezitim);
+    QFETCH(int, nZprava);
+    if (!strMezitim.isEmpty()) {
+        Db().Proved(strMezitim, {m_knihy["V1"]});
     } else {
         ZakazZapis(Db(), QStringLiteral("KNIHY"), QStringLiteral("UPDATE"));
     }
     const QStringList pred = Snimek(Db());
-    QCOMPARE(ZrusVyrazeni(Db(), m_knihy["V1"], m_nPoezie), 123);
+    QCOMPARE(ZrusVyrazeni(Db(), m_knihy["V1"], m_nPoezie), nZprava);
     QCOMPARE(Snimek(Db()), pred);
 }
 

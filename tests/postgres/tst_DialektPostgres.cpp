@@ -1,9 +1,6 @@
 #include "NaServeru.h"
 
-#include "data/Prikaz.h"
 #include "data/VzorLike.h"
-#include "data/ZasobnikPrikazu.h"
-#include "data/sqlite/DialektSqlite.h"
 #include "support/PracovniSlozka.h"
 #include "support/TestMain.h"
 
@@ -60,23 +57,16 @@ class CSqlite : public CTestovany {
 public:
     explicit CSqlite(CDatabaze& db)
         : m_db(db) {}
-    const CDialekt& Dialekt() const override { return m_dialekt; }
+    const CDialekt& Dialekt() const override { return m_db.Dialekt(); }
     int Proved(const QString& strSQL, const QVariantList& hodnoty) override {
         return m_db.Proved(strSQL, hodnoty);
     }
     QStringList Sloupec(const QString& strSQL, const QVariantList& hodnoty) override {
-        CPrikaz prikaz = m_db.Prikazy().Vezmi(strSQL);
-        prikaz.Svaz(hodnoty);
-        QStringList texty;
-        while (prikaz.Krok()) {
-            texty.append(prikaz.Text(0));
-        }
-        return texty;
+        return ::Sloupec(m_db.Stroj(), strSQL, hodnoty);
     }
 
 private:
     CDatabaze& m_db;
-    CDialektSqlite m_dialekt;
 };
 
 class CPostgres : public CTestovany {

@@ -374,8 +374,8 @@ void CTestKlienti::oprava_bez_zmeny_nic_nezapise() {
     QVERIFY(!prubeh.bOtevreny);
     QCOMPARE(m_p->zpravy.Cisla(), QList<int>());
     QCOMPARE(zapisy.Zapisu("LIDE"), 0);
-    QCOMPARE(zapisy.m_nPotvrzeni, 0);
-    QCOMPARE(zapisy.m_nVraceni, 1);
+    QCOMPARE(zapisy.Potvrzeni(), 0);
+    QCOMPARE(zapisy.Vraceni(), 1);
     QVERIFY(!m_p->Db().JeTransakce());
 }
 
@@ -393,7 +393,7 @@ void CTestKlienti::oprava_vypnuti_rozsirenych_necha_sloupce() {
     QCOMPARE(m_p->zpravy.Cisla(), QList<int>());
     QCOMPARE(Sloupce(nId), QStringLiteral("R1|Eva|Malá|0|OP1|Dlouhá 5|žák|19900102|1|0|0|0|0"));
     QCOMPARE(zapisy.Zapisu("LIDE"), 1);
-    QCOMPARE(zapisy.m_nPotvrzeni, 1);
+    QCOMPARE(zapisy.Potvrzeni(), 1);
 
     // Loaded again, the hidden values are not shown.
     ProvedSDialogem(m_p->view, ID_OPRAVA_KLIENTA, [](QDialog& dialog) {

@@ -192,7 +192,7 @@ void CTestPresun::presun_nahoru_v_poradi_a_zapis() {
     QCOMPARE(KodyKategorie(m_nB), QStringList({"A1", "A3"}));
     QCOMPARE(KodyKategorie(m_nA), QStringList({"A2", "A4", "AX", "B1"}));
     QCOMPARE(zapisy.Zapisu("KNIHY"), 3);
-    QCOMPARE(zapisy.m_nPotvrzeni, 2);
+    QCOMPARE(zapisy.Potvrzeni(), 2);
     QCOMPARE(m_nZmen, 2);
 }
 
@@ -210,7 +210,7 @@ void CTestPresun::tam_a_zpet_nic_nezapise() {
         Klikni(dialog, "ok");
     });
     QCOMPARE(zapisy.Zapisu("KNIHY"), 0);
-    QCOMPARE(zapisy.m_nVraceni, 0);
+    QCOMPARE(zapisy.Vraceni(), 0);
     QVERIFY(!m_p->Db().JeTransakce());
     QCOMPARE(m_p->zpravy.Cisla(), QList<int>());
     QCOMPARE(m_nZmen, 1);

@@ -4,6 +4,7 @@
 #include "reports/TiskProtokoluVraceni.h"
 #include "support/Fixtura.h"
 #include "support/Poskozeni.h"
+#include "support/StrojSqlite.h"
 #include "support/TestMain.h"
 #include "support/ZaznamZprav.h"
 

@@ -12,6 +12,7 @@
 #include "support/ModalniDialog.h"
 #include "support/Proces.h"
 #include "support/StrazDialogu.h"
+#include "support/StrojSqlite.h"
 #include "support/TestMain.h"
 #include "support/ZaznamZprav.h"
 
@@ -105,7 +106,7 @@ private Q_SLOTS:
         const qint32 nKlient = PridejKlienta(db, QStringLiteral("K001"), QStringLiteral("Jiří"),
                                              QStringLiteral("Šťastný"));
         QList<qint32> knihy;
-        QSqlQuery dotaz(db.Spojeni());
+        QSqlQuery dotaz(StrojSqlite(db).Spojeni());
         dotaz.prepare(QStringLiteral(
             "INSERT INTO VRACENI (ID_VRACENI_VRACENI, ID_KNIHY_VRACENI, ID_LIDE_VRACENI, "
             "DATUM_VRACENI, DATUM_VRACENI_MAX, DATUM_PUJCKY, OMEZOVAT) "

@@ -5,6 +5,7 @@
 #include "reports/DlgVyberVraceni.h"
 #include "reports/SeznamProtokolu.h"
 #include "support/Fixtura.h"
+#include "support/StrojSqlite.h"
 #include "support/TestMain.h"
 #include "support/ZaznamZprav.h"
 
@@ -37,7 +38,7 @@ private Q_SLOTS:
 
         // Return 5 on 1 April: two days late, ten days late, and a loan without a limit.
         // Return 6 on 5 April: one book.
-        QSqlQuery dotaz(db.Spojeni());
+        QSqlQuery dotaz(StrojSqlite(db).Spojeni());
         dotaz.prepare(QStringLiteral(
             "INSERT INTO VRACENI (ID_VRACENI_VRACENI, ID_KNIHY_VRACENI, ID_LIDE_VRACENI, "
             "DATUM_VRACENI, DATUM_VRACENI_MAX, DATUM_PUJCKY, OMEZOVAT) VALUES (?, ?, ?, ?, ?, ?, "

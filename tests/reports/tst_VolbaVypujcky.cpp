@@ -7,6 +7,7 @@
 #include "reports/SeznamProtokolu.h"
 #include "support/Fixtura.h"
 #include "support/ModalniDialog.h"
+#include "support/StrojSqlite.h"
 #include "support/TestMain.h"
 #include "support/ZaznamZprav.h"
 
@@ -47,7 +48,7 @@ private Q_SLOTS:
         m_nJedna = Pujc(db, nMala, {nClun}, 20240312, 20240412);
 
         // Last days of return that sort differently as dates and as texts.
-        QSqlQuery dotaz(db.Spojeni());
+        QSqlQuery dotaz(StrojSqlite(db).Spojeni());
         QVERIFY(dotaz.exec(QStringLiteral("UPDATE VYPUJCKY SET OMEZOVAT = 0, DATUM_MAX = -1 "
                                           "WHERE ID_KNIHY_VYPUJCKY = %1")
                                .arg(m_knihyTri.at(1))));

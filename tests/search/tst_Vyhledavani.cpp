@@ -215,7 +215,8 @@ private Q_SLOTS:
         QCOMPARE(pozadavek.nPohled, 1);
         QCOMPARE(pozadavek.strNadpis, QStringLiteral("Výsledek pokročilého vyhledávání"));
         QCOMPARE(pozadavek.nDruhSestavy, 0);
-        QVERIFY(pozadavek.strSQL.startsWith(QLatin1String("SELECT KNIHY.* FROM KNIHY WHERE 1 ")));
+        QVERIFY(
+            pozadavek.strSQL.startsWith(QLatin1String("SELECT KNIHY.* FROM KNIHY WHERE TRUE ")));
         QVERIFY(pozadavek.strSQL.endsWith(QLatin1String("  ORDER BY KNIHY.KOD DESC")));
         QVERIFY(!pozadavek.strSQL.contains(QLatin1Char('\'')) ||
                 pozadavek.strSQL.count(QLatin1String("ESCAPE '\\'")) ==

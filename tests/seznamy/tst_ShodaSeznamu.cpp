@@ -291,8 +291,8 @@ private Q_SLOTS:
             break;
         }
         SDotazSestavy dotaz;
-        kriteria.Sestav(dotaz.strSQL, dotaz.aHodnoty);
-        dotaz.pozadavek = kriteria.Pozadavek();
+        kriteria.Sestav(Db().Dialekt(), dotaz.strSQL, dotaz.aHodnoty);
+        dotaz.pozadavek = kriteria.Pozadavek(Db().Dialekt());
         PorovnejSestavy(dotaz, nPrah);
     }
 

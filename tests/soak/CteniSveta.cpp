@@ -5,7 +5,6 @@
 #include "backup/Soubor.h"
 #include "data/Databaze.h"
 #include "data/DatabazovaChyba.h"
-#include "data/ZasobnikPrikazu.h"
 #include "settings/Nastaveni.h"
 #include "soak/SberZprav.h"
 
@@ -29,9 +28,10 @@ void PrectiTabulku(CDatabaze& db, std::map<TKlic, TRadek>& radky, QString& strDv
     TRadek::Sloupce(vzor, [&sloupce](const char* szSloupec, const auto&) {
         sloupce.append(QString::fromLatin1(szSloupec));
     });
-    CPrikaz prikaz = db.Prikazy().Vezmi(
+    const std::unique_ptr<CPrikazStroje> pPrikazPrikaz = db.Priprav(
         QStringLiteral("SELECT %1 FROM %2")
             .arg(sloupce.join(QStringLiteral(", ")), QString::fromLatin1(TRadek::szTabulka)));
+    CPrikazStroje& prikaz = *pPrikazPrikaz;
     prikaz.Svaz({});
     std::vector<TRadek> precteno;
     while (prikaz.Krok()) {

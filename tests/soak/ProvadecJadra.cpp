@@ -387,7 +387,7 @@ void CProvadecJadra::Presun(const SPresunKnih& o, SVysledekOperace& v) {
     QList<SPresunKnihy> presuny;
     for (const auto& [nId, radek] : radky) {
         if (radek.nVDatabazi != radek.nStrana) {
-            presuny.append({nId, radek.nStrana});
+            presuny.append({nId, radek.nStrana, radek.nVDatabazi});
         }
     }
     if (const int nZprava = PresunKnihy(m_db, presuny)) {

@@ -2,11 +2,13 @@
 
 #include "data/Databaze.h"
 #include "data/DatabazovaChyba.h"
+#include "data/Dialekt.h"
 #include "data/Identifikatory.h"
 #include "data/SetKategorie.h"
 #include "data/SetKnihy.h"
 #include "data/SetLide.h"
 #include "data/SetVypujcky.h"
+#include "data/postgres/StrojPostgres.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -14,7 +16,7 @@
 qint32 PridejKategorii(CDatabaze& db, const QString& strNazev, bool bUkazovat) {
     CTransakce transakce(db);
     CSetKategorie kategorie(&db);
-    kategorie.Open(QStringLiteral("SELECT * FROM KATEGORIE WHERE 0"));
+    kategorie.Open(QStringLiteral("SELECT * FROM KATEGORIE WHERE FALSE"));
     kategorie.AddNew();
     kategorie.m_ID_KATEGORIE_KATEGORIE = VezmiCislo(db, ECitac::Kategorie);
     kategorie.m_NAZEV = strNazev;
@@ -29,7 +31,7 @@ qint32 PridejKlienta(CDatabaze& db, const QString& strKod, const QString& strJme
                      const QString& strPrijmeni, bool bUkazovat) {
     CTransakce transakce(db);
     CSetLide lide(&db);
-    lide.Open(QStringLiteral("SELECT * FROM LIDE WHERE 0"));
+    lide.Open(QStringLiteral("SELECT * FROM LIDE WHERE FALSE"));
     lide.AddNew();
     lide.m_ID_LIDE_LIDE = VezmiCislo(db, ECitac::Lide);
     lide.m_KOD = strKod;
@@ -56,7 +58,7 @@ qint32 PridejKnihu(CDatabaze& db, const SKniha& kniha) {
     const qint32 nPrirustek = kniha.nPrirustek == -1 ? NavrhniPrirustek(db) : kniha.nPrirustek;
 
     CSetKnihy knihy(&db);
-    knihy.Open(QStringLiteral("SELECT * FROM KNIHY WHERE 0"));
+    knihy.Open(QStringLiteral("SELECT * FROM KNIHY WHERE FALSE"));
     knihy.AddNew();
     knihy.m_ID_KNIHY_KNIHY = VezmiCislo(db, ECitac::Knihy);
     knihy.m_ID_KATEGORIE_KNIHY = nKategorie;
@@ -83,7 +85,7 @@ qint32 Pujc(CDatabaze& db, qint32 nKlient, const QList<qint32>& knihy, qint32 nD
     CTransakce transakce(db);
     const qint32 nVypujcka = VezmiCislo(db, ECitac::Vypujcky);
     CSetVypujcky vypujcky(&db);
-    vypujcky.Open(QStringLiteral("SELECT * FROM VYPUJCKY WHERE 0"));
+    vypujcky.Open(QStringLiteral("SELECT * FROM VYPUJCKY WHERE FALSE"));
     for (const qint32 nKniha : knihy) {
         vypujcky.AddNew();
         vypujcky.m_ID_VYPUJCKY_VYPUJCKY = nVypujcka;
@@ -115,14 +117,14 @@ namespace {
 
 // The trigger's name; the table and the event go into statement text, so they are checked.
 QString JmenoZakazu(const QString& strTabulka, const QString& strUdalost) {
-    static const QStringList udalosti = {QStringLiteral("INSERT"), QStringLiteral("UPDATE"),
-                                         QStringLiteral("DELETE")};
+    static const QRegularExpression udalost(
+        QStringLiteral("^(INSERT|UPDATE|DELETE|UPDATE OF [A-Z_]+)$"));
     static const QRegularExpression jmeno(QStringLiteral("^[A-Z_]+$"));
-    if (!udalosti.contains(strUdalost.toUpper()) || !jmeno.match(strTabulka).hasMatch()) {
+    if (!udalost.match(strUdalost.toUpper()).hasMatch() || !jmeno.match(strTabulka).hasMatch()) {
         throw CDatabazovaChyba(
             QStringLiteral("ZakazZapis: %1 na %2 nelze zakázat.").arg(strUdalost, strTabulka));
     }
-    return QStringLiteral("zakaz_%1_%2").arg(strTabulka, strUdalost.toUpper());
+    return QStringLiteral("zakaz_%1_%2").arg(strTabulka, strUdalost.toUpper().replace(u' ', u'_'));
 }
 
 } // namespace
@@ -136,21 +138,54 @@ void ZapisVraceni(CDatabaze& db, qint32 nCislo, qint32 nKniha, qint32 nKlient, q
 }
 
 void VratKnihu(CDatabaze& db, qint32 nKniha) {
-    db.Proved(QStringLiteral("UPDATE VYPUJCKY SET VRACENO = 1, DATUM_VRACENI = 20240201 WHERE "
+    db.Proved(QStringLiteral("UPDATE VYPUJCKY SET VRACENO = TRUE, DATUM_VRACENI = 20240201 WHERE "
                              "ID_KNIHY_VYPUJCKY = ?"),
               {nKniha});
-    db.Proved(QStringLiteral("UPDATE KNIHY SET VYPUJCENO = 0, ID_LIDE_KNIHY = -1, "
+    db.Proved(QStringLiteral("UPDATE KNIHY SET VYPUJCENO = FALSE, ID_LIDE_KNIHY = -1, "
                              "ID_VYPUJCKY_KNIHY = -1 WHERE ID_KNIHY_KNIHY = ?"),
               {nKniha});
 }
 
-void ZakazZapis(CDatabaze& db, const QString& strTabulka, const QString& strUdalost) {
-    db.Proved(QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS %1 BEFORE %2 ON %3 "
-                             "BEGIN SELECT RAISE(ABORT, 'x'); END")
-                  .arg(JmenoZakazu(strTabulka, strUdalost), strUdalost.toUpper(), strTabulka));
+// The server has no temporary triggers; the test's database is its own.
+void ZakazZapis(CDatabaze& db, const QString& strTabulka, const QString& strUdalost,
+                const QString& strKdyz) {
+    const QString strJmeno = JmenoZakazu(strTabulka, strUdalost);
+    if (JeNaServeru(db)) {
+        db.Stroj().ProvedPrimo(
+            QStringLiteral("CREATE OR REPLACE FUNCTION zakaz_zapisu() RETURNS trigger "
+                           "LANGUAGE plpgsql AS $$BEGIN RAISE EXCEPTION 'x'; END$$; "
+                           "CREATE OR REPLACE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW %4"
+                           "EXECUTE FUNCTION zakaz_zapisu()")
+                .arg(strJmeno, strUdalost.toUpper(), strTabulka,
+                     strKdyz.isEmpty() ? QString() : QStringLiteral("WHEN (%1) ").arg(strKdyz)));
+        return;
+    }
+    db.Stroj().ProvedPrimo(
+        QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS %1 BEFORE %2 ON %3 %4"
+                       "BEGIN SELECT RAISE(ABORT, 'x'); END")
+            .arg(strJmeno, strUdalost.toUpper(), strTabulka,
+                 strKdyz.isEmpty() ? QString() : QStringLiteral("WHEN %1 ").arg(strKdyz)));
 }
 
 void PovolZapis(CDatabaze& db, const QString& strTabulka, const QString& strUdalost) {
-    db.Proved(
-        QStringLiteral("DROP TRIGGER IF EXISTS temp.%1").arg(JmenoZakazu(strTabulka, strUdalost)));
+    const QString strJmeno = JmenoZakazu(strTabulka, strUdalost);
+    db.Stroj().ProvedPrimo(
+        JeNaServeru(db)
+            ? QStringLiteral("DROP TRIGGER IF EXISTS %1 ON %2").arg(strJmeno, strTabulka)
+            : QStringLiteral("DROP TRIGGER IF EXISTS temp.%1").arg(strJmeno));
+}
+
+QString Nazvy(CDatabaze& db, const QString& strTabulka) {
+    const std::unique_ptr<CPrikazStroje> pDotaz =
+        db.Priprav(QStringLiteral("SELECT NAZEV FROM %1 ORDER BY %2")
+                       .arg(strTabulka, db.Dialekt().KlicRadku()));
+    QStringList nazvy;
+    while (pDotaz->Krok()) {
+        nazvy.append(pDotaz->Text(0));
+    }
+    return nazvy.join(u',');
+}
+
+bool JeNaServeru(CDatabaze& db) {
+    return dynamic_cast<const CStrojPostgres*>(&db.Stroj()) != nullptr;
 }

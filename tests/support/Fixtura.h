@@ -33,8 +33,17 @@ void ZapisVraceni(CDatabaze& db, qint32 nCislo, qint32 nKniha, qint32 nKlient, q
 // present again.
 void VratKnihu(CDatabaze& db, qint32 nKniha);
 
-// A temporary trigger that makes every statement of the kind on the table fail
-// ("INSERT", "UPDATE" or "DELETE"), for rollback tests; gone with the connection.
-void ZakazZapis(CDatabaze& db, const QString& strTabulka, const QString& strUdalost);
+// The titles of the books or the names of the categories (strTabulka KNIHY or KATEGORIE), in
+// the order the rows were added, joined by commas.
+QString Nazvy(CDatabaze& db, const QString& strTabulka);
+
+// Whether the database is on the test server rather than in a file.
+bool JeNaServeru(CDatabaze& db);
+
+// A trigger that makes every statement of the kind on the table fail ("INSERT", "UPDATE" or
+// "DELETE"), for rollback tests; on a file a temporary one, gone with the connection.
+// With a condition on OLD or NEW, only the rows that meet it fail.
+void ZakazZapis(CDatabaze& db, const QString& strTabulka, const QString& strUdalost,
+                const QString& strKdyz = {});
 // Removes the trigger ZakazZapis made, so that the next attempt of a test succeeds.
 void PovolZapis(CDatabaze& db, const QString& strTabulka, const QString& strUdalost);

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "data/Databaze.h"
+#include "data/DatabazovaChyba.h"
 #include "support/Fixtura.h"
 
 #include <QHash>
 #include <QSet>
-#include <QSqlQuery>
 #include <QStringList>
 #include <QVariantList>
 
@@ -116,21 +116,18 @@ inline QStringList KnihyHledaniKrome(const QStringList& vynechane) {
 inline QSet<QString> NalezeneKnihy(CDatabaze& db, const QString& strSQL,
                                    const QVariantList& aHodnoty,
                                    const QHash<qint32, QString>& jmena) {
-    QSqlQuery dotaz(db.Spojeni());
-    if (!dotaz.prepare(strSQL)) {
-        qWarning("%s", qPrintable(strSQL));
-        return {QStringLiteral("<chybný dotaz>")};
-    }
-    for (const QVariant& hodnota : aHodnoty) {
-        dotaz.addBindValue(hodnota);
-    }
     QSet<QString> nalezene;
-    if (!dotaz.exec()) {
+    try {
+        // The queries select whole rows of KNIHY: the book's identifier comes first.
+        const std::unique_ptr<CPrikazStroje> pDotaz = db.Priprav(strSQL);
+        pDotaz->Svaz(aHodnoty);
+        while (pDotaz->Krok()) {
+            nalezene.insert(
+                jmena.value(static_cast<qint32>(pDotaz->Cislo(0)), QStringLiteral("?")));
+        }
+    } catch (const CDatabazovaChyba& chyba) {
+        qWarning("%s", qPrintable(chyba.Popis()));
         return {QStringLiteral("<chyba dotazu>")};
-    }
-    while (dotaz.next()) {
-        nalezene.insert(jmena.value(dotaz.value(QStringLiteral("ID_KNIHY_KNIHY")).toInt(),
-                                    QStringLiteral("?")));
     }
     return nalezene;
 }

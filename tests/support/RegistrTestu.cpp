@@ -2,6 +2,7 @@
 
 #include "common/MessageBox.h"
 #include "support/NecekanaZprava.h"
+#include "support/ServerPostgres.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -19,6 +20,7 @@ public:
 struct STest {
     const char* szJmeno;
     std::function<std::unique_ptr<QObject>()> fnVytvor;
+    bool bJenSoubor;
 };
 
 std::vector<STest>& Testy() {
@@ -28,8 +30,9 @@ std::vector<STest>& Testy() {
 
 } // namespace
 
-bool RegistrujTest(const char* szJmeno, std::function<std::unique_ptr<QObject>()> fnVytvor) {
-    Testy().push_back({szJmeno, std::move(fnVytvor)});
+bool RegistrujTest(const char* szJmeno, std::function<std::unique_ptr<QObject>()> fnVytvor,
+                   bool bJenSoubor) {
+    Testy().push_back({szJmeno, std::move(fnVytvor), bJenSoubor});
     return true;
 }
 
@@ -43,7 +46,8 @@ int SpustRegistrovaneTesty(const QCoreApplication& app) {
     }
     int nSelhalo = 0;
     for (const STest& test : Testy()) {
-        if (!strJenTrida.isEmpty() && strJenTrida != QLatin1String(test.szJmeno)) {
+        if ((!strJenTrida.isEmpty() && strJenTrida != QLatin1String(test.szJmeno)) ||
+            (test.bJenSoubor && TestyNaServeru())) {
             continue;
         }
         std::unique_ptr<QObject> pTest = test.fnVytvor();

@@ -1,6 +1,7 @@
 #include "support/ServerPostgres.h"
 
 #include "data/DatabazovaChyba.h"
+#include "data/postgres/SchemaPostgres.h"
 #include "data/postgres/StrojPostgres.h"
 
 #include <QCoreApplication>
@@ -58,6 +59,10 @@ constexpr const char* szHlidac =
     "rm -rf \"$t\"\n";
 
 } // namespace
+
+bool TestyNaServeru() {
+    return qEnvironmentVariable("TESMAR_TEST_SERVER") == QLatin1String("1");
+}
 
 CServerPostgres& CServerPostgres::Sdileny() {
     if (g_pSdileny == nullptr) {
@@ -182,6 +187,29 @@ QString CServerPostgres::NovaDatabaze() {
     const QString strJmeno = QStringLiteral("test%1").arg(++m_nDatabazi);
     m_pSpravce->ProvedPrimo(QStringLiteral("CREATE DATABASE %1").arg(strJmeno));
     return strJmeno;
+}
+
+QString CServerPostgres::NovaKnihovna() {
+    if (m_strSablona.isEmpty()) {
+        const QString strSablona = NovaDatabaze();
+        {
+            CStrojPostgres stroj(Adresa(strSablona));
+            VytvorSchemaPostgres(stroj);
+        }
+        m_strSablona = strSablona;
+    }
+    const QString strJmeno = QStringLiteral("test%1").arg(++m_nDatabazi);
+    m_pSpravce->ProvedPrimo(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 STRATEGY = FILE_COPY")
+                                .arg(strJmeno, m_strSablona));
+    return Adresa(strJmeno);
+}
+
+void CServerPostgres::ZrusDatabazi(const QString& strAdresa) {
+    const QString strJmeno = strAdresa.section(u'/', -1);
+    if (m_pSpravce != nullptr && strAdresa == Adresa(strJmeno)) {
+        m_pSpravce->ProvedPrimo(
+            QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(strJmeno));
+    }
 }
 
 QString CServerPostgres::Adresa(const QString& strDatabaze) const {

@@ -6,6 +6,11 @@
 
 class CStrojPostgres;
 
+// Whether the test program runs its data tests on the server rather than on SQLite files: the
+// environment variable TESMAR_TEST_SERVER set to 1, as CTest sets it for the second run of
+// the data layer's and the operations' tests.
+bool TestyNaServeru();
+
 // A PostgreSQL server of the test program's own: a cluster made by initdb in a temporary
 // folder, listening on a free port of 127.0.0.1 only (no socket file), trusting its one
 // superuser "tesmar". Started once per program on first use and stopped, folder and all, when
@@ -26,6 +31,12 @@ public:
 
     // A new empty database (UTF-8, the cluster's C.UTF-8 locale); its name.
     QString NovaDatabaze();
+    // A new database with the program's empty library (as `tesmar-db init` makes it); its
+    // address. Copied from one made on first use, which is much faster than making each.
+    QString NovaKnihovna();
+    // Drops the database of the address once nobody is connected to it any more, so that a
+    // program of many tests does not fill the disk with them.
+    void ZrusDatabazi(const QString& strAdresa);
     QString Adresa(const QString& strDatabaze) const;
 
 private:
@@ -40,6 +51,7 @@ private:
     QTemporaryDir m_adresar;
     int m_nPort = 0;
     int m_nDatabazi = 0;
+    QString m_strSablona;
     bool m_bSpusten = false;
     QString m_strChyba;
     // The connection to the maintenance database that makes the test databases.

@@ -1,8 +1,8 @@
 #include "support/SrovnaniDatabazi.h"
 
 #include "data/DatabazovaChyba.h"
-#include "data/Prikaz.h"
-#include "data/RozsireniSqlite.h"
+#include "data/sqlite/PrikazSqlite.h"
+#include "data/sqlite/RozsireniSqlite.h"
 
 #include <QFile>
 #include <QVariantList>
@@ -23,8 +23,8 @@ const char* const aPoradi[][2] = {
 };
 
 QList<QVariantList> Radky(sqlite3* pDb, const char* szTabulka, const char* szPoradi) {
-    CPrikaz dotaz(pDb, QStringLiteral("SELECT * FROM %1 ORDER BY %2")
-                           .arg(QLatin1String(szTabulka), QLatin1String(szPoradi)));
+    CPrikazSqlite dotaz(pDb, QStringLiteral("SELECT * FROM %1 ORDER BY %2")
+                                 .arg(QLatin1String(szTabulka), QLatin1String(szPoradi)));
     dotaz.Svaz({});
     QList<QVariantList> radky;
     while (dotaz.Krok()) {

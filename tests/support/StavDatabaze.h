@@ -1,9 +1,10 @@
 #pragma once
 
 #include "data/Databaze.h"
+#include "data/DatabazovaChyba.h"
+#include "data/Dialekt.h"
+#include "data/Schema.h"
 
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QStringList>
 #include <QVariantList>
 
@@ -11,17 +12,18 @@
 
 // The rows of the query, each as its column values; empty when the query fails.
 inline QList<QVariantList> Dotaz(CDatabaze& db, const QString& strSQL) {
-    QSqlQuery dotaz(db.Spojeni());
     QList<QVariantList> radky;
-    if (!dotaz.exec(strSQL)) {
-        return radky;
-    }
-    while (dotaz.next()) {
-        QVariantList radek;
-        for (int i = 0; i < dotaz.record().count(); ++i) {
-            radek.append(dotaz.value(i));
+    try {
+        const std::unique_ptr<CPrikazStroje> pDotaz = db.Priprav(strSQL);
+        while (pDotaz->Krok()) {
+            QVariantList radek;
+            for (int i = 0; i < pDotaz->PocetSloupcu(); ++i) {
+                radek.append(pDotaz->Hodnota(i));
+            }
+            radky.append(radek);
         }
-        radky.append(radek);
+    } catch (const CDatabazovaChyba&) {
+        return {};
     }
     return radky;
 }
@@ -31,17 +33,34 @@ inline qint32 Cislo(CDatabaze& db, const QString& strSQL) {
     return Dotaz(db, strSQL).value(0).value(0).toInt();
 }
 
-// Every row of every table, to show that a failed operation left nothing behind.
+// The program's columns of the table, in order, for a select list: "SELECT *" would bring the
+// server's hidden row key too.
+inline QString SloupceTabulky(const QString& strTabulka) {
+    QStringList sloupce;
+    for (const STabulka& tabulka : PopisTabulek()) {
+        for (const SSloupec& sloupec : tabulka.sloupce) {
+            if (tabulka.strJmeno == strTabulka) {
+                sloupce.append(sloupec.strJmeno);
+            }
+        }
+    }
+    return sloupce.join(QStringLiteral(", "));
+}
+
+// Every row of every table, with the program's columns in order, to show that a failed
+// operation left nothing behind.
 inline QStringList Snimek(CDatabaze& db) {
     QStringList snimek;
-    for (const char* szTabulka : {"KNIHY", "LIDE", "KATEGORIE", "VYPUJCKY", "VRACENI", "IDS"}) {
-        for (const QVariantList& radek :
-             Dotaz(db, QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(szTabulka))) {
+    for (const STabulka& tabulka : PopisTabulek()) {
+        const QString strTabulka = tabulka.strJmeno;
+        for (const QVariantList& radek : Dotaz(
+                 db, QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+                         .arg(SloupceTabulky(strTabulka), strTabulka, db.Dialekt().KlicRadku()))) {
             QStringList hodnoty;
             for (const QVariant& hodnota : radek) {
                 hodnoty.append(hodnota.toString());
             }
-            snimek.append(QLatin1String(szTabulka) + ": " + hodnoty.join('|'));
+            snimek.append(strTabulka + ": " + hodnoty.join('|'));
         }
     }
     return snimek;

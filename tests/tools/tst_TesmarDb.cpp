@@ -1,9 +1,10 @@
 #include "data/Databaze.h"
-#include "data/Prikaz.h"
-#include "data/RozsireniSqlite.h"
+#include "data/sqlite/PrikazSqlite.h"
+#include "data/sqlite/RozsireniSqlite.h"
 #include "support/Fixtura.h"
 #include "support/PracovniSlozka.h"
 #include "support/Proces.h"
+#include "support/StrojSqlite.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -46,8 +47,8 @@ QString Obsah(const QString& strSlozka) {
     db.Open(QDir(strSlozka).filePath("Tesmar.mdb"));
     QString strObsah;
     for (const char* szTabulka : {"KNIHY", "LIDE", "KATEGORIE", "VYPUJCKY", "VRACENI", "IDS"}) {
-        CPrikaz radky(db.Handle(),
-                      QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(szTabulka));
+        CPrikazSqlite radky(StrojSqlite(db).Handle(),
+                            QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(szTabulka));
         radky.Svaz({});
         while (radky.Krok()) {
             for (int i = 0; i < radky.PocetSloupcu(); ++i) {

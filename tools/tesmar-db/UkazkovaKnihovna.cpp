@@ -3,7 +3,6 @@
 #include "common/Datum.h"
 #include "common/KlicovaSlova.h"
 #include "data/Databaze.h"
-#include "data/Prikaz.h"
 #include "data/Schema.h"
 
 #include <QStringList>
@@ -118,16 +117,20 @@ public:
     CVkladac(CDatabaze& db, const QString& strTabulka) {
         for (const STabulka& tabulka : PopisTabulek()) {
             if (tabulka.strJmeno == strTabulka) {
+                QStringList jmena;
+                for (const SSloupec& sloupec : tabulka.sloupce) {
+                    jmena.append(sloupec.strJmeno);
+                }
                 const QStringList otazniky(tabulka.sloupce.size(), QStringLiteral("?"));
-                m_prikaz = CPrikaz(db.Handle(), QStringLiteral("INSERT INTO %1 VALUES (%2)")
-                                                    .arg(strTabulka, otazniky.join(", ")));
+                m_pPrikaz = db.Priprav(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                           .arg(strTabulka, jmena.join(", "), otazniky.join(", ")));
             }
         }
     }
-    void Vloz(const QVariantList& hodnoty) { m_prikaz.Proved(hodnoty); }
+    void Vloz(const QVariantList& hodnoty) { m_pPrikaz->Proved(hodnoty); }
 
 private:
-    CPrikaz m_prikaz;
+    std::unique_ptr<CPrikazStroje> m_pPrikaz;
 };
 
 class CGenerator {

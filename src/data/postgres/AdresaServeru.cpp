@@ -41,6 +41,18 @@ bool JeAdresaServeru(const QString& strText) {
     return pNastaveni != nullptr;
 }
 
+bool MaHeslo(const QString& strAdresa) {
+    PQconninfoOption* pNastaveni = Nastaveni(strAdresa);
+    bool bHeslo = false;
+    for (const PQconninfoOption* pVolba = pNastaveni;
+         pVolba != nullptr && pVolba->keyword != nullptr; ++pVolba) {
+        bHeslo = bHeslo || (qstrcmp(pVolba->keyword, "password") == 0 && pVolba->val != nullptr &&
+                            pVolba->val[0] != '\0');
+    }
+    PQconninfoFree(pNastaveni);
+    return bHeslo;
+}
+
 QString AdresaBezHesla(const QString& strAdresa) {
     PQconninfoOption* pNastaveni = Nastaveni(strAdresa);
     if (pNastaveni == nullptr) {

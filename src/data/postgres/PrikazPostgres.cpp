@@ -75,6 +75,10 @@ CPrikazPostgres::SHodnota& CPrikazPostgres::Misto(int nIndex) {
                 .arg(m_pPrikaz->nParametru)
                 .arg(QString::fromUtf8(m_pPrikaz->sql)));
     }
+    // A value bound ends the run still pending, as on SQLite: the next step sends it anew.
+    if (m_pVysledek != nullptr) {
+        Reset();
+    }
     SHodnota& misto = m_hodnoty[static_cast<std::size_t>(nIndex - 1)];
     misto.bNull = false;
     return misto;

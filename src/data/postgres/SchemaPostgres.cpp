@@ -141,7 +141,8 @@ QString Kodovani(CStroj& stroj) {
         .toString();
 }
 
-void ZkontrolujTabulku(CStroj& stroj, const STabulka& tabulka, QStringList& nalezy) {
+// The column names of the table as the server folds them, with their types; in order.
+QList<SOcekavanySloupec> SloupceNaServeru(CStroj& stroj, const QString& strTabulka) {
     const std::unique_ptr<CPrikazStroje> pSloupce = stroj.Priprav(QStringLiteral(
         "SELECT a.attname::text, format_type(a.atttypid, a.atttypmod) || CASE WHEN "
         "co.collname IS NULL OR co.collname = 'default' THEN '' ELSE ' COLLATE ' || "
@@ -150,12 +151,20 @@ void ZkontrolujTabulku(CStroj& stroj, const STabulka& tabulka, QStringList& nale
         "FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid LEFT JOIN pg_collation co "
         "ON co.oid = a.attcollation WHERE a.attrelid = to_regclass(?)::oid AND c.relkind = 'r' "
         "AND a.attnum > 0 AND NOT a.attisdropped ORDER BY a.attnum"));
-    pSloupce->Svaz({tabulka.strJmeno.toLower()});
+    pSloupce->Svaz({strTabulka.toLower()});
+    QList<SOcekavanySloupec> sloupce;
+    while (pSloupce->Krok()) {
+        sloupce.append({pSloupce->Text(0), pSloupce->Text(1)});
+    }
+    return sloupce;
+}
+
+void ZkontrolujTabulku(CStroj& stroj, const STabulka& tabulka, QStringList& nalezy) {
     QStringList nalezene;
     QHash<QString, QString> typy;
-    while (pSloupce->Krok()) {
-        nalezene.append(pSloupce->Text(0));
-        typy.insert(pSloupce->Text(0), pSloupce->Text(1));
+    for (const SOcekavanySloupec& sloupec : SloupceNaServeru(stroj, tabulka.strJmeno)) {
+        nalezene.append(sloupec.strJmeno);
+        typy.insert(sloupec.strJmeno, sloupec.strTyp);
     }
     if (nalezene.isEmpty()) {
         nalezy.append(QStringLiteral("Chybí tabulka %1.").arg(tabulka.strJmeno));
@@ -256,6 +265,28 @@ void VytvorSchemaPostgres(CStroj& stroj) {
     } catch (const CDatabazovaChyba&) {
         stroj.Vrat();
         throw;
+    }
+}
+
+void OverTabulkyPostgres(CStroj& stroj) {
+    for (const STabulka& tabulka : PopisTabulek()) {
+        QStringList nalezene;
+        for (const SOcekavanySloupec& sloupec : SloupceNaServeru(stroj, tabulka.strJmeno)) {
+            nalezene.append(sloupec.strJmeno);
+        }
+        if (nalezene.isEmpty()) {
+            throw CDatabazovaChyba(
+                QStringLiteral("Databáze není databází programu, chybí tabulka %1.")
+                    .arg(tabulka.strJmeno));
+        }
+        // The row key too: the record sets cannot work without it.
+        for (const SOcekavanySloupec& sloupec : Sloupce(tabulka)) {
+            if (!nalezene.contains(sloupec.strJmeno)) {
+                throw CDatabazovaChyba(
+                    QStringLiteral("Databáze není databází programu, chybí sloupec %1.%2.")
+                        .arg(tabulka.strJmeno, sloupec.strJmeno.toUpper()));
+            }
+        }
     }
 }
 

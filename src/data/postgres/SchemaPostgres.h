@@ -15,6 +15,10 @@ class CStroj;
 // one of the six tables, or that does not store UTF-8.
 void VytvorSchemaPostgres(CStroj& stroj);
 
+// Throws CDatabazovaChyba unless the database holds every table and column of this program
+// (more are allowed): what the program refuses a database for when it connects.
+void OverTabulkyPostgres(CStroj& stroj);
+
 // Where the database differs from what VytvorSchemaPostgres makes, one finding per line naming
 // the table, column or index: the encoding, the collation, pg_trgm, the tables' columns with
 // their types and order, and their indexes (missing, different or extra). Empty when exact.

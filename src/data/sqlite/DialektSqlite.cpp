@@ -1,7 +1,7 @@
 #include "data/sqlite/DialektSqlite.h"
 
-#include "data/RozsireniSqlite.h"
 #include "data/VzorLike.h"
+#include "data/sqlite/RozsireniSqlite.h"
 
 QString CDialektSqlite::Cesky(const QString& strVyraz) const {
     return strVyraz + QLatin1String(" COLLATE ") + QLatin1String(szKolaceCesky);

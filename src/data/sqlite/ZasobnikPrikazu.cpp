@@ -1,4 +1,4 @@
-#include "data/ZasobnikPrikazu.h"
+#include "data/sqlite/ZasobnikPrikazu.h"
 
 #include "data/DatabazovaChyba.h"
 
@@ -19,7 +19,7 @@ CZasobnikPrikazu::~CZasobnikPrikazu() {
     Vyprazdni();
 }
 
-CPrikaz CZasobnikPrikazu::Vezmi(const QString& strSQL) {
+std::unique_ptr<CPrikazSqlite> CZasobnikPrikazu::Vezmi(const QString& strSQL) {
     sqlite3_stmt* pPrikaz = m_volne.take(strSQL);
     if (pPrikaz == nullptr) {
         const int nVysledek = sqlite3_prepare_v3(m_pDb, strSQL.toUtf8().constData(), -1,
@@ -30,7 +30,7 @@ CPrikaz CZasobnikPrikazu::Vezmi(const QString& strSQL) {
                                        .arg(QString::fromUtf8(sqlite3_errmsg(m_pDb)), strSQL));
         }
     }
-    return CPrikaz(this, m_pDb, pPrikaz, strSQL);
+    return std::unique_ptr<CPrikazSqlite>(new CPrikazSqlite(this, m_pDb, pPrikaz, strSQL));
 }
 
 void CZasobnikPrikazu::Vrat(const QString& strSQL, sqlite3_stmt* pPrikaz) {

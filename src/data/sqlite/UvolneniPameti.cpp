@@ -1,4 +1,4 @@
-#include "data/UvolneniPameti.h"
+#include "data/sqlite/UvolneniPameti.h"
 
 #include <cstdlib>
 #include <sqlite3.h>

@@ -1,4 +1,4 @@
-#include "data/RozsireniSqlite.h"
+#include "data/sqlite/RozsireniSqlite.h"
 
 #include "common/CeskeRazeni.h"
 #include "data/DatabazovaChyba.h"
