@@ -69,7 +69,7 @@ std::pair<double, QString> Napis(CDlgVyberKnihy& dialog, const QString& strText)
 // Runs fnMereni while the book list of the dialog's query is on the screen, sorted by the
 // column nSloupec (none for -1).
 void SeSeznamem(int nSloupec, const std::function<void(CDlgVyberKnihy&)>& fnMereni) {
-    CDlgVyberKnihy dialog;
+    CDlgVyberKnihy dialog(*Aplikace());
     dialog.m_strVyzva = QStringLiteral("Vyberte knihu ze seznamu knih, které je možné vypůjčit.");
     dialog.m_strSQL = QStringLiteral(
         "SELECT * FROM KNIHY WHERE NOT VYRAZENO AND NOT VYPUJCENO ORDER BY KOD DESC");

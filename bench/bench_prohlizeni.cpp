@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
         aplikace.m_pDB = &db;
         Vystup() << QStringLiteral("%1 knih, medián z %2 běhů\n").arg(nKnih).arg(nBehu);
 
-        CPageProhlizeni stranka;
+        CPageProhlizeni stranka(*Aplikace());
         auto* pPrirustek = stranka.findChild<QLineEdit*>(QStringLiteral("editPrirustek"));
         const qint64 nPametPred = PametKB();
         const double dVstup = Median([&] {

@@ -25,6 +25,7 @@
 #include "reports/SestavaView.h"
 #include "reports/TiskSestavy.h"
 #include "sluzby/Prikazy.h"
+#include "sluzby/SluzbaTisku.h"
 
 #include <QApplication>
 #include <QDir>
@@ -227,7 +228,7 @@ void MerNahled(QApplication& aplikace, CSestavaView& pohled) {
     aplikace.processEvents();
     const long nPo = RezidentniKiB();
 
-    QPrinter& tiskarna = Aplikace()->Tiskarna();
+    QPrinter& tiskarna = Aplikace()->Tisk().Tiskarna();
     const QPageLayout rozvrzeni = tiskarna.pageLayout();
     const QRect papir = rozvrzeni.fullRectPixels(tiskarna.resolution());
     const QRect tisk = rozvrzeni.paintRectPixels(tiskarna.resolution());
@@ -293,7 +294,7 @@ int main(int argc, char** argv) {
              << "   sestava        stroj      poměr\n";
 
     const long nNecinny = RezidentniKiB();
-    CSestavaView pohled;
+    CSestavaView pohled(*Aplikace());
     pohled.resize(1000, 700);
     pohled.show();
     aplikace.processEvents();

@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
         // widgets made once, here by a client list), with the book list shown, after sorting
         // by title, and after closing.
         {
-            CDlgVyberKlienta klienti;
+            CDlgVyberKlienta klienti(*Aplikace());
             Spust(klienti, [](QDialog&, double) {});
         }
         int nObrazovka = 0;
@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
         double fZobrazen = 0;
         double fSerazen = 0;
         {
-            CDlgVyberKnihy dialog;
+            CDlgVyberKnihy dialog(*Aplikace());
             PripravKnihy(dialog);
             Spust(dialog, [&](QDialog& zobrazeny, double) {
                 fZobrazen = PametMB();
@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
         PorovnejVlastniCas(
             QStringLiteral("seznam knih k půjčení zobrazen"), nBehu,
             [] {
-                CDlgVyberKnihy dialog;
+                CDlgVyberKnihy dialog(*Aplikace());
                 PripravKnihy(dialog);
                 std::pair<double, QString> vysledek;
                 Spust(dialog, [&](QDialog& zobrazeny, double fCas) {
@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
             });
         int nVelkaObrazovka = 0;
         {
-            CDlgVyberKnihy dialog;
+            CDlgVyberKnihy dialog(*Aplikace());
             PripravKnihy(dialog);
             Spust(
                 dialog,
@@ -145,7 +145,7 @@ int main(int argc, char** argv) {
         PorovnejVlastniCas(
             QStringLiteral("seznam knih k půjčení zobrazen ve zvětšeném okně"), nBehu,
             [] {
-                CDlgVyberKnihy dialog;
+                CDlgVyberKnihy dialog(*Aplikace());
                 PripravKnihy(dialog);
                 std::pair<double, QString> vysledek;
                 Spust(
@@ -166,7 +166,7 @@ int main(int argc, char** argv) {
         PorovnejVlastniCas(
             QStringLiteral("seznam knih s prázdným dotazem zobrazen"), nBehu,
             [] {
-                CDlgVyberKnihy dialog;
+                CDlgVyberKnihy dialog(*Aplikace());
                 PripravKnihy(dialog);
                 dialog.m_strSQL = QStringLiteral("SELECT * FROM KNIHY WHERE 0");
                 std::pair<double, QString> vysledek;
@@ -187,7 +187,7 @@ int main(int argc, char** argv) {
             PorovnejVlastniCas(
                 QStringLiteral("seznam knih seřazen podle %1").arg(QLatin1String(szRazeni)), nBehu,
                 [nSloupec = nSloupec] {
-                    CDlgVyberKnihy dialog;
+                    CDlgVyberKnihy dialog(*Aplikace());
                     PripravKnihy(dialog);
                     std::pair<double, QString> vysledek;
                     Spust(dialog, [&](QDialog& zobrazeny, double) {
@@ -212,7 +212,7 @@ int main(int argc, char** argv) {
         PorovnejVlastniCas(
             QStringLiteral("seznam klientů zobrazen"), nBehu,
             [] {
-                CDlgVyberKlienta dialog;
+                CDlgVyberKlienta dialog(*Aplikace());
                 std::pair<double, QString> vysledek;
                 Spust(dialog, [&](QDialog& zobrazeny, double fCas) {
                     vysledek = {fCas, Radku(zobrazeny)};

@@ -119,7 +119,7 @@ template <class TDialog>
 class COvladaniDialogu {
 public:
     bool Ukaz() {
-        m_pDialog = std::make_unique<TDialog>();
+        m_pDialog = std::make_unique<TDialog>(*Aplikace());
         m_pDialog->show();
         return PockejNaVykresleni(m_pDialog.get());
     }
