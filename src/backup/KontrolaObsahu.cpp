@@ -1,8 +1,8 @@
 #include "backup/KontrolaObsahu.h"
 
-#include "backup/KrokyKontroly.h"
 #include "data/DatabazovaChyba.h"
 #include "data/Schema.h"
+#include "data/sqlite/KrokyKontroly.h"
 #include "data/sqlite/RozsireniSqlite.h"
 
 #include <QFile>

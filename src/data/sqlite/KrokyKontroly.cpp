@@ -1,4 +1,4 @@
-#include "backup/KrokyKontroly.h"
+#include "data/sqlite/KrokyKontroly.h"
 
 #include "data/DatabazovaChyba.h"
 #include "data/Schema.h"
